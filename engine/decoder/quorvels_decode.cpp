@@ -1,15 +1,10 @@
 // quorvels-decode: decodes one outside picture with FreeImage for the
 // program, in a process of its own, so that a decoder that aborts, loops or
-// takes all memory ends here and not in the window that asked.
-//
-//   quorvels-decode FORMAT FLAGS BANDS MEMORY_LIMIT PARENT_PID PATH
-//
-// PATH "-" reads the file's bytes from descriptor 3. The bitmap is written
-// to descriptor 4 (a memory file of the parent's); descriptor 5 reports
-// FreeImage's messages as they come, whether the JPEG was decoded in bands,
-// that the picture's data ended before its last row ('T', after which the
-// decoder stops at once) and the end of the answer. Exit code 3: out of
-// memory.
+// takes all memory ends here and not in the window that asked. Its
+// arguments, descriptors and records are those of decodeprotocol.h. When
+// the picture's data ends before its last row it says so (kCutOff) and
+// stops at once.
+#include "exposure/decodeprotocol.h"
 #include "exposure/decodetruncation.h"
 #include "exposure/decodewire.h"
 #include "exposure/jpegbands.h"
@@ -20,9 +15,11 @@
 #include <QByteArray>
 
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,19 +29,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <new>
 #include <string>
 
 
 namespace {
 
-constexpr int kInput = 3, kResult = 4, kReport = 5;
-constexpr int kExitUsage = 2, kExitOutOfMemory = 3;
+using namespace DecodeProtocol;
 
 void Send(const char *data, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t n = ::write(kReport, data, size);
+        const ssize_t n = ::write(kControlFd, data, size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -54,33 +51,52 @@ void Send(const char *data, std::size_t size)
     }
 }
 
-// Set for a read of pixels: a message that the data ended before the last
-// row then ends the decode as cut off, before the rest of the picture is
-// decoded from nothing.
+void SendRecord(char kind, const void *body, uint32_t length)
+{
+    std::string record;
+    AppendRecord(record, kind, body, length);
+    Send(record.data(), record.size());
+}
+
+// Set for the read of pixels, once the request's verdict is given: a
+// message that the data ended before the last row then ends the decode as
+// cut off, before the rest of the picture is decoded from nothing. The
+// header read and a spare's warm-up are not watched.
 bool g_bWatchCutOff = false;
 // An allocation of the decoders failed under the memory cap.
 bool g_bOutOfMemory = false;
 
 [[noreturn]] void CutOff()
 {
-    Send("T", 1);
+    SendRecord(kCutOff, nullptr, 0);
     _exit(0);
 }
 
 void Relay(FREE_IMAGE_FORMAT fif, const char *message)
 {
-    std::string record(9, '\0');
     const std::size_t length = std::min<std::size_t>(message != nullptr ? std::strlen(message) : 0, 4096);
     const int32_t format = int32_t(fif);
-    const uint32_t size = uint32_t(length);
-    record[0] = 'M';
-    std::memcpy(&record[1], &format, 4);
-    std::memcpy(&record[5], &size, 4);
-    record.append(message != nullptr ? message : "", length);
-    Send(record.data(), record.size());
+    std::string body(reinterpret_cast<const char *>(&format), 4);
+    body.append(message != nullptr ? message : "", length);
+    SendRecord(kMessage, body.data(), uint32_t(body.size()));
     if (g_bWatchCutOff && DecodeTruncation::MessageSaysCutOff(int(fif), message))
         CutOff();
     g_bOutOfMemory = g_bOutOfMemory || DecodeTruncation::MessageSaysOutOfMemory(message);
+}
+
+bool ReadAll(int fd, void *data, std::size_t size)
+{
+    char *p = static_cast<char *>(data);
+    while (size > 0) {
+        const ssize_t n = ::read(fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        size -= std::size_t(n);
+    }
+    return true;
 }
 
 bool Number(const char *text, long long &value)
@@ -91,25 +107,134 @@ bool Number(const char *text, long long &value)
     return errno == 0 && end != text && *end == '\0';
 }
 
-void Cap(int resource, rlim_t value)
+// A cap of `value`; where a verdict may still move it, the hard limit stays
+// open until then.
+void Cap(int resource, rlim_t value, bool final = true)
 {
     struct rlimit limit {
-        value, value
+        value, final ? value : RLIM_INFINITY
     };
     ::setrlimit(resource, &limit);
+}
+
+// The caps on the memory the decoder writes to (RLIMIT_DATA) and, looser,
+// on the address space it reserves (malloc's per-thread arenas and the
+// stacks of a decoder's worker threads count there), so that a RAW
+// development's threads do not use up the cap.
+void CapMemory(uint64_t memoryLimit, bool final)
+{
+    if (memoryLimit == 0)
+        return;
+    Cap(RLIMIT_DATA, rlim_t(memoryLimit), final);
+    Cap(RLIMIT_AS, rlim_t(memoryLimit) * 2 + (rlim_t(2) << 30), final);
+    Cap(RLIMIT_FSIZE, rlim_t(memoryLimit), final);
+}
+
+// FreeImage's read of the picture: from the bytes in memory where they were
+// handed over, else from the path.
+FIBITMAP *LoadPicture(FREE_IMAGE_FORMAT fif, BYTE *bytes, std::size_t size, const char *path, int flags)
+{
+    if (bytes == nullptr)
+        return FreeImage_Load(fif, path, flags);
+    FIMEMORY *m = FreeImage_OpenMemory(bytes, DWORD(size));
+    FIBITMAP *bitmap = FreeImage_LoadFromMemory(fif, m, flags);
+    FreeImage_CloseMemory(m);
+    return bitmap;
+}
+
+// A picture of the decoder's own through the decoders a photo takes (the
+// banded JPEG decode, FreeImage's JPEG, PNG and TIFF readers), so that a
+// spare has its code paged in and its symbols bound before its request.
+void WarmUp()
+{
+    FIBITMAP *dib = FreeImage_Allocate(64, 192, 24);
+    if (dib == nullptr)
+        return;
+    for (unsigned y = 0; y < 192; ++y) {
+        BYTE *row = FreeImage_GetScanLine(dib, int(y));
+        for (unsigned x = 0; x < 64 * 3; ++x)
+            row[x] = BYTE(x * 5 + y * 3);
+    }
+    for (FREE_IMAGE_FORMAT fif : {FIF_JPEG, FIF_PNG, FIF_TIFF}) {
+        FIMEMORY *m = FreeImage_OpenMemory();
+        if (FreeImage_SaveToMemory(fif, dib, m, 0)) {
+            BYTE *data = nullptr;
+            DWORD size = 0;
+            FreeImage_AcquireMemory(m, &data, &size);
+            if (fif == FIF_JPEG) {
+                const QByteArray file = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+                FreeImage_Unload(JpegBands::Decode(file, JPEG_ACCURATE, 2));
+            }
+            FreeImage_SeekMemory(m, 0, SEEK_SET);
+            const FREE_IMAGE_FORMAT content = FreeImage_GetFileTypeFromMemory(m, 0);
+            FreeImage_SeekMemory(m, 0, SEEK_SET);
+            FreeImage_Unload(FreeImage_LoadFromMemory(content, m, 0));
+        }
+        FreeImage_CloseMemory(m);
+    }
+    FreeImage_Unload(dib);
+}
+
+// The request, with its memory files put in their places; false when it
+// does not read as one.
+bool ReadRequest(SRequestHead &head, std::string &path)
+{
+    char control[CMSG_SPACE(2 * sizeof(int))];
+    std::memset(control, 0, sizeof(control));
+    iovec io{&head, sizeof(head)};
+    msghdr message{};
+    message.msg_iov = &io;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof(control);
+    ssize_t n;
+    do {
+        n = ::recvmsg(kControlFd, &message, MSG_CMSG_CLOEXEC);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0 || (message.msg_flags & MSG_CTRUNC) != 0)
+        return false;
+    int fds[2] = {-1, -1};
+    int received = 0;
+    for (cmsghdr *c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_RIGHTS)
+            continue;
+        received = int((c->cmsg_len - CMSG_LEN(0)) / sizeof(int));
+        if (received > 2)
+            return false;
+        std::memcpy(fds, CMSG_DATA(c), std::size_t(received) * sizeof(int));
+    }
+    if (std::size_t(n) < sizeof(head) &&
+        !ReadAll(kControlFd, reinterpret_cast<char *>(&head) + n, sizeof(head) - std::size_t(n)))
+        return false;
+    if (head.magic != kRequestMagic || head.gate > 1 || head.input > 1 || received != 1 + int(head.input) ||
+        head.pathLength > kLongestPath || (head.input == 0) == (head.pathLength == 0))
+        return false;
+    path.assign(head.pathLength, '\0');
+    if (head.pathLength > 0 && !ReadAll(kControlFd, &path[0], head.pathLength))
+        return false;
+    if (path.find('\0') != std::string::npos)
+        return false;
+    // The received descriptors may sit where the other one goes: both are
+    // moved out of the way first.
+    const int result = ::fcntl(fds[0], F_DUPFD_CLOEXEC, kResultFd + 1);
+    const int input = head.input != 0 ? ::fcntl(fds[1], F_DUPFD_CLOEXEC, kResultFd + 1) : -1;
+    ::close(fds[0]);
+    if (fds[1] >= 0)
+        ::close(fds[1]);
+    return result >= 0 && (head.input == 0 || input >= 0) && ::dup2(result, kResultFd) == kResultFd &&
+           (head.input == 0 || ::dup2(input, kInputFd) == kInputFd);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    long long format = 0, flags = 0, bands = 0, memoryLimit = 0, parent = 0;
-    if (argc != 7 || !Number(argv[1], format) || !Number(argv[2], flags) || !Number(argv[3], bands) ||
-        !Number(argv[4], memoryLimit) || !Number(argv[5], parent) || memoryLimit < 0)
+    long long parent = 0, spare = 0;
+    if (argc != kArguments || !Number(argv[1], parent) || !Number(argv[2], spare))
         return kExitUsage;
     // Descriptors the program had open without close-on-exec (a lock file,
     // a socket) are not kept alive by a decoder that hangs until it is ended.
-    ::close_range(kReport + 1, ~0u, 0);
+    ::close_range(kControlFd + 1, ~0u, 0);
     // Ended with the thread that started it; gone already when that ended
     // before this line.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -117,58 +242,117 @@ int main(int argc, char **argv)
         return kExitUsage;
     // An abort leaves no core file behind.
     Cap(RLIMIT_CORE, 0);
-    if (memoryLimit > 0) {
-        // The cap is on the memory written to (RLIMIT_DATA). Address space
-        // only reserved, as malloc's per-thread arenas and the stacks of a
-        // decoder's worker threads are, counts against a looser bound, so
-        // that a RAW development's threads do not use up the cap.
-        Cap(RLIMIT_DATA, rlim_t(memoryLimit));
-        Cap(RLIMIT_AS, rlim_t(memoryLimit) * 2 + (rlim_t(2) << 30));
-        Cap(RLIMIT_FSIZE, rlim_t(memoryLimit));
-    }
     std::set_new_handler([] { _exit(kExitOutOfMemory); });
 
     FreeImage_Initialise(FALSE);
-    FreeImage_SetOutputMessage(Relay);
     TiffMessages::Route();
+    if (spare != 0) {
+        // The spare's own picture says nothing to anybody.
+        FreeImage_SetOutputMessage([](FREE_IMAGE_FORMAT, const char *) {});
+        WarmUp();
+    }
+    FreeImage_SetOutputMessage(Relay);
+
+    SRequestHead request;
+    std::string pathText;
+    if (!ReadRequest(request, pathText))
+        return kExitUsage;
+    SendRecord(kTaken, nullptr, 0);
+    const long long format = request.format, flags = request.flags, bands = request.bands;
+    const long long memoryLimit = (long long)std::min<uint64_t>(request.memoryLimit, uint64_t(1) << 62);
+    const long long gate = request.gate;
+    CapMemory(uint64_t(memoryLimit), gate == 0);
+    if (request.cpuLimitMs > 0) {
+        // The CPU time of all the decoder's threads, counted from the
+        // request on (a spare's warm-up is its own): SIGXCPU ends it, a
+        // SIGKILL a little later if that is caught. A busy machine slows the
+        // decode down but does not use up its cap.
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        const rlim_t used = rlim_t(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1;
+        const rlim_t cap = used + (rlim_t(request.cpuLimitMs) + 999) / 1000;
+        struct rlimit limit {
+            cap, cap + 2
+        };
+        ::setrlimit(RLIMIT_CPU, &limit);
+    }
 
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
-    g_bWatchCutOff = (flags & FIF_LOAD_NOPIXELS) == 0;
-    FIBITMAP *bitmap = nullptr;
-    if (std::strcmp(argv[6], "-") == 0) {
+    const char *path = pathText.c_str();
+    BYTE *bytes = nullptr;
+    std::size_t size = 0;
+    if (request.input != 0) {
         struct stat st;
-        if (::fstat(kInput, &st) != 0 || st.st_size <= 0 || uint64_t(st.st_size) > 0x7FFFFFFFu)
+        if (::fstat(kInputFd, &st) != 0 || st.st_size <= 0 || uint64_t(st.st_size) > 0x7FFFFFFFu)
             return kExitUsage;
-        void *bytes = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, kInput, 0);
-        if (bytes == MAP_FAILED)
+        void *mapped = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, kInputFd, 0);
+        if (mapped == MAP_FAILED)
             return errno == ENOMEM ? kExitOutOfMemory : kExitUsage;
-        const QByteArray file = QByteArray::fromRawData(static_cast<const char *>(bytes), qsizetype(st.st_size));
-        const auto *data = static_cast<const unsigned char *>(bytes);
-        if (fif == FIF_JPEG && g_bWatchCutOff && DecodeTruncation::JpegWorthProbing(data, std::size_t(st.st_size)) &&
-            DecodeTruncation::JpegDataEndsEarly(data, std::size_t(st.st_size)))
-            CutOff();
-        if (fif == FIF_JPEG && bands >= 2) {
-            bitmap = JpegBands::Decode(file, int(flags), int(bands));
-            if (bitmap != nullptr)
-                Send("B", 1);
-        }
-        if (bitmap == nullptr) {
-            FIMEMORY *m = FreeImage_OpenMemory(static_cast<BYTE *>(bytes), DWORD(st.st_size));
-            bitmap = FreeImage_LoadFromMemory(fif, m, int(flags));
-            FreeImage_CloseMemory(m);
-        }
-    } else if (fif != FIF_TIFF || !g_bWatchCutOff || DecodeTruncation::TiffRowsDecode(argv[6])) {
-        // (A TIFF whose rows libtiff cannot decode has no picture, though
-        // FreeImage's reader would give one of zeros.)
-        bitmap = FreeImage_Load(fif, argv[6], int(flags));
+        bytes = static_cast<BYTE *>(mapped);
+        size = std::size_t(st.st_size);
     }
+    const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
+    if (!headerOnly) {
+        // What the bytes are by their content, for the program's refusal
+        // of a file that does not decode.
+        FREE_IMAGE_FORMAT content = FIF_UNKNOWN;
+        if (bytes != nullptr) {
+            FIMEMORY *m = FreeImage_OpenMemory(bytes, DWORD(size));
+            content = FreeImage_GetFileTypeFromMemory(m, 0);
+            FreeImage_CloseMemory(m);
+        } else {
+            content = FreeImage_GetFileType(path, 0);
+        }
+        const int32_t type = int32_t(content);
+        SendRecord(kContent, &type, 4);
+    }
+    if (gate != 0) {
+        SStated stated;
+        if (FreeImage_FIFSupportsNoPixels(fif)) {
+            if (FIBITMAP *header = LoadPicture(fif, bytes, size, path, int(flags) | FIF_LOAD_NOPIXELS)) {
+                stated.header = 1;
+                stated.width = FreeImage_GetWidth(header);
+                stated.height = FreeImage_GetHeight(header);
+                stated.bpp = FreeImage_GetBPP(header);
+                FreeImage_Unload(header);
+            }
+        }
+        SendRecord(kStated, &stated, sizeof(stated));
+        char verdict[kVerdictSize];
+        if (!ReadAll(kControlFd, verdict, sizeof(verdict)) || verdict[0] != kGo)
+            _exit(0);
+        uint64_t limit = 0;
+        std::memcpy(&limit, verdict + 1, 8);
+        CapMemory(limit, true);
+        // What the header read met under its own cap is not the decode's.
+        g_bOutOfMemory = false;
+    }
+    // From here on the pixels are read, the probes first: a picture whose
+    // data ends early is found before its full-size bitmap is allocated.
+    g_bWatchCutOff = !headerOnly;
+    if (g_bWatchCutOff && bytes != nullptr && fif == FIF_JPEG && DecodeTruncation::JpegWorthProbing(bytes, size) &&
+        DecodeTruncation::JpegDataEndsEarly(bytes, size))
+        CutOff();
+    // (A TIFF whose rows libtiff cannot decode has no picture, though
+    // FreeImage's reader would give one of zeros.)
+    const bool decodes =
+        !g_bWatchCutOff || bytes != nullptr || fif != FIF_TIFF || DecodeTruncation::TiffRowsDecode(path);
+    FIBITMAP *bitmap = nullptr;
+    if (decodes && bytes != nullptr && fif == FIF_JPEG && bands >= 2) {
+        const QByteArray file = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(size));
+        bitmap = JpegBands::Decode(file, int(flags), int(bands));
+        if (bitmap != nullptr)
+            SendRecord(kBanded, nullptr, 0);
+    }
+    if (decodes && bitmap == nullptr)
+        bitmap = LoadPicture(fif, bytes, size, path, int(flags));
     // FreeImage's own allocation of the bitmap failed: the memory cap, not
     // the file, stood in the way.
     if (bitmap == nullptr && g_bOutOfMemory)
         return kExitOutOfMemory;
-    if (!DecodeWire::Write(kResult, bitmap))
+    if (!DecodeWire::Write(kResultFd, bitmap))
         return errno == EFBIG || errno == ENOSPC || errno == ENOMEM ? kExitOutOfMemory : kExitUsage;
-    Send("D", 1);
+    SendRecord(kDone, nullptr, 0);
     // Nothing of FreeImage's or the libraries' clean-up is waited for.
     _exit(0);
 }

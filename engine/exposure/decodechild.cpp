@@ -1,4 +1,5 @@
 #include "exposure/decodechild.h"
+#include "exposure/decodeprotocol.h"
 #include "exposure/decodewire.h"
 #include "mp_log.h"
 
@@ -8,9 +9,12 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,8 +24,10 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <condition_variable>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <string>
 
 extern char **environ;
@@ -34,14 +40,12 @@ thread_local CStop *t_pStop = nullptr;
 
 std::mutex g_Mutex;
 std::set<int> g_Running;
+std::atomic<int> g_iStarts{0};
 
-// The decoder's exit code when it ran out of memory (its own new handler).
-constexpr int kExitOutOfMemory = 3;
-// The records of the decoder's report pipe (see the decoder's main).
-constexpr char kMessage = 'M', kBanded = 'B', kDone = 'D', kCutOff = 'T';
-// FreeImage messages passed on from one decode, and the length of each.
+using namespace DecodeProtocol;
+
+// FreeImage messages passed on from one decode.
 constexpr int kMostMessages = 200;
-constexpr std::size_t kLongestMessage = 4096;
 
 class CFd {
 public:
@@ -50,6 +54,7 @@ public:
     CFd(const CFd &) = delete;
     CFd &operator=(const CFd &) = delete;
     int Get() const { return m_iFd; }
+    void Release() { m_iFd = -1; }
     void Close()
     {
         if (m_iFd >= 0)
@@ -104,41 +109,78 @@ public:
         Parse();
         return true;
     }
-    bool done = false, banded = false, garbage = false, cutOff = false;
+    bool done = false, banded = false, garbage = false, taken = false, cutOff = false;
+    int content = -2;
+    bool stated = false;
+    SStated header;
 
 private:
     void Parse()
     {
         std::size_t at = 0;
-        while (!garbage && at < m_Buffer.size()) {
+        while (!garbage && m_Buffer.size() - at >= kRecordHead) {
             const char kind = m_Buffer[at];
-            if (kind == kDone || kind == kBanded || kind == kCutOff) {
-                (kind == kDone ? done : kind == kBanded ? banded : cutOff) = true;
-                ++at;
-                continue;
-            }
-            if (kind != kMessage) {
+            uint32_t length = 0;
+            std::memcpy(&length, m_Buffer.data() + at + 1, 4);
+            if (length > kLongestBody) {
                 garbage = true;
                 break;
             }
-            if (m_Buffer.size() - at < 9)
+            if (m_Buffer.size() - at - kRecordHead < length)
                 break;
-            uint32_t format = 0, length = 0;
-            std::memcpy(&format, m_Buffer.data() + at + 1, 4);
-            std::memcpy(&length, m_Buffer.data() + at + 5, 4);
-            if (length > kLongestMessage) {
+            const char *body = m_Buffer.data() + at + kRecordHead;
+            at += kRecordHead + length;
+            if (!Take(kind, body, length))
                 garbage = true;
-                break;
-            }
-            if (m_Buffer.size() - at - 9 < length)
-                break;
-            if (m_iMessages++ < kMostMessages) {
-                const std::string text(m_Buffer.data() + at + 9, length);
-                FreeImage_OutputMessageProc(int(int32_t(format)), "%s", text.c_str());
-            }
-            at += 9 + length;
         }
         m_Buffer.erase(0, at);
+    }
+    // False when the record is not one the decoder writes.
+    bool Take(char kind, const char *body, uint32_t length)
+    {
+        switch (kind) {
+        case kDone:
+        case kBanded:
+        case kTaken:
+        case kCutOff:
+            if (length != 0)
+                return false;
+            (kind == kDone ? done : kind == kBanded ? banded : kind == kTaken ? taken : cutOff) = true;
+            return true;
+        case kContent: {
+            int32_t format = 0;
+            if (length != 4)
+                return false;
+            std::memcpy(&format, body, 4);
+            content = format < -1 ? -1 : int(format);
+            return true;
+        }
+        case kStated: {
+            DecodeProtocol::SStated s;
+            if (length != sizeof(s) || stated)
+                return false;
+            std::memcpy(&s, body, sizeof(s));
+            stated = true;
+            header.header = s.header != 0;
+            header.width = s.width;
+            header.height = s.height;
+            header.bpp = s.bpp;
+            header.content = content;
+            return true;
+        }
+        case kMessage: {
+            if (length < 4)
+                return false;
+            int32_t format = 0;
+            std::memcpy(&format, body, 4);
+            if (m_iMessages++ < kMostMessages) {
+                const std::string text(body + 4, length - 4);
+                FreeImage_OutputMessageProc(int(format), "%s", text.c_str());
+            }
+            return true;
+        }
+        default: return false;
+        }
     }
     std::string m_Buffer;
     int m_iMessages = 0;
@@ -187,6 +229,243 @@ std::vector<int> RunningDecoders()
     return std::vector<int>(g_Running.begin(), g_Running.end());
 }
 
+int DecoderStarts() { return g_iStarts.load(); }
+
+namespace {
+
+// A decoder process waiting for its request: its id and this process's end
+// of its control socket.
+struct SSpare {
+    pid_t pid = -1;
+    int fd = -1;
+    pid_t owner = -1; // the process that started it (a fork of this one has none)
+};
+
+// The decoder started with a control socket, waiting for its request; as a
+// spare, it warms its decoders up first.
+SSpare Spawn(const QByteArray &decoder, bool spare)
+{
+    SSpare started;
+    int fds[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) {
+        qCWarning(lcEngine, "The decoder's socket could not be made: %s", std::strerror(errno));
+        return started;
+    }
+    CFd mine(fds[0]), theirs(fds[1]);
+    const std::string parent = std::to_string(::getpid());
+    const char *argv[] = {decoder.constData(), parent.c_str(), spare ? "1" : "0", nullptr};
+    static_assert(sizeof(argv) / sizeof(argv[0]) == DecodeProtocol::kArguments + 1, "the decoder's arguments");
+
+    // posix_spawn starts the decoder without running code of this (threaded)
+    // process in between: its inherited file descriptors are only the ones
+    // given below, its signals at their defaults.
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, theirs.Get(), kControlFd);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    sigdelset(&all, SIGKILL);
+    sigdelset(&all, SIGSTOP);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // The decoder's allocations (a photo's bitmap) in huge pages where the
+    // system gives them on request: half the decode time of a photo goes to
+    // page faults otherwise. An advice to glibc's allocator only. A spare
+    // binds its libraries' symbols at its start, while it waits anyway.
+    std::vector<std::string> environment;
+    bool tunables = false;
+    for (char **e = environ; e != nullptr && *e != nullptr; ++e) {
+        if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) == 0) {
+            environment.emplace_back(std::string(*e) + ":glibc.malloc.hugetlb=1");
+            tunables = true;
+        } else if (std::strncmp(*e, "LD_BIND_NOW=", 12) != 0) {
+            environment.emplace_back(*e);
+        }
+    }
+    if (!tunables)
+        environment.emplace_back("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
+    if (spare)
+        environment.emplace_back("LD_BIND_NOW=1");
+    std::vector<char *> envp;
+    for (std::string &e : environment)
+        envp.push_back(&e[0]);
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned =
+        ::posix_spawn(&pid, decoder.constData(), &actions, &attributes, const_cast<char **>(argv), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) {
+        qCWarning(lcEngine, "The decoder could not be started: %s", std::strerror(spawned));
+        return started;
+    }
+    started.pid = pid;
+    started.fd = fds[0];
+    started.owner = ::getpid();
+    mine.Release();
+    return started;
+}
+
+void Reap(SSpare &s)
+{
+    if (s.pid > 0) {
+        ::kill(s.pid, SIGKILL);
+        while (::waitpid(s.pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    if (s.fd >= 0)
+        ::close(s.fd);
+    s = SSpare();
+}
+
+// Whether a spare still waits: it writes nothing before its request, so
+// anything to read (its end closed) means it has gone.
+bool Waiting(const SSpare &s)
+{
+    if (s.pid <= 0 || s.fd < 0 || s.owner != ::getpid())
+        return false;
+    pollfd p{s.fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) != 0)
+        return false;
+    int status = 0;
+    return ::waitpid(s.pid, &status, WNOHANG) == 0;
+}
+
+// The spare decoder: one waits at all times after the first decode, started
+// by a thread of its own that lives as long as this process (a decoder ends
+// with the thread that started it).
+class CSpares {
+public:
+    SSpare Take(const QByteArray &decoder)
+    {
+        SSpare taken;
+        {
+            std::unique_lock<std::mutex> lock(m_Mutex);
+            if (m_Owner != ::getpid()) {
+                // Not started yet, or this is a fork, which has no keeper
+                // thread: a new one, and nothing of the parent's spare.
+                m_Spare = SSpare();
+                m_Owner = ::getpid();
+                m_Decoder = decoder;
+                try {
+                    std::thread([this] { Keep(); }).detach();
+                } catch (...) {
+                    m_Owner = -1;
+                }
+            }
+            taken = m_Spare;
+            m_Spare = SSpare();
+            m_bWanted = true;
+        }
+        m_Changed.notify_all();
+        if (taken.pid > 0 && !Waiting(taken))
+            Reap(taken);
+        return taken;
+    }
+
+private:
+    void Keep()
+    {
+        const pid_t owner = ::getpid();
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        for (;;) {
+            m_Changed.wait(lock, [this] { return m_bWanted && m_Spare.pid < 0; });
+            if (m_Owner != owner)
+                return;
+            m_bWanted = false;
+            const QByteArray decoder = m_Decoder;
+            lock.unlock();
+            SSpare spare = Spawn(decoder, true);
+            lock.lock();
+            if (m_Spare.pid < 0)
+                m_Spare = spare;
+            else
+                Reap(spare);
+        }
+    }
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    SSpare m_Spare;
+    pid_t m_Owner = -1;
+    bool m_bWanted = false;
+    QByteArray m_Decoder;
+};
+
+CSpares *g_pSpares = nullptr;
+
+CSpares &Spares()
+{
+    // Never destroyed: its thread may still wait when the program ends. A
+    // fork of this process (which has none of its threads) starts with a
+    // fresh one: the mutex may have been held by a thread that is not there.
+    static CSpares *spares = [] {
+        g_pSpares = new CSpares;
+        ::pthread_atfork(nullptr, nullptr, [] {
+            g_pSpares = new CSpares; // the old one is left as it is
+        });
+        return g_pSpares;
+    }();
+    (void)spares;
+    return *g_pSpares;
+}
+
+// Sends the request with its memory files; false when the decoder did not
+// take it.
+bool SendRequest(int fd, const DecodeProtocol::SRequestHead &head, const QByteArray &path, int result, int input)
+{
+    iovec io[2] = {{const_cast<DecodeProtocol::SRequestHead *>(&head), sizeof(head)},
+                   {const_cast<char *>(path.constData()), std::size_t(path.size())}};
+    char control[CMSG_SPACE(2 * sizeof(int))];
+    std::memset(control, 0, sizeof(control));
+    const int count = input >= 0 ? 2 : 1;
+    msghdr message{};
+    message.msg_iov = io;
+    message.msg_iovlen = path.isEmpty() ? 1 : 2;
+    message.msg_control = control;
+    message.msg_controllen = CMSG_SPACE(std::size_t(count) * sizeof(int));
+    cmsghdr *c = CMSG_FIRSTHDR(&message);
+    c->cmsg_level = SOL_SOCKET;
+    c->cmsg_type = SCM_RIGHTS;
+    c->cmsg_len = CMSG_LEN(std::size_t(count) * sizeof(int));
+    const int fds[2] = {result, input};
+    std::memcpy(CMSG_DATA(c), fds, std::size_t(count) * sizeof(int));
+    const std::size_t total = sizeof(head) + std::size_t(path.size());
+    ssize_t n;
+    do {
+        n = ::sendmsg(fd, &message, MSG_NOSIGNAL);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return false;
+    // The rest, where the socket took only a part (the fds went with it).
+    std::string rest(reinterpret_cast<const char *>(&head), sizeof(head));
+    rest.append(path.constData(), std::size_t(path.size()));
+    for (std::size_t at = std::size_t(n); at < total;) {
+        const ssize_t m = ::send(fd, rest.data() + at, total - at, MSG_NOSIGNAL);
+        if (m < 0 && errno == EINTR)
+            continue;
+        if (m <= 0)
+            return false;
+        at += std::size_t(m);
+    }
+    return true;
+}
+
+} // namespace
+
+void PrepareSpare()
+{
+    static const QByteArray decoder = QFile::encodeName(DecoderPath());
+    if (decoder.isEmpty())
+        return;
+    SSpare s = Spares().Take(decoder);
+    Reap(s);
+}
+
 SOutcome Decode(const SRequest &request)
 {
     SOutcome outcome;
@@ -204,149 +483,156 @@ SOutcome Decode(const SRequest &request)
     // memory files that only this process and the decoder hold.
     CFd input(request.memory != nullptr ? int(::memfd_create("quorvels-decode-in", MFD_CLOEXEC)) : -1);
     CFd result(int(::memfd_create("quorvels-decode-out", MFD_CLOEXEC)));
-    int pipeFds[2] = {-1, -1};
-    if (result.Get() < 0 || (request.memory != nullptr && input.Get() < 0) || ::pipe2(pipeFds, O_CLOEXEC) != 0) {
+    const bool gate = bool(request.judge);
+    if (result.Get() < 0 || (request.memory != nullptr && input.Get() < 0)) {
         qCWarning(lcEngine, "The decoder's shared memory could not be made: %s", std::strerror(errno));
         return outcome;
     }
-    CFd reportRead(pipeFds[0]), reportWrite(pipeFds[1]);
     if (request.memory != nullptr &&
         !WriteAll(input.Get(), request.memory->constData(), std::size_t(request.memory->size()))) {
         qCWarning(lcEngine, "The picture could not be handed to the decoder: %s", std::strerror(errno));
         return outcome;
     }
+    const QByteArray path = request.memory != nullptr ? QByteArray() : QFile::encodeName(request.path);
+    if (request.memory == nullptr && (path.isEmpty() || path.size() > qsizetype(kLongestPath) || path.contains('\0'))) {
+        qCWarning(lcEngine, "The picture's path cannot be handed to the decoder");
+        return outcome;
+    }
+    DecodeProtocol::SRequestHead head;
+    head.format = request.format;
+    head.flags = request.flags;
+    head.bands = request.bands;
+    head.gate = gate ? 1 : 0;
+    head.input = request.memory != nullptr ? 1 : 0;
+    head.memoryLimit = request.memoryLimit;
+    head.pathLength = uint32_t(path.size());
+    head.cpuLimitMs = uint32_t(std::max(0, request.cpuLimitMs));
 
-    const std::string format = std::to_string(request.format), flags = std::to_string(request.flags),
-                      bands = std::to_string(request.bands), limit = std::to_string(request.memoryLimit),
-                      parent = std::to_string(::getpid());
-    const QByteArray path = request.memory != nullptr ? QByteArray("-") : QFile::encodeName(request.path);
-    const char *argv[] = {decoder.constData(), format.c_str(), flags.c_str(),    bands.c_str(),
-                          limit.c_str(),       parent.c_str(), path.constData(), nullptr};
+    // The spare that waits, else one started now; each serves this one
+    // request and ends. A spare that died while it waited (it took no
+    // request) leaves the request to a new process.
+    for (int attempt = 0;; ++attempt) {
+        SSpare spare = attempt == 0 ? Spares().Take(decoder) : SSpare();
+        if (spare.pid < 0)
+            spare = Spawn(decoder, false);
+        if (spare.pid < 0)
+            return outcome;
+        const pid_t pid = spare.pid;
+        CFd control(spare.fd);
+        const CRunning running(pid);
+        SendRequest(control.Get(), head, path, result.Get(), input.Get());
+        CFd &reportRead = control;
+        ::fcntl(reportRead.Get(), F_SETFL, O_NONBLOCK);
+        CReport report;
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(1, request.timeLimitMs));
+        bool ended = false, judged = false;
+        for (;;) {
+            // The stop is looked at every 20 ms while the decoder runs.
+            const auto now = std::chrono::steady_clock::now();
+            if (stop != nullptr && stop->Requested()) {
+                outcome.status = EStatus::Stopped;
+                break;
+            }
+            if (now >= deadline) {
+                outcome.status = EStatus::OutOfTime;
+                break;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+            pollfd p{reportRead.Get(), POLLIN, 0};
+            const int ready = ::poll(&p, 1, int(std::min<long long>(20, std::max<long long>(1, left))));
+            if (ready < 0 && errno != EINTR)
+                break;
+            if (ready > 0 && !report.ReadFrom(reportRead.Get())) {
+                ended = true; // the decoder closed its end: it has ended
+                break;
+            }
+            if (gate && report.stated && !judged) {
+                judged = true;
+                const SVerdict verdict = request.judge(report.header);
+                if (!verdict.decode) {
+                    outcome.status = EStatus::Refused;
+                    break;
+                }
+                char answer[kVerdictSize] = {kGo};
+                std::memcpy(answer + 1, &verdict.memoryLimit, 8);
+                // A decoder that no longer reads is seen at the end of its report
+                // (and raises no SIGPIPE here).
+                ssize_t sent;
+                do {
+                    sent = ::send(control.Get(), answer, sizeof(answer), MSG_NOSIGNAL);
+                } while (sent < 0 && errno == EINTR);
+            }
+        }
+        if (!ended)
+            ::kill(pid, SIGKILL);
+        int status = 0;
+        rusage usage{};
+        pid_t waited;
+        do {
+            waited = ::wait4(pid, &status, 0, &usage);
+        } while (waited < 0 && errno == EINTR);
+        if (report.taken)
+            ++g_iStarts;
+        if (ended && !report.taken && !report.garbage && attempt == 0)
+            continue;
+        if (!ended)
+            return outcome; // stopped or out of time: nothing of the answer is read
 
-    // posix_spawn starts the decoder without running code of this (threaded)
-    // process in between: its inherited file descriptors are only the three
-    // given below, its signals at their defaults.
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (input.Get() >= 0)
-        posix_spawn_file_actions_adddup2(&actions, input.Get(), 3);
-    posix_spawn_file_actions_adddup2(&actions, result.Get(), 4);
-    posix_spawn_file_actions_adddup2(&actions, reportWrite.Get(), 5);
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    sigdelset(&all, SIGKILL);
-    sigdelset(&all, SIGSTOP);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    // The decoder's allocations (a photo's bitmap) in huge pages where the
-    // system gives them on request: half the decode time of a photo goes to
-    // page faults otherwise. An advice to glibc's allocator only.
-    std::vector<std::string> environment;
-    bool tunables = false;
-    for (char **e = environ; e != nullptr && *e != nullptr; ++e) {
-        if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) == 0) {
-            environment.emplace_back(std::string(*e) + ":glibc.malloc.hugetlb=1");
-            tunables = true;
-        } else {
-            environment.emplace_back(*e);
+        outcome.banded = report.banded;
+        outcome.content = report.content;
+        // The decoder said the picture's data ended before its last row and
+        // stopped there: whatever its exit, the picture is not whole.
+        if (report.cutOff && !report.garbage) {
+            outcome.status = EStatus::CutOff;
+            return outcome;
         }
-    }
-    if (!tunables)
-        environment.emplace_back("GLIBC_TUNABLES=glibc.malloc.hugetlb=1");
-    std::vector<char *> envp;
-    for (std::string &e : environment)
-        envp.push_back(&e[0]);
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned =
-        ::posix_spawn(&pid, decoder.constData(), &actions, &attributes, const_cast<char **>(argv), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    reportWrite.Close();
-    if (spawned != 0) {
-        qCWarning(lcEngine, "The decoder could not be started: %s", std::strerror(spawned));
-        return outcome;
-    }
-    const CRunning running(pid);
-
-    ::fcntl(reportRead.Get(), F_SETFL, O_NONBLOCK);
-    CReport report;
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(1, request.timeLimitMs));
-    bool ended = false;
-    for (;;) {
-        // The stop is looked at every 20 ms while the decoder runs.
-        const auto now = std::chrono::steady_clock::now();
-        if (stop != nullptr && stop->Requested()) {
-            outcome.status = EStatus::Stopped;
-            break;
+        if (waited == pid && WIFSIGNALED(status)) {
+            // Ended by its CPU cap: SIGXCPU at the cap, SIGKILL past it.
+            const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            if (WTERMSIG(status) == SIGXCPU ||
+                (WTERMSIG(status) == SIGKILL && request.cpuLimitMs > 0 && cpu * 1000.0 >= request.cpuLimitMs)) {
+                outcome.status = EStatus::OutOfTime;
+                return outcome;
+            }
+            outcome.status = EStatus::Crashed;
+            outcome.signal = WTERMSIG(status);
+            return outcome;
         }
-        if (now >= deadline) {
-            outcome.status = EStatus::OutOfTime;
-            break;
+        if (gate && !report.stated && !report.garbage && waited == pid && WIFEXITED(status) &&
+            WEXITSTATUS(status) == 0) {
+            outcome.status = EStatus::Crashed; // it ended before it stated the header
+            return outcome;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
-        pollfd p{reportRead.Get(), POLLIN, 0};
-        const int ready = ::poll(&p, 1, int(std::min<long long>(20, std::max<long long>(1, left))));
-        if (ready < 0 && errno != EINTR)
-            break;
-        if (ready > 0 && !report.ReadFrom(reportRead.Get())) {
-            ended = true; // the decoder closed its end: it has ended
-            break;
+        if (waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == kExitOutOfMemory) {
+            outcome.status = EStatus::OutOfMemory;
+            return outcome;
         }
-    }
-    if (!ended)
-        ::kill(pid, SIGKILL);
-    int status = 0;
-    pid_t waited;
-    do {
-        waited = ::waitpid(pid, &status, 0);
-    } while (waited < 0 && errno == EINTR);
-    if (!ended)
-        return outcome; // stopped or out of time: nothing of the answer is read
-
-    outcome.banded = report.banded;
-    if (report.cutOff && !report.garbage) {
-        outcome.status = EStatus::CutOff;
+        if (report.garbage) {
+            outcome.status = EStatus::Garbage;
+            return outcome;
+        }
+        if (!report.done || (waited == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))) {
+            outcome.status = EStatus::Crashed;
+            return outcome;
+        }
+        struct stat st;
+        if (::fstat(result.Get(), &st) != 0 || st.st_size <= 0) {
+            outcome.status = EStatus::Garbage;
+            return outcome;
+        }
+        void *mapped = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, result.Get(), 0);
+        if (mapped == MAP_FAILED) {
+            outcome.status = EStatus::OutOfMemory;
+            return outcome;
+        }
+        bool valid = false;
+        outcome.bitmap = DecodeWire::Read(static_cast<const unsigned char *>(mapped), std::size_t(st.st_size), &valid);
+        ::munmap(mapped, std::size_t(st.st_size));
+        outcome.status = valid ? EStatus::Decoded : EStatus::Garbage;
         return outcome;
     }
-    if (waited == pid && WIFSIGNALED(status)) {
-        outcome.status = EStatus::Crashed;
-        outcome.signal = WTERMSIG(status);
-        return outcome;
-    }
-    if (waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == kExitOutOfMemory) {
-        outcome.status = EStatus::OutOfMemory;
-        return outcome;
-    }
-    if (report.garbage) {
-        outcome.status = EStatus::Garbage;
-        return outcome;
-    }
-    if (!report.done || (waited == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))) {
-        outcome.status = EStatus::Crashed;
-        return outcome;
-    }
-    struct stat st;
-    if (::fstat(result.Get(), &st) != 0 || st.st_size <= 0) {
-        outcome.status = EStatus::Garbage;
-        return outcome;
-    }
-    void *mapped = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, result.Get(), 0);
-    if (mapped == MAP_FAILED) {
-        outcome.status = EStatus::OutOfMemory;
-        return outcome;
-    }
-    bool valid = false;
-    outcome.bitmap = DecodeWire::Read(static_cast<const unsigned char *>(mapped), std::size_t(st.st_size), &valid);
-    ::munmap(mapped, std::size_t(st.st_size));
-    outcome.status = valid ? EStatus::Decoded : EStatus::Garbage;
-    return outcome;
 }
 
 } // namespace DecodeChild

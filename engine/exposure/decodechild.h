@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct FIBITMAP;
@@ -21,12 +22,29 @@ namespace DecodeChild {
 enum class EStatus {
     Decoded,     // the bitmap, or null when FreeImage gave none (as in process)
     Crashed,     // the decoder ended by a signal or without an answer
-    OutOfTime,   // it ran past its time and was ended
+    OutOfTime,   // it used up its CPU time, or waited past its time, and was ended
     OutOfMemory, // it ran out of the memory it may take
     Garbage,     // its answer did not read as a bitmap
     CutOff,      // the picture's data ended before its last row
     Stopped,     // the caller's stop ended it
+    Refused,     // the request's judge refused the stated header
     Unavailable  // the decoder could not be started
+};
+
+// The header of the picture as FreeImage's read without pixels gives it, in
+// the decoder, before its pixels are decoded.
+struct SStated {
+    bool header = false; // the read gave a bitmap of this size
+    uint64_t width = 0, height = 0;
+    unsigned bpp = 0;
+    int content = -2; // the format FreeImage's type detection gave the bytes (-1 none, -2 not told)
+};
+
+// What the request's judge says of the stated header: decode (with this
+// memory cap) or refuse.
+struct SVerdict {
+    bool decode = false;
+    uint64_t memoryLimit = 0; // bytes; 0 for no cap
 };
 
 struct SRequest {
@@ -36,7 +54,16 @@ struct SRequest {
     int flags = 0;
     int bands = 0;            // JPEG: decoded in this many bands where at least 2
     uint64_t memoryLimit = 0; // bytes of address space; 0 for no cap
+    // The CPU time the decode may use (all its threads; 0 for no cap), and
+    // the time it may take by the clock, far longer, for a decoder that
+    // waits instead of working (a FIFO for a file): on a busy machine a good
+    // picture takes longer by the clock but no more CPU time.
+    int cpuLimitMs = 0;
     int timeLimitMs = 60000;
+    // When set, the decoder reads the header first and decodes only when the
+    // judge, called on the calling thread, says so; memoryLimit is then the
+    // cap of the header read alone.
+    std::function<SVerdict(const SStated &)> judge;
 };
 
 struct SOutcome {
@@ -44,6 +71,7 @@ struct SOutcome {
     FIBITMAP *bitmap = nullptr; // the caller's to unload
     int signal = 0;             // the signal that ended the decoder
     bool banded = false;        // the JPEG was decoded in bands
+    int content = -2;           // the format FreeImage's type detection gave the bytes (-1 none, -2 not asked)
 };
 
 // Runs one decode in a decoding process and waits for it.
@@ -79,5 +107,14 @@ QString DecoderPath();
 
 // The process ids of the decoders running now, on any thread.
 std::vector<int> RunningDecoders();
+
+// How many decoders this process has set to work, on any thread: each
+// serves one request (one picture) and ends.
+int DecoderStarts();
+
+// Starts the spare decoder, so that the first decode finds one waiting
+// (later ones always do): a process that has linked its libraries and warmed
+// its decoders up, waiting for its one request.
+void PrepareSpare();
 
 } // namespace DecodeChild

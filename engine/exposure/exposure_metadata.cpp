@@ -141,7 +141,11 @@ void CExposure::LoadExif()
         int flags = format == FIF_RAW ? PictureFile::RawMetadataFlags() : 0;
         if (format != FIF_RAW && FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
             flags |= FIF_LOAD_NOPIXELS;
-        bitmap = mw.MP_FreeImage_Load(format, m_sFilePath, flags);
+        // The decode of the picture brought its metadata along; only where
+        // it did not (or the file changed since) is it read again.
+        bitmap = PictureFile::TakeMetadata(m_sFilePath);
+        if (bitmap == nullptr)
+            bitmap = mw.MP_FreeImage_Load(format, m_sFilePath, flags);
         if (bitmap != nullptr)
             ParseExif(bitmap);
     }

@@ -20,13 +20,23 @@
 #include <QFileInfo>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+
+// FreeImage's allocation of a bitmap with or without pixels, which its
+// header-only loads use: exported by the library, not in its public header.
+extern "C" FIBITMAP *DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width,
+                                                            int height, int bpp, unsigned red_mask, unsigned green_mask,
+                                                            unsigned blue_mask);
 
 namespace PictureFile {
 
@@ -825,11 +835,18 @@ thread_local QString t_sDecodeFailure;
 thread_local bool t_bDecodeStopped = false;
 // Whether that answer was that the picture's data ended before its last row.
 thread_local bool t_bDecodeCutOff = false;
+// What FreeImage's type detection in the last decoding process on this
+// thread said of the bytes (-1: no picture; -2: not asked).
+thread_local int t_iDecodedContent = -2;
 
 // A header-only read's caps: it allocates no pixels.
 constexpr uint64_t kHeaderMemory = uint64_t(512) << 20;
+// The CPU time caps of a header read and a decode, and the far longer time
+// by the clock for a decoder that waits: a busy machine never refuses a good
+// file for the time it took.
 constexpr int kHeaderTimeMs = 10000;
 constexpr int kDecodeTimeMs = 60000;
+constexpr int kWaitFactor = 10;
 
 // The memory the decoding process may take for a picture of the stated
 // size: the decoded bitmap, the decoders' own buffers (a RAW development
@@ -847,11 +864,13 @@ uint64_t DecodeMemory(const SHeader &h, std::size_t fileBytes)
 // FreeImage's read of an outside file (from the bytes in memory where they
 // are given), in the decoding process.
 FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, int flags, int bands,
-                     uint64_t memoryLimit, int timeLimitMs)
+                     uint64_t memoryLimit, int timeLimitMs /* CPU time */,
+                     std::function<DecodeChild::SVerdict(const DecodeChild::SStated &)> judge = {})
 {
     t_sDecodeFailure.clear();
     t_bDecodeStopped = false;
     t_bDecodeCutOff = false;
+    t_iDecodedContent = -2;
     DecodeChild::SRequest request;
     request.format = format;
     request.path = path;
@@ -859,13 +878,17 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
     request.flags = flags;
     request.bands = bands;
     request.memoryLimit = memoryLimit;
-    request.timeLimitMs = timeLimitMs;
+    request.cpuLimitMs = timeLimitMs;
+    request.timeLimitMs = timeLimitMs * kWaitFactor;
+    request.judge = std::move(judge);
     const DecodeChild::SOutcome outcome = DecodeChild::Decode(request);
+    t_iDecodedContent = outcome.content;
     if (outcome.banded && outcome.bitmap != nullptr)
         JpegBands::CountDecoded();
     switch (outcome.status) {
     case DecodeChild::EStatus::Decoded: return outcome.bitmap;
     case DecodeChild::EStatus::Stopped: t_bDecodeStopped = true; break;
+    case DecodeChild::EStatus::Refused: break; // the judge said why
     case DecodeChild::EStatus::Crashed:
         t_sDecodeFailure = Tr(QT_TRANSLATE_NOOP("IExposure", "Der Dekoder ist beim Lesen der Datei abgestürzt."));
         if (outcome.signal != 0)
@@ -925,10 +948,38 @@ bool PnmTooShort(FREE_IMAGE_FORMAT fif, const QString &path, uint64_t width, uin
     return uint64_t(f.size()) < least;
 }
 
-// The header of a file, by the parsers above or FreeImage's read without
-// pixels; memory holds the file's bytes when they were read (JPEG).
-SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, int flags)
+// The header as FreeImage's read without pixels gave it (`read`: whether it
+// gave one), joined with what the TIFF directory parsed here states.
+SHeader FinishHeader(FREE_IMAGE_FORMAT fif, const QString &path, const QByteArray *memory, const SHeader &tiff,
+                     bool read, uint64_t width, uint64_t height, unsigned bpp)
 {
+    if (!read)
+        return tiff;
+    SHeader h;
+    h.known = true;
+    h.width = std::max<uint64_t>(width, tiff.width);
+    h.height = std::max<uint64_t>(height, tiff.height);
+    h.bytesPerPixel = std::max(3u, (bpp + 7) / 8);
+    if (fif == FIF_JPEG && memory != nullptr) {
+        h.damaged = JpegTooShort(*memory, h.width, h.height);
+    } else if (fif == FIF_BMP) {
+        QFile f(path);
+        h.damaged = f.open(QIODevice::ReadOnly) && (BmpTooShort(f, h.width, h.height) || BmpRunsEndEarly(f));
+    } else {
+        h.damaged = PnmTooShort(fif, path, h.width, h.height);
+    }
+    return h;
+}
+
+// The header of a file, by the parsers above or FreeImage's read without
+// pixels; memory holds the file's bytes when they were read (JPEG). Where
+// FreeImage's read is needed and `deferred` is given, it is left to the
+// decode's own process (which reads the header before the pixels):
+// *deferred says so, and the header returned is what the parsers here gave.
+SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, int flags, bool *deferred = nullptr)
+{
+    if (deferred != nullptr)
+        *deferred = false;
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
     if (fif == FIF_PSD || fif == FIF_EXR || fif == FIF_PNG || fif == FIF_JXR) {
         QFile f(path);
@@ -969,27 +1020,16 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         return h;
     if (!FreeImage_FIFSupportsNoPixels(fif))
         return h;
-    FIBITMAP *header = nullptr;
-    if (memory != nullptr) {
-        header = RunDecoder(format, path, memory, flags | FIF_LOAD_NOPIXELS, 0, kHeaderMemory, kHeaderTimeMs);
-    } else {
-        header = RunDecoder(format, path, nullptr, flags | FIF_LOAD_NOPIXELS, 0, kHeaderMemory, kHeaderTimeMs);
+    if (deferred != nullptr) {
+        *deferred = true;
+        return tiff;
     }
+    FIBITMAP *header = RunDecoder(format, path, memory, flags | FIF_LOAD_NOPIXELS, 0, kHeaderMemory, kHeaderTimeMs);
     if (header == nullptr)
         return tiff;
-    h.known = true;
-    h.width = std::max<uint64_t>(FreeImage_GetWidth(header), tiff.width);
-    h.height = std::max<uint64_t>(FreeImage_GetHeight(header), tiff.height);
-    h.bytesPerPixel = std::max(3u, (FreeImage_GetBPP(header) + 7) / 8);
+    h = FinishHeader(fif, path, memory, tiff, true, FreeImage_GetWidth(header), FreeImage_GetHeight(header),
+                     FreeImage_GetBPP(header));
     FreeImage_Unload(header);
-    if (fif == FIF_JPEG && memory != nullptr) {
-        h.damaged = JpegTooShort(*memory, h.width, h.height);
-    } else if (fif == FIF_BMP) {
-        QFile f(path);
-        h.damaged = f.open(QIODevice::ReadOnly) && (BmpTooShort(f, h.width, h.height) || BmpRunsEndEarly(f));
-    } else {
-        h.damaged = PnmTooShort(fif, path, h.width, h.height);
-    }
     return h;
 }
 
@@ -1016,6 +1056,140 @@ bool StatedSizeMayBeMissing(FREE_IMAGE_FORMAT fif)
     case FIF_PPMRAW: return false;
     default: return true;
     }
+}
+
+// FreeImage's type detection of the file's bytes, in this process: only for
+// a header-only read, whose decoder was not asked.
+int ContentFormat(const QString &path, QByteArray *memory)
+{
+    if (memory != nullptr) {
+        FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(memory->data()), DWORD(memory->size()));
+        const int content = FreeImage_GetFileTypeFromMemory(m, 0);
+        FreeImage_CloseMemory(m);
+        return content;
+    }
+    return FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
+}
+
+// Why a picture of the header `h` is refused before it is decoded (empty
+// when it is not). `content` is the format the decoder's type detection
+// gave the bytes (-2 when it was not asked).
+QString Refusal(int format, const QString &path, const QByteArray *jpeg, const SHeader &h, int content)
+{
+    const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
+    // A size is named only where the header gave one.
+    const QString stated =
+        h.known && h.width > 0 && h.height > 0 ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")") : QString();
+    if (jpeg != nullptr && JpegCutOff(*jpeg))
+        return Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten.")) + stated;
+    if (h.tooMuchMetadata)
+        return Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei enthält zu viele Metadaten-Blöcke.")) + stated;
+    if (h.notPicture)
+        return Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild."));
+    // The one gate after the format's own check: the stated picture
+    // against what the file's bytes can give at the format's best.
+    if (h.known && (h.damaged || BeyondBestCoding(format, h, uint64_t(QFileInfo(path).size()))))
+        return Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten oder beschädigt.")) + stated;
+    if (!h.known && !StatedSizeMayBeMissing(fif)) {
+        if (content < -1)
+            content = FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
+        return content != FIF_UNKNOWN ? Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist beschädigt."))
+                                      : Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild."));
+    }
+    if (h.known && !PictureLimits::Fits(h.width, h.height))
+        return Tr(QT_TRANSLATE_NOOP("IExposure", "Ungültige Bildgröße")) + QStringLiteral(": ") + SizeText(h) +
+               QStringLiteral(" (max. %1 x %1, %2 MP)")
+                   .arg(PictureLimits::kMaxSide)
+                   .arg(PictureLimits::kMaxPixels / 1000000);
+    // The decoded bitmap and the exposure's 16-bit picture.
+    if (h.known && h.width * h.height * (h.bytesPerPixel + 6) > AvailableMemory())
+        return Tr(QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung.")) +
+               QStringLiteral(" (") + SizeText(h) + QStringLiteral(")");
+    return QString();
+}
+
+// The metadata of the last pictures decoded, by file (see TakeMetadata).
+struct SKept {
+    QString path;
+    struct stat id;
+    FIBITMAP *metadata;
+};
+std::mutex g_KeptMutex;
+std::deque<SKept> g_Kept;
+constexpr std::size_t kMostKept = 8;
+
+bool FileIdentity(const QString &path, struct stat *id)
+{
+    return ::stat(QFile::encodeName(path).constData(), id) == 0 && S_ISREG(id->st_mode);
+}
+
+bool SameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+void KeepMetadata(const QString &path, FIBITMAP *bitmap)
+{
+    SKept kept;
+    kept.path = path;
+    if (!FileIdentity(path, &kept.id))
+        return;
+    kept.metadata = FreeImage_AllocateHeaderT(TRUE, FreeImage_GetImageType(bitmap), int(FreeImage_GetWidth(bitmap)),
+                                              int(FreeImage_GetHeight(bitmap)), int(FreeImage_GetBPP(bitmap)),
+                                              FreeImage_GetRedMask(bitmap), FreeImage_GetGreenMask(bitmap),
+                                              FreeImage_GetBlueMask(bitmap));
+    if (kept.metadata == nullptr)
+        return;
+    FreeImage_CloneMetadata(kept.metadata, bitmap);
+    FreeImage_SetDotsPerMeterX(kept.metadata, FreeImage_GetDotsPerMeterX(bitmap));
+    FreeImage_SetDotsPerMeterY(kept.metadata, FreeImage_GetDotsPerMeterY(bitmap));
+    std::lock_guard<std::mutex> lock(g_KeptMutex);
+    for (auto it = g_Kept.begin(); it != g_Kept.end(); ++it) {
+        if (it->path == path) {
+            FreeImage_Unload(it->metadata);
+            g_Kept.erase(it);
+            break;
+        }
+    }
+    g_Kept.push_back(kept);
+    if (g_Kept.size() > kMostKept) {
+        FreeImage_Unload(g_Kept.front().metadata);
+        g_Kept.pop_front();
+    }
+}
+
+// The size a JPEG's frame header states: the first start-of-frame segment
+// in front of the first scan.
+bool JpegFrameSize(const QByteArray &jpeg, uint64_t *width, uint64_t *height)
+{
+    const auto *d = reinterpret_cast<const unsigned char *>(jpeg.constData());
+    const qsizetype n = jpeg.size();
+    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8)
+        return false;
+    qsizetype at = 2;
+    while (at + 4 <= n) {
+        if (d[at] != 0xFF || d[at + 1] == 0xFF) {
+            ++at;
+            continue;
+        }
+        const unsigned char marker = d[at + 1];
+        if (marker == 0xDA || marker == 0xD9)
+            return false;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            if (at + 9 > n)
+                return false;
+            *height = BE16(d + at + 5);
+            *width = BE16(d + at + 7);
+            return *width > 0 && *height > 0;
+        }
+        at += 2 + ((qsizetype(d[at + 2]) << 8) | d[at + 3]);
+    }
+    return false;
 }
 
 // Formats whose EXIF orientation FreeImage does not apply itself; a RAW
@@ -1045,6 +1219,47 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
 bool LastLoadReported() { return t_bReported; }
 
 QString LastLoadFailure() { return t_sFailure; }
+
+bool StatedSize(int format, const QString &path, uint64_t *width, uint64_t *height)
+{
+    uint64_t w = 0, h = 0;
+    if (format == FIF_JPEG) {
+        QFile f(path);
+        // The frame header follows the metadata segments, each at most 64 KB.
+        if (!f.open(QIODevice::ReadOnly) || !JpegFrameSize(f.read(qint64(4) << 20), &w, &h))
+            return false;
+    } else {
+        bool deferred = false;
+        const SHeader header = ReadHeader(format, path, nullptr, 0, &deferred);
+        if (!header.known || header.damaged)
+            return false;
+        w = header.width;
+        h = header.height;
+    }
+    if (w == 0 || h == 0)
+        return false;
+    *width = w;
+    *height = h;
+    return true;
+}
+
+FIBITMAP *TakeMetadata(const QString &path)
+{
+    struct stat id;
+    if (!FileIdentity(path, &id))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_KeptMutex);
+    for (auto it = g_Kept.begin(); it != g_Kept.end(); ++it) {
+        if (it->path != path)
+            continue;
+        FIBITMAP *metadata = SameFile(it->id, id) ? it->metadata : nullptr;
+        if (metadata == nullptr)
+            FreeImage_Unload(it->metadata);
+        g_Kept.erase(it);
+        return metadata;
+    }
+    return nullptr;
+}
 
 int RawPixelReads() { return g_iRawPixelReads.load(); }
 
@@ -1117,60 +1332,34 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     }
 
     SHeader h;
+    bool deferred = false;
+    QString refusal;
     if (!headerOnly) {
-        h = ReadHeader(format, path, fromMemory ? &jpeg : nullptr, flags);
-        if (t_bDecodeStopped) {
-            t_bReported = true;
-            return nullptr;
-        }
-        if (!t_sDecodeFailure.isEmpty()) {
-            Refuse(path, t_sDecodeFailure);
-            return nullptr;
-        }
-        // A size is named only where the header gave one.
-        const QString stated = h.known && h.width > 0 && h.height > 0
-                                   ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")")
-                                   : QString();
-        if (fromMemory && JpegCutOff(jpeg)) {
-            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten.")) + stated);
-            return nullptr;
-        }
-        if (h.tooMuchMetadata) {
-            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei enthält zu viele Metadaten-Blöcke.")) + stated);
-            return nullptr;
-        }
-        if (h.notPicture) {
-            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild.")));
-            return nullptr;
-        }
-        // The one gate after the format's own check: the stated picture
-        // against what the file's bytes can give at the format's best.
-        if (h.known && (h.damaged || BeyondBestCoding(format, h, uint64_t(QFileInfo(path).size())))) {
-            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten oder beschädigt.")) + stated);
-            return nullptr;
-        }
-        if (!h.known && !StatedSizeMayBeMissing(fif)) {
-            const bool picture = FreeImage_GetFileType(QFile::encodeName(path).constData(), 0) != FIF_UNKNOWN;
-            Refuse(path, picture ? Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist beschädigt."))
-                                 : Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild.")));
-            return nullptr;
-        }
-        if (h.known && !PictureLimits::Fits(h.width, h.height)) {
-            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Ungültige Bildgröße")) + QStringLiteral(": ") +
-                             SizeText(h) +
-                             QStringLiteral(" (max. %1 x %1, %2 MP)")
-                                 .arg(PictureLimits::kMaxSide)
-                                 .arg(PictureLimits::kMaxPixels / 1000000));
-            return nullptr;
-        }
-        // The decoded bitmap and the exposure's 16-bit picture.
-        if (h.known && h.width * h.height * (h.bytesPerPixel + 6) > AvailableMemory()) {
-            Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Es steht nicht genügend Arbeitsspeicher zur Verfügung.")) +
-                             QStringLiteral(" (") + SizeText(h) + QStringLiteral(")"));
-            return nullptr;
+        h = ReadHeader(format, path, fromMemory ? &jpeg : nullptr, flags, &deferred);
+        if (!deferred) {
+            refusal = Refusal(format, path, fromMemory ? &jpeg : nullptr, h, -2);
+            if (!refusal.isEmpty()) {
+                Refuse(path, refusal);
+                return nullptr;
+            }
         }
     }
 
+    // Where FreeImage's header read is needed, the decode's process reads
+    // it before the pixels and decodes them only after the checks here
+    // passed it, with the memory cap its size asks for.
+    std::function<DecodeChild::SVerdict(const DecodeChild::SStated &)> judge;
+    if (deferred) {
+        judge = [&](const DecodeChild::SStated &stated) {
+            h = FinishHeader(fif, path, fromMemory ? &jpeg : nullptr, h, stated.header, stated.width, stated.height,
+                             stated.bpp);
+            refusal = Refusal(format, path, fromMemory ? &jpeg : nullptr, h, stated.content);
+            DecodeChild::SVerdict verdict;
+            verdict.decode = refusal.isEmpty();
+            verdict.memoryLimit = DecodeMemory(h, std::size_t(jpeg.size()));
+            return verdict;
+        };
+    }
     if (fif == FIF_RAW && !headerOnly)
         ++g_iRawPixelReads;
     // A photo opened in the program is decoded in bands on several threads
@@ -1179,8 +1368,12 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     const int bands =
         fromMemory && !headerOnly && MP_UI_GetIsBatchMode() == 0 ? std::min(6, MP_UI_GetIdealThreadCount()) : 0;
     FIBITMAP *bitmap = RunDecoder(format, path, fromMemory ? &jpeg : nullptr, flags, bands,
-                                  headerOnly ? kHeaderMemory : DecodeMemory(h, std::size_t(jpeg.size())),
-                                  headerOnly ? kHeaderTimeMs : kDecodeTimeMs);
+                                  headerOnly || deferred ? kHeaderMemory : DecodeMemory(h, std::size_t(jpeg.size())),
+                                  headerOnly ? kHeaderTimeMs : kDecodeTimeMs, std::move(judge));
+    if (!refusal.isEmpty()) {
+        Refuse(path, refusal);
+        return nullptr;
+    }
     if (bitmap == nullptr && (t_bDecodeStopped || !t_sDecodeFailure.isEmpty())) {
         // A stop is the user's own; anything else is told.
         if (!quiet && !t_bDecodeStopped)
@@ -1195,20 +1388,16 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     if (bitmap == nullptr) {
         if (!quiet) {
             // Only the content tells a picture: the name's extension was
-            // enough to try.
-            FREE_IMAGE_FORMAT content = FIF_UNKNOWN;
-            if (fromMemory) {
-                FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(jpeg.data()), DWORD(jpeg.size()));
-                content = FreeImage_GetFileTypeFromMemory(m, 0);
-                FreeImage_CloseMemory(m);
-            } else {
-                content = FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
-            }
+            // enough to try. The decoder's type detection said what it is.
+            const int content =
+                t_iDecodedContent >= -1 ? t_iDecodedContent : ContentFormat(path, fromMemory ? &jpeg : nullptr);
             Refuse(path, content == FIF_UNKNOWN ? Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild."))
                                                 : Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist beschädigt.")));
         }
         return nullptr;
     }
+    if (!headerOnly && fif != FIF_RAW)
+        KeepMetadata(path, bitmap);
     if (!FreeImage_HasPixels(bitmap))
         return bitmap;
     // A decoded picture beyond the limits (a fax file's rows, a header the

@@ -40,6 +40,19 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
 // A header-only read and a RAW file's missing preview stay silent.
 FIBITMAP *Load(int format, const QString &path, int flags);
 
+// The picture size a file's header states, as the header readers of this
+// process give it (no decoder runs, so formats whose size only FreeImage's
+// header read gives, other than JPEG, tell none); false when it cannot be
+// told that way.
+bool StatedSize(int format, const QString &path, uint64_t *width, uint64_t *height);
+
+// The metadata of the picture Load last decoded from the file (every
+// metadata model's tags and the resolution, on a bitmap without pixels), as
+// long as the file has not changed since, so that a read of the metadata
+// after the decode needs no decode of its own. Given once; null when there
+// is none. The caller unloads it.
+FIBITMAP *TakeMetadata(const QString &path);
+
 // True when the last Load on the calling thread failed and said why, so
 // that a caller adds no second, vaguer line.
 bool LastLoadReported();

@@ -13,6 +13,7 @@
 #include "services/tavprogressthread.h"
 
 
+#include "exposure/picturefile.h"
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 
@@ -73,14 +74,13 @@ void SwitchScale(TavMainWindow *w, IDocumentView *view, bool preview, bool forFi
 QSize DeclaredSize(TavMainWindow *w, const QString &path)
 {
     const int format = w->MP_FreeImage_GetFileType(path, 0);
-    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
+    uint64_t width = 0, height = 0;
+    // Read by the header readers of this process: the picture's one decoder
+    // comes with its load.
+    if (format == FIF_UNKNOWN || !PictureFile::StatedSize(format, path, &width, &height) || width > 0x7FFFFFFF ||
+        height > 0x7FFFFFFF)
         return QSize();
-    FIBITMAP *header = w->MP_FreeImage_Load(format, path, FIF_LOAD_NOPIXELS);
-    if (header == nullptr)
-        return QSize();
-    const QSize size(int(FreeImage_GetWidth(header)), int(FreeImage_GetHeight(header)));
-    FreeImage_Unload(header);
-    return size;
+    return QSize(int(width), int(height));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "tools/ctextureselector.h"
 #include "filedownloader.h"
 #include "gui_combobox.h"
+#include "exposure/decodechild.h"
 #include "exposure/exposure.h"
 #include "options/options.h"
 #include "progressentry.h"
@@ -245,6 +246,8 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     // The engine's seams: this window serves them from here on.
     Helper::SetMainWindowServices(this);
     Helper::SetProgressSink(this);
+    // The first photo opened finds its decoding process started.
+    DecodeChild::PrepareSpare();
     CPostProcessing::SetHost(this);
     C_SetMessageSink(&TavProgress_AddLibraryMessage);
     SyncEngineOptions();

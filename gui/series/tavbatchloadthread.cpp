@@ -6,6 +6,7 @@
 #include <FreeImage.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <utility>
 
@@ -52,14 +53,16 @@ void TavBatchLoadThread::run()
         // the document read a JPEG, so that the preview shows the picture
         // the run writes.
         flags = JPEG_FAST | JPEG_EXIFROTATE;
-        // The header tells the size; the decoder then scales the picture
-        // down by 2, 4 or 8 while decoding, which spares most of its work
-        // and the full-size bitmap. A header that does not read leaves the
-        // decode below to say what is wrong with the file.
-        if (FIBITMAP *header = mw.MP_FreeImage_Load(format, m_strFilePath, FIF_LOAD_NOPIXELS)) {
-            width = FreeImage_GetWidth(header);
-            height = FreeImage_GetHeight(header);
-            FreeImage_Unload(header);
+        // The header tells the size (read here, so that the file costs one
+        // decoding process); the decoder then scales the picture down by 2,
+        // 4 or 8 while decoding, which spares most of its work and the
+        // full-size bitmap. A header that does not read leaves the decode
+        // below to say what is wrong with the file.
+        uint64_t statedWidth = 0, statedHeight = 0;
+        if (PictureFile::StatedSize(format, m_strFilePath, &statedWidth, &statedHeight) && statedWidth <= 65535 &&
+            statedHeight <= 65535) {
+            width = unsigned(statedWidth);
+            height = unsigned(statedHeight);
         }
         if (const int side = ReducedSide(width, height))
             flags |= side << 16;

@@ -8,11 +8,13 @@
 
 #include "exposure/decodechild.h"
 #include "exposure/decodewire.h"
+#include "exposure/exposure.h"
 #include "exposure/picturefile.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 
 #include <signal.h>
@@ -20,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -407,4 +410,248 @@ TEST_F(DecodeChildTest, AnAnswerThatDoesNotReadIsRefused)
             FreeImage_Unload(b);
     }
     FreeImage_Unload(dib);
+}
+
+namespace {
+
+// A copy of a JPEG whose frame header states another size.
+QString WithFrameSize(const QString &from, const QString &to, unsigned width, unsigned height)
+{
+    QFile f(from);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray bytes = f.readAll();
+    for (qsizetype at = 2; at + 9 <= bytes.size(); ++at) {
+        if (uchar(bytes[at]) == 0xFF && uchar(bytes[at + 1]) == 0xC0) {
+            bytes[at + 5] = char(height >> 8);
+            bytes[at + 6] = char(height & 0xFF);
+            bytes[at + 7] = char(width >> 8);
+            bytes[at + 8] = char(width & 0xFF);
+            QFile out(to);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+                return QString();
+            return to;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+// A picture opened is one decoder start: the header FreeImage reads (where
+// the checks of this process need it), the pixels and the metadata come
+// from the same run, and the metadata read after the load starts none.
+// A picture the checks refuse on the header that run states is refused
+// there, before its pixels, with the size in the message.
+TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
+{
+    FIBITMAP *rgb = MakeRGB24(64, 48, Texture);
+    SExifFields exif;
+    exif.make = "Werkstatt";
+    exif.model = "Kamera 7";
+    exif.dateTime = "2024:05:06 07:08:09";
+    exif.exposureNum = 1;
+    exif.exposureDen = 250;
+    const QString jpeg = SaveJpegWithExif(rgb, exif, dir, "photo.jpg");
+    AddText(rgb, FIMD_EXIF_MAIN, "Make", "Werkstatt");
+    const QString tif = Save(rgb, FIF_TIFF, dir, "photo.tif");
+    const QString png = Save(rgb, FIF_PNG, dir, "photo.png");
+    const QString bmp = Save(rgb, FIF_BMP, dir, "photo.bmp");
+    FreeImage_Unload(rgb);
+    struct SCase {
+        int format;
+        QString path;
+        int flags;
+        bool exif; // CExposure reads this format's metadata
+    } const cases[] = {
+        {FIF_JPEG, jpeg, JPEG_ACCURATE | JPEG_EXIFROTATE, true},
+        {FIF_TIFF, tif, 0, true},
+        {FIF_PNG, png, 0, true},
+        {FIF_BMP, bmp, 0, false},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const int before = DecodeChild::DecoderStarts();
+        SSinkScope scope;
+        FIBITMAP *loaded = PictureFile::Load(c.format, c.path, c.flags);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(loaded), 64u);
+        FreeImage_Unload(loaded);
+        EXPECT_EQ(DecodeChild::DecoderStarts(), before + 1);
+        if (c.exif) {
+            CExposure opened;
+            opened.SetFilePath(c.path);
+            opened.GetExif();
+            EXPECT_EQ(DecodeChild::DecoderStarts(), before + 1) << "the metadata read started a decoder";
+            if (c.format == FIF_JPEG) {
+                EXPECT_EQ(opened.m_sCameraMaker, "Werkstatt");
+            }
+            // The same read with nothing kept: the same metadata.
+            CExposure alone;
+            alone.SetFilePath(c.path);
+            alone.GetExif();
+            EXPECT_EQ(DecodeChild::DecoderStarts(), before + 2);
+            EXPECT_EQ(alone.GetExif()->mapTables, opened.GetExif()->mapTables);
+            EXPECT_EQ(alone.m_sCameraMaker, opened.m_sCameraMaker);
+            EXPECT_EQ(alone.m_fExposureTime, opened.m_fExposureTime);
+        }
+        for (const auto &m : scope.sink.messages)
+            ADD_FAILURE() << m.text.toStdString();
+    }
+
+    // The metadata kept is that of the file as it was decoded: a file
+    // written again since is read again.
+    FIBITMAP *again = PictureFile::Load(FIF_PNG, png, 0);
+    ASSERT_NE(again, nullptr);
+    FreeImage_Unload(again);
+    {
+        FIBITMAP *other = MakeRGB24(8, 8, Texture);
+        ASSERT_EQ(::unlink(QFile::encodeName(png).constData()), 0);
+        Save(other, FIF_PNG, dir, "photo.png");
+        FreeImage_Unload(other);
+    }
+    EXPECT_EQ(PictureFile::TakeMetadata(png), nullptr);
+
+    const QString lying = WithFrameSize(jpeg, dir.filePath("lying.jpg"), 16383, 16383);
+    ASSERT_FALSE(lying.isEmpty());
+    const int before = DecodeChild::DecoderStarts();
+    SSinkScope scope;
+    EXPECT_EQ(PictureFile::Load(FIF_JPEG, lying, JPEG_ACCURATE | JPEG_EXIFROTATE), nullptr);
+    EXPECT_EQ(DecodeChild::DecoderStarts(), before + 1);
+    EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
+    const auto errors = scope.sink.OfType(2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].text.endsWith(QStringLiteral("Die Datei ist abgeschnitten oder beschädigt. (16383 x 16383)")))
+        << errors[0].text.toStdString();
+}
+
+namespace {
+
+// The decoders waiting now: children of this process that run the decoder
+// and are not at work on a request.
+std::vector<int> WaitingDecoders()
+{
+    std::vector<int> waiting;
+    const std::vector<int> running = DecodeChild::RunningDecoders();
+    QDir proc(QStringLiteral("/proc"));
+    for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (close < 0 || fields.size() < 2 || fields[1].toInt() != ::getpid() || !line.contains("(quorvels-decode)") ||
+            fields[0] == "Z")
+            continue;
+        if (std::find(running.begin(), running.end(), pid) == running.end())
+            waiting.push_back(pid);
+    }
+    return waiting;
+}
+
+std::vector<int> WaitForSpare(int notThis)
+{
+    std::vector<int> waiting;
+    for (int i = 0; i < 500; ++i) {
+        waiting = WaitingDecoders();
+        if (waiting.size() == 1 && waiting[0] != notThis)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return waiting;
+}
+
+} // namespace
+
+// A decoder waits before it is needed, and each request is served by a
+// process of its own that ends with its answer: the next request finds a
+// new spare. A spare that died while it waited is not handed a request.
+TEST_F(DecodeChildTest, ASpareWaitsAndServesOneRequest)
+{
+    FIBITMAP *good = MakeRGB24(16, 12, Texture);
+    const QString png = Save(good, FIF_PNG, dir, "spare.png");
+    FreeImage_Unload(good);
+
+    DecodeChild::PrepareSpare();
+    std::vector<int> spare = WaitForSpare(-1);
+    ASSERT_EQ(spare.size(), 1u) << "no decoder waits";
+    const int first = spare[0];
+    DecodeChild::SOutcome outcome = DecodeFile(FIF_PNG, png, 0);
+    ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded);
+    FreeImage_Unload(outcome.bitmap);
+    EXPECT_TRUE(Gone(first)) << "the decoder " << first << " lives on after its answer";
+
+    spare = WaitForSpare(first);
+    ASSERT_EQ(spare.size(), 1u);
+    EXPECT_NE(spare[0], first);
+    ASSERT_EQ(::kill(spare[0], SIGKILL), 0);
+    const int starts = DecodeChild::DecoderStarts();
+    outcome = DecodeFile(FIF_PNG, png, 0);
+    ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded);
+    EXPECT_EQ(DecodeChild::DecoderStarts(), starts + 1);
+    FreeImage_Unload(outcome.bitmap);
+    EXPECT_TRUE(Gone(spare[0]));
+    EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
+}
+
+// A machine loaded far beyond its cores (three busy processes per core)
+// slows the decoders down but refuses none of a folder of good pictures:
+// their caps count the CPU time they use, not the time they wait for it.
+TEST_F(DecodeChildTest, ABusyMachineStillDecodesEveryGoodFile)
+{
+    struct SPicture {
+        int format;
+        QString path;
+        int flags;
+    };
+    std::vector<SPicture> folder;
+    for (int i = 0; i < 4; ++i) {
+        FIBITMAP *rgb = MakeRGB24(1200 + 16 * unsigned(i), 800, Texture);
+        const QByteArray n = QByteArray::number(i);
+        folder.push_back(
+            {FIF_JPEG, Save(rgb, FIF_JPEG, dir, ("busy" + n + ".jpg").constData()), JPEG_ACCURATE | JPEG_EXIFROTATE});
+        folder.push_back({FIF_PNG, Save(rgb, FIF_PNG, dir, ("busy" + n + ".png").constData()), 0});
+        folder.push_back({FIF_TIFF, Save(rgb, FIF_TIFF, dir, ("busy" + n + ".tif").constData()), 0});
+        FreeImage_Unload(rgb);
+    }
+    std::vector<pid_t> busy;
+    const long cores = std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN));
+    for (long i = 0; i < 3 * cores; ++i) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(120); // never outlives a test that went wrong
+            for (volatile unsigned long spin = 0;; spin = spin + 1) {
+            }
+        }
+        if (pid > 0)
+            busy.push_back(pid);
+    }
+    struct SEnd {
+        std::vector<pid_t> &pids;
+        ~SEnd()
+        {
+            for (pid_t pid : pids)
+                ::kill(pid, SIGKILL);
+            for (pid_t pid : pids)
+                ::waitpid(pid, nullptr, 0);
+        }
+    } end{busy};
+    ASSERT_EQ(busy.size(), std::size_t(3 * cores));
+    SSinkScope scope;
+    for (const SPicture &p : folder) {
+        FIBITMAP *loaded = PictureFile::Load(p.format, p.path, p.flags);
+        EXPECT_NE(loaded, nullptr) << p.path.toStdString();
+        if (loaded != nullptr) {
+            EXPECT_GE(FreeImage_GetWidth(loaded), 1200u);
+            EXPECT_EQ(FreeImage_GetHeight(loaded), 800u);
+            FreeImage_Unload(loaded);
+        }
+    }
+    for (const auto &m : scope.sink.messages)
+        ADD_FAILURE() << m.text.toStdString();
 }

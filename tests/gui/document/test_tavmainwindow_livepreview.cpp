@@ -13,12 +13,16 @@
 #include "services/tavprogresswindow.h"
 #include "tavslider.h"
 
+#include "exposure/decodechild.h"
+#include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 #include "postprocessing/postprocessing_seams.h"
 
 #include "tiff16_fixture.h"
+
+#include <FreeImage.h>
 
 #include <QDir>
 #include <QFile>
@@ -167,6 +171,37 @@ TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSiz
     ASSERT_TRUE(a.open(QIODevice::ReadOnly));
     ASSERT_TRUE(b.open(QIODevice::ReadOnly));
     EXPECT_TRUE(a.readAll() == b.readAll());
+}
+
+// Opening a photo starts one decoder: its size for the preview scale comes
+// from the header readers of the program, its header checks, pixels and
+// metadata from that one decoding process.
+TEST(TavMainWindowLivePreview, OpeningAPhotoStartsOneDecoder)
+{
+    SWindow s;
+    TavMainWindow &w = s.window;
+    FIBITMAP *rgb = FreeImage_Allocate(2400, 1600, 24);
+    for (unsigned y = 0; y < 1600; ++y) {
+        BYTE *row = FreeImage_GetScanLine(rgb, int(y));
+        for (unsigned x = 0; x < 2400 * 3; ++x)
+            row[x] = BYTE((x * 7 + y * 3) & 0xFF);
+    }
+    const QString jpeg = s.dir.path() + "/photo.jpg";
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, rgb, QFile::encodeName(jpeg).constData(), JPEG_QUALITYGOOD));
+    FreeImage_Unload(rgb);
+    for (const QString &path : {jpeg, WritePicture(s.dir, 2400, 1600)}) {
+        SCOPED_TRACE(path.toStdString());
+        COptions::getInstance()->m_bPreviewMode = false;
+        TavMainWindowTestAccess::m_bLivePreviewScale(w) = false;
+        w.SyncEngineOptions();
+        const int before = DecodeChild::DecoderStarts();
+        TavMainWindowTestAccess::loadImage(w, path, true);
+        ASSERT_NE(w.Document().ExposureSeries(), nullptr);
+        EXPECT_EQ(s.Photo(), QSize(2400, 1600));
+        EXPECT_TRUE(s.PreviewMode()) << "the header gave the size for the preview scale";
+        w.Document().ExposureSeries()->GetMaster()->GetExif();
+        EXPECT_EQ(DecodeChild::DecoderStarts(), before + 1);
+    }
 }
 
 // A large photo opened at preview scale is held once at full size: the

@@ -1,6 +1,7 @@
 // The batch window inside the main window: its controls and modes, what
 // showing and leaving switch, the listing and loading of a folder of real
 // pictures, and whole runs into a temporary target folder.
+#include "exposure/decodechild.h"
 #include "series/tavbatchwindow.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
@@ -1740,8 +1741,11 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
     SDecodeRecorder recorder(previous);
     Helper::SetMainWindowServices(&recorder);
     Open(0, 0);
+    const int starts = DecodeChild::DecoderStarts();
     List(src.path());
     Helper::SetMainWindowServices(previous);
+    // One decoding process per file listed, header read included.
+    EXPECT_LE(DecodeChild::DecoderStarts() - starts, 7);
 
     // Every big JPEG was decoded once, at a quarter of its pixels at most.
     for (const char *name : {"p0.jpg", "p1.jpg", "p2.jpg", "q_upright.jpg", "q_turned.jpg"}) {

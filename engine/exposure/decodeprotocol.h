@@ -1,0 +1,90 @@
+#pragma once
+// What the program and its decoding process (quorvels-decode) say to each
+// other, in one place for both sides: the descriptors the decoder is started
+// with, its arguments, the records of its report and verdict pipes and its
+// exit codes. The decoded bitmap itself travels in the layout of
+// decodewire.h.
+//
+//   quorvels-decode PARENT_PID SPARE
+//
+// The decoder is started before it is needed: it links its libraries and,
+// as a spare (SPARE 1), warms its decoders up on a picture of its own, then
+// waits for its one request on kControlFd. The request (SRequestHead and
+// the path) brings the memory file for the answer and, where the file's
+// bytes are handed over, the memory file holding them; it sets the
+// decoder's caps before any outside byte is read. With `gate` set the
+// decoder first reads the picture's header (without pixels), reports it as
+// a kStated record and waits for the program's verdict on kControlFd before
+// it decodes: the program judges the stated size with the checks it holds,
+// and the decode's memory cap follows from that size. After its answer the
+// decoder ends; the next request goes to a new process.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace DecodeProtocol {
+
+// The decoder's descriptors besides 0 (/dev/null), 1 and 2 (inherited):
+// the socket the request and the verdict come in on and the report goes out
+// on, and where the request's memory files are put.
+constexpr int kControlFd = 3;
+constexpr int kInputFd = 4;  // the file's bytes (SRequestHead::input 1)
+constexpr int kResultFd = 5; // the answer
+
+constexpr int kArguments = 3; // argv[0] included
+
+// The request: this head, then `pathLength` bytes of the path (none when
+// the bytes are handed over). Its first byte carries the memory files: the
+// answer's, then the input's.
+constexpr uint32_t kRequestMagic = 0x51455251u; // "QREQ"
+constexpr uint32_t kLongestPath = 65536;
+struct SRequestHead {
+    uint32_t magic = kRequestMagic;
+    int32_t format = -1, flags = 0, bands = 0;
+    uint32_t gate = 0;  // 1: the header first, then the verdict
+    uint32_t input = 0; // 1: the file's bytes are in the input memory file
+    uint64_t memoryLimit = 0;
+    uint32_t pathLength = 0;
+    uint32_t cpuLimitMs = 0; // the CPU time the decode may use from here on; 0 for no cap
+};
+
+// Exit codes other than 0.
+constexpr int kExitUsage = 2, kExitOutOfMemory = 3;
+
+// A report record: a kind byte, the body's length (32 bits, host order) and
+// the body. A kind the reader does not know, or a body longer than
+// kLongestBody, makes the whole answer garbage.
+constexpr std::size_t kRecordHead = 5;
+constexpr uint32_t kLongestBody = 4096 + 8;
+enum EKind : char {
+    kTaken = 'A',   // the request was read whole; the decoder is at work (no body)
+    kMessage = 'M', // FreeImage's message: int32 format, then the text
+    kBanded = 'B',  // the JPEG was decoded in bands (no body)
+    kDone = 'D',    // the answer in kResultFd is whole (no body)
+    kContent = 'T', // int32: the format FreeImage's type detection gives the bytes (-1 for none)
+    kStated = 'S',  // SStated: the header as FreeImage's read without pixels gives it (GATE 1)
+    kCutOff = 'C',  // the picture's data ended before its last row; the decoder stopped there (no body)
+};
+
+// The body of a kStated record.
+struct SStated {
+    uint32_t header = 0; // 1: the header read gave a bitmap, whose size follows
+    uint32_t width = 0, height = 0, bpp = 0;
+};
+
+// The verdict on a kStated record, on kControlFd: kGo and the decode's
+// memory cap (uint64, bytes; 0 for none), or kRefuse, after which the
+// decoder ends without an answer.
+constexpr char kGo = 'G', kRefuse = 'R';
+constexpr std::size_t kVerdictSize = 1 + 8;
+
+inline void AppendRecord(std::string &out, char kind, const void *body, uint32_t length)
+{
+    out.push_back(kind);
+    out.append(reinterpret_cast<const char *>(&length), 4);
+    if (length > 0)
+        out.append(static_cast<const char *>(body), length);
+}
+
+} // namespace DecodeProtocol
