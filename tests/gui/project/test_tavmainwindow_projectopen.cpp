@@ -14,8 +14,15 @@
 #include "services/tavprogressthread.h"
 #include "tavslider.h"
 #include "views/tavtimelinedockwidget.h"
+#include "project/chistorystore.h"
+
+#include "MP_calc.h"
 
 #include <QAction>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -206,4 +213,230 @@ TEST(TavMainWindowProjectOpen, AFailedOrCancelledOpenKeepsTheQuestionForLaterWor
         window.hide();
         window.ReleaseDocument();
     }
+}
+
+namespace {
+
+// What the document is made of, as the window holds and shows it.
+struct SDocumentState {
+    const CExposureSeries *series = nullptr;
+    const CPostProcessing *stack = nullptr;
+    QString master, projectPath, title;
+    float detail = 0.0f;
+    int undoLevel = -1, undoEntries = 0;
+    bool changed = false, example = false;
+};
+
+SDocumentState StateOf(TavMainWindow &w)
+{
+    SDocumentState s;
+    s.series = w.Document().ExposureSeries();
+    s.stack = w.Document().CurrentPostProcessing();
+    s.master = s.series && s.series->GetMaster() ? s.series->GetMaster()->m_sFilePath : QString();
+    s.projectPath = w.Document().ProjectPath();
+    s.title = w.windowTitle();
+    if (TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock)
+        s.detail = TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(dock)->GetValueF();
+    s.undoLevel = w.Document().UndoLevel();
+    if (w.Parts().pTimelineDock)
+        s.undoEntries = w.Parts().pTimelineDock->GetEntryAmount();
+    s.changed = w.Document().HasUnsavedChanges();
+    s.example = w.Document().IsExampleProject();
+    return s;
+}
+
+void ExpectSame(const SDocumentState &a, const SDocumentState &b)
+{
+    EXPECT_EQ(a.series, b.series) << "another series";
+    EXPECT_EQ(a.stack, b.stack) << "another stack";
+    EXPECT_EQ(a.master.toStdString(), b.master.toStdString());
+    EXPECT_EQ(a.projectPath.toStdString(), b.projectPath.toStdString());
+    EXPECT_EQ(a.title.toStdString(), b.title.toStdString());
+    EXPECT_EQ(a.detail, b.detail) << "the slider moved";
+    EXPECT_EQ(a.undoLevel, b.undoLevel) << "the undo points changed";
+    EXPECT_EQ(a.undoEntries, b.undoEntries) << "the timeline changed";
+    EXPECT_EQ(a.changed, b.changed) << "the modified mark changed";
+    EXPECT_EQ(a.example, b.example);
+}
+
+// A real project of a photo, written by a window of its own: the file and
+// its data folder.
+void WriteProject(const QString &photo, const QString &project)
+{
+    SHooks hooks;
+    TavMainWindow window(-1, photo, "Linux");
+    SHooks::Quiet();
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    TavMainWindowTestAccess::m_sProjectPath(window) = project;
+    window.Parts().pSaveProjectAction->setEnabled(true);
+    ASSERT_TRUE(window.Document().saveProjectFile());
+    window.ReleaseDocument();
+}
+
+} // namespace
+
+// Every road a project takes into the window asks once, and only a project
+// found readable replaces the photo: a cancelled dialog, a damaged, an
+// incompatible, an empty or a missing project leaves the changed photo with
+// its undo point, its modified mark, its title and the question before it
+// goes, exactly as they were.
+TEST(TavMainWindowProjectOpen, ACancelledOrRefusedProjectLeavesTheChangedPhotoAsItWas)
+{
+    SFixture f;
+    ASSERT_FALSE(f.first.isEmpty());
+    const QString good = f.dir.path() + "/Gut.torvaleProject";
+    ASSERT_NO_FATAL_FAILURE(WriteProject(f.second, good));
+    const QByteArray stored = ProjectSnapshot::ReadText(good);
+    ASSERT_GT(stored.size(), 300);
+
+    // The history lists a project that is damaged afterwards.
+    QDir(TavTimelineDockWidget::AppDataFolder() + "History").removeRecursively();
+    const int historyMode = MP_UI_GetCreateHistoryMode();
+    MP_UI_SetCreateHistoryMode(1);
+    const QString listed = f.dir.path() + "/Verlauf.torvaleProject";
+    ASSERT_NO_FATAL_FAILURE(WriteProject(f.second, listed));
+    QString entry;
+    {
+        SHooks hooks;
+        TavMainWindow window(-1, QString(), "Linux");
+        TavMainWindowTestAccess::m_sProjectPath(window) = listed;
+        window.Document().openProject(listed);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        QStringList projects, images;
+        window.History().CreateHistoryLists(&projects, &images, true, false, false);
+        ASSERT_FALSE(projects.isEmpty());
+        entry = projects.last();
+        window.ReleaseDocument();
+    }
+
+    // The refused projects, each with its data folder.
+    const auto variant = [&](const QString &name, const QByteArray &bytes) {
+        const QString path = f.dir.path() + "/" + name + ".torvaleProject";
+        ProjectSnapshot::WriteText(path, bytes);
+        QDir().mkpath(f.dir.path() + "/" + name + ".torvaledata");
+        return path;
+    };
+    QByteArray incompatible = stored, empty = stored;
+    incompatible.replace("Version=101", "Version=102");
+    empty.replace("Size=1", "Size=0");
+    ASSERT_NE(incompatible, stored);
+    ASSERT_NE(empty, stored);
+    const QString damaged = f.dir.path() + "/Kaputt.torvaleProject";
+    ProjectSnapshot::WriteText(damaged, stored.left(300));
+    const struct {
+        const char *name;
+        QString path; // empty: the dialog is cancelled
+        QString told; // the refusal's text; empty: none
+    } projects[] = {
+        {"Escape in the dialog", QString(), QString()},
+        {"damaged", damaged, "Projektdateien unvollständig."},
+        {"incompatible", variant("Neuer", incompatible), "Projektdateien sind nicht kompatibel."},
+        {"empty", variant("Leer", empty), "Projektdateien unvollständig."},
+        {"missing", f.dir.path() + "/Fehlt.torvaleProject", "Projektdateien unvollständig."},
+    };
+
+    SHooks hooks;
+    TavMainWindow window(-1, f.first, "Linux");
+    SHooks::Quiet();
+    window.show();
+    QApplication::processEvents();
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    // Changed, with an undo point, and changed again since.
+    DragSlider(window, 30);
+    TavMainWindowTestAccess::setUndoAct(window)->trigger();
+    QApplication::processEvents();
+    DragSlider(window, 62);
+    const SDocumentState before = StateOf(window);
+    ASSERT_TRUE(before.changed);
+    ASSERT_EQ(before.undoLevel, 0);
+
+    const auto drop = [&](const QString &path) {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDropEvent event(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        TavMainWindowTestAccess::dropEvent(window, &event);
+    };
+    const struct {
+        const char *name;
+        std::function<bool(const QString &)> open; // false: the road does not take this project
+    } roads[] = {
+        {"the project dialog",
+         [&](const QString &path) {
+             hooks.chosen = path;
+             TavMainWindowTestAccess::openProjectAct(window)->trigger();
+             return true;
+         }},
+        {"a drop",
+         [&](const QString &path) {
+             if (path.isEmpty())
+                 return false;
+             drop(path);
+             return true;
+         }},
+        {"a second start",
+         [&](const QString &path) {
+             if (path.isEmpty() || !QFileInfo(path).isFile())
+                 return false; // a second start hands over existing files only
+             window.receiveMessage(path);
+             return true;
+         }},
+        {"the history",
+         [&](const QString &path) {
+             if (path != damaged)
+                 return false;
+             ProjectSnapshot::WriteText(listed, stored.left(300));
+             TavMainWindowTestAccess::LoadFromHistoryEntry(window, entry);
+             return true;
+         }},
+        {"an example that is not installed",
+         [&](const QString &path) {
+             if (path != damaged)
+                 return false;
+             TavMainWindowTestAccess::example1Act(window)->trigger();
+             return true;
+         }},
+    };
+    for (const auto &road : roads) {
+        for (const auto &project : projects) {
+            SCOPED_TRACE(std::string(road.name) + ", " + project.name);
+            hooks.questions = 0;
+            hooks.texts.clear();
+            hooks.answer = TavMessageBox::eAnswerNo;
+            if (!road.open(project.path))
+                continue;
+            QApplication::processEvents();
+            // Asked once, "Nein"; then told why nothing was opened.
+            EXPECT_EQ(hooks.questions, 1);
+            if (!project.told.isEmpty() && std::string(road.name) != "an example that is not installed") {
+                EXPECT_TRUE(hooks.texts.contains(project.told)) << hooks.texts.join(" | ").toStdString();
+            }
+            EXPECT_EQ(hooks.texts.size(), 1 + (project.told.isEmpty() ? 0 : 1))
+                << hooks.texts.join(" | ").toStdString();
+            ExpectSame(StateOf(window), before);
+        }
+    }
+
+    // Ctrl+Q still asks about the changed photo; "Abbrechen" keeps it.
+    hooks.questions = 0;
+    hooks.answer = TavMessageBox::eAnswerRejected;
+    TavMainWindowTestAccess::exitAct(window)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(hooks.questions, 1);
+    EXPECT_TRUE(window.isVisible());
+
+    // A readable project replaces the photo after the one question.
+    hooks.questions = 0;
+    hooks.answer = TavMessageBox::eAnswerNo;
+    hooks.chosen = good;
+    TavMainWindowTestAccess::openProjectAct(window)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(hooks.questions, 1);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetMaster()->m_sFilePath, f.second);
+    EXPECT_EQ(window.Document().ProjectPath(), good);
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
+    EXPECT_EQ(window.Document().UndoLevel(), -1) << "the photo's undo point went over to the project";
+    window.hide();
+    window.ReleaseDocument();
+    MP_UI_SetCreateHistoryMode(historyMode);
 }
