@@ -440,3 +440,55 @@ TEST(TavMainWindowProjectOpen, ACancelledOrRefusedProjectLeavesTheChangedPhotoAs
     window.ReleaseDocument();
     MP_UI_SetCreateHistoryMode(historyMode);
 }
+
+// An undo point set since the project was opened or saved is stored by the
+// next save of the project (with its timeline): Ctrl+O asks before it goes,
+// and "Abbrechen" keeps the project with the point. A fresh open and a save
+// leave nothing unsaved, and then no question comes.
+TEST(TavMainWindowProjectOpen, AnUndoPointSetSinceTheLastSaveIsAskedAbout)
+{
+    SFixture f;
+    const QString project = f.dir.path() + "/Punkte.torvaleProject";
+    ASSERT_NO_FATAL_FAILURE(WriteProject(f.first, project));
+    const int timelineMode = MP_UI_GetSaveTimeLineMode();
+    MP_UI_SetSaveTimeLineMode(1);
+    SHooks hooks;
+    TavMainWindow window(-1, QString(), "Linux");
+    SHooks::Quiet();
+    window.Document().openProject(project);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    ASSERT_FALSE(window.Document().HasUnsavedChanges());
+    const QString opened = window.windowTitle();
+
+    // Ctrl+Z: the point is set, the project has unsaved work.
+    TavMainWindowTestAccess::setUndoAct(window)->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(window.Document().UndoLevel(), 0);
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
+    EXPECT_NE(window.windowTitle().toStdString(), opened.toStdString()) << "the title does not mark the change";
+
+    // Ctrl+O: asked; "Abbrechen" keeps the project and its point.
+    hooks.questions = 0;
+    hooks.answer = TavMessageBox::eAnswerRejected;
+    hooks.chosen = project;
+    const CExposureSeries *series = window.Document().ExposureSeries();
+    TavMainWindowTestAccess::openProjectAct(window)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(hooks.questions, 1) << "the undo point would have gone without a question";
+    EXPECT_EQ(window.Document().ExposureSeries(), series);
+    EXPECT_EQ(window.Document().UndoLevel(), 0);
+
+    // Saved: nothing unsaved, and the next open asks nothing.
+    ASSERT_TRUE(window.Document().saveProjectFile());
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
+    hooks.questions = 0;
+    hooks.answer = TavMessageBox::eAnswerNo;
+    TavMainWindowTestAccess::openProjectAct(window)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(hooks.questions, 0);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    EXPECT_FALSE(window.Document().HasUnsavedChanges()) << "a fresh open left the project changed";
+    EXPECT_EQ(window.Document().UndoLevel(), 0) << "the saved point did not come back with the project";
+    window.ReleaseDocument();
+    MP_UI_SetSaveTimeLineMode(timelineMode);
+}
