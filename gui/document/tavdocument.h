@@ -70,10 +70,11 @@ public:
     // The crash-recovery save: true when the document was written there.
     // Goes through the window's seam, which tests replace.
     bool SaveProjectFromFilePath(const QString &path);
-    // The project reader's seam for undo points: makes the project at path
-    // the document (a new document, then the project opened into it). False
-    // when it could not be read; the current document is then kept. Goes
-    // through the window's seam, which tests replace.
+    // The project reader's seam for undo points and for the project roads
+    // once they have checked the project: makes the project at path the
+    // document (a new document, then the project opened into it). False
+    // when it could not be read. Goes through the window's seam, which
+    // tests replace.
     bool OpenProjectFromFilePath(const QString &path);
     // The writer and the reader behind the window's seams.
     bool DefaultSaveProjectFromFilePath(const QString &path);
@@ -89,6 +90,21 @@ public:
     bool newProjectFromAction();
     // 1 "Ja" and saved, 0 "Nein" or no question, -1 keep the document.
     int askToSaveProject();
+    // Every open of new content is one transaction: the save question once
+    // (false: the user keeps the document), the choice, the new content read
+    // aside, and only then DiscardAnswered closes the old document with the
+    // resets of a new one, without a second question. A step that is
+    // cancelled or refused leaves the document as it was.
+    bool AskBeforeReplacing();
+    void DiscardAnswered();
+    // Whether the project at path can become the document (a regular file
+    // beside its data folder, of a compatible version, naming a picture);
+    // a refusal is told in a message box.
+    bool CanOpenProject(const QString &path);
+    // The project at path becomes the document once its question has been
+    // answered; false when it was refused (the document stays) or could not
+    // be read.
+    bool OpenAnsweredProject(const QString &path, bool example = false);
     // The window's "Projekt speichern".
     void saveProject();
     void saveProjectAs();

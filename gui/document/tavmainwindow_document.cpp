@@ -207,22 +207,9 @@ void TavMainWindow::HandOperatorToSeries()
     }
 }
 
-bool TavMainWindow::AskBeforeReplacingDocument()
-{
-    // The same question newProject asks, without its discarding.
-    return m_pDocument->ExposureSeries() == nullptr || MP_UI_GetAskForSaveProjectMode() == 0 ||
-           !m_pDocument->HasUnsavedChanges() || m_pDocument->askToSaveProject() != -1;
-}
+bool TavMainWindow::AskBeforeReplacingDocument() { return m_pDocument->AskBeforeReplacing(); }
 
-void TavMainWindow::DiscardAnsweredDocument()
-{
-    // The question was answered before the load: no second one (and so no
-    // refusal) comes.
-    const int ask = MP_UI_GetAskForSaveProjectMode();
-    MP_UI_SetAskForSaveProjectMode(0);
-    CloseDocument();
-    MP_UI_SetAskForSaveProjectMode(ask);
-}
+void TavMainWindow::DiscardAnsweredDocument() { m_pDocument->DiscardAnswered(); }
 
 void TavMainWindow::loadImageFromAction() { loadImage(QString(), true); }
 

@@ -284,6 +284,11 @@ void TavMainWindow::geometryClicked()
 {
     if (m_pDocument->ExposureSeries() == nullptr)
         return;
+    // A frame or ratio chosen on the picture before its geometry or its RAW
+    // data changed does not fit it any more: every road here (the crop, the
+    // turns, the flips, an accepted RAW adjustment, the preview's button)
+    // starts the crop windows afresh.
+    ResetCropWindows(this);
     {
         TavProgressThread progress(1, 0);
         m_pDocument->ExposureSeries()->HasStateChanged(true);

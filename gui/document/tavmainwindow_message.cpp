@@ -113,17 +113,6 @@ void TavMainWindow::InterpretReceivedMessage(const QString &message, bool atStar
             qPrintable(QString("InterpretReceivedMessage: %1 ms").arg(int(MP_UI_CalcTimeDifference(start)))));
 }
 
-bool TavMainWindow::CloseDocumentForMessage(int askForSave)
-{
-    // The loading switched the ask mode off for its own steps; the question
-    // before the changed document goes follows the mode the message found.
-    const int loading = MP_UI_GetAskForSaveProjectMode();
-    MP_UI_SetAskForSaveProjectMode(askForSave);
-    const bool closed = CloseDocument();
-    MP_UI_SetAskForSaveProjectMode(loading);
-    return closed;
-}
-
 bool TavMainWindow::AskBeforeReplacingForMessage(int askForSave)
 {
     const int loading = MP_UI_GetAskForSaveProjectMode();
@@ -167,13 +156,12 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
     if (parsed.m_eKind == CReceivedMessage::eIMAGES && paths.isEmpty())
         return;
     // A changed document is never replaced without the save question; the
-    // question comes before anything of the new request is taken over. A
-    // project replaces the document at once; pictures replace it only once
-    // they have decoded, so a file that cannot be read keeps it.
+    // question comes before anything of the new request is taken over. The
+    // document is replaced only once the new content has been read: a
+    // project once it was found readable, pictures once they have decoded,
+    // so content that cannot be read keeps it.
     const bool handOverWhileRunning = parsed.m_eKind == CReceivedMessage::eHANDOVER && !atStart;
-    const bool project = parsed.m_eKind == CReceivedMessage::ePROJECT;
-    if (!handOverWhileRunning &&
-        !(project ? CloseDocumentForMessage(askForSave) : AskBeforeReplacingForMessage(askForSave))) {
+    if (!handOverWhileRunning && !AskBeforeReplacingForMessage(askForSave)) {
         qCDebug(lcTrace, "InterpretReceivedMessage: kept the changed document");
         return;
     }
@@ -183,7 +171,7 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
         qCDebug(lcTrace, "%s", qPrintable("OpenProject: " + parsed.m_Paths.first()));
         pushToFront();
         m_iWelcomeShown = 1;
-        m_pDocument->openProject(parsed.m_Paths.first());
+        m_pDocument->OpenAnsweredProject(parsed.m_Paths.first());
         return;
     }
 

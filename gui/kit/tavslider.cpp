@@ -288,6 +288,16 @@ float TavSlider::GetValueFloat() const
 
 void TavSlider::SetValueInt(int v)
 {
+    ShowValueInt(v);
+    // A value the program sets is what the slider stands for now: only a move
+    // away from it is the user's change. Remembering the value reported last
+    // instead would swallow the move of a reset slider back to it (the same
+    // gesture on the next photo), and the document would not count as changed.
+    m_iLastEmittedValue = value();
+}
+
+void TavSlider::ShowValueInt(int v)
+{
     // Nearest multiple of the divisor, halves going up, for negative values
     // as for positive ones (a floored modulus).
     const long long d = m_uiDivisor == 0 ? 1 : m_uiDivisor;
@@ -391,7 +401,7 @@ void TavSlider::sliderUpdated()
 {
     const bool down = m_pSlider->isSliderDown();
     if (!down || m_bSmoothUpdate) {
-        SetValueInt(m_pSlider->value());
+        ShowValueInt(m_pSlider->value());
         EmitValueUpdated();
     }
     if (!down)
@@ -402,7 +412,7 @@ void TavSlider::sliderUpdated()
 
 void TavSlider::spinboxUpdated()
 {
-    SetValueInt(m_pSpinBox->value());
+    ShowValueInt(m_pSpinBox->value());
     QSignalBlocker block(m_pSpinBox);
     EmitValueUpdated();
     emit controlFinished();

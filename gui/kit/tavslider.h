@@ -105,6 +105,8 @@ private:
     void CreateMidArea(QHBoxLayout *row, const QString &name, const QString &unit);
     void CreateMidAreaCentered(QHBoxLayout *row, const QString &name, const QString &unit);
     GUI::CSpinBox *CreateSpinBox();
+    // Shows the value in all three parts, without reporting it.
+    void ShowValueInt(int v);
     void EmitValueUpdated();
     void SetConstantStyleSheets();
     void FitTextRowToWidth();

@@ -178,7 +178,7 @@ private:
 
 protected:
     // The document's project writer (the crash-recovery save and the undo
-    // points) and reader (undo points, history entries) go through these;
+    // points) and reader (every project and undo point opened) go through these;
     // tests replace them. By default the document's own.
     bool SaveProjectFromFilePath(const QString &path) override;
     bool OpenProjectFromFilePath(const QString &path) override;
@@ -718,7 +718,6 @@ private:
     // mode the message found, which the question before a changed document
     // is replaced follows.
     void InterpretParsedMessage(const QString &message, bool atStart, bool *groupsOff, int askForSave);
-    bool CloseDocumentForMessage(int askForSave);
     bool AskBeforeReplacingForMessage(int askForSave);
     // The options' "Bildvorbereitung bei Import anzeigen".
     bool ShowImportPreparation() const;

@@ -465,15 +465,17 @@ void TavDocument::exampleProject()
     const QString number = example > 0 ? QString::number(example) : QString();
     const QString path =
         QCoreApplication::applicationDirPath() + "/../examples/" + "torvale/" + number + ".torvaleProject";
-    if (m_pExposureSeries && !newProject())
+    if (!AskBeforeReplacing())
         return;
-    m_bExampleProject = true;
-    openProject(path);
+    OpenAnsweredProject(path, true);
 }
 
 void TavDocument::openProject(QString path)
 {
-    if (m_pExposureSeries && !newProject())
+    // The photo stays until a project has been chosen and found readable:
+    // "Nein" to the question is no permission to drop it for a dialog that
+    // is cancelled or a project that is refused.
+    if (!AskBeforeReplacing())
         return;
     if (path.isEmpty()) {
         const QString folder =
@@ -483,15 +485,71 @@ void TavDocument::openProject(QString path)
                    ? TavMainWindow::s_OpenFileName(&m_Window, title, folder, m_Host.ProjectOpenFileFilter())
                    : QFileDialog::getOpenFileName(&m_Window, title, folder, m_Host.ProjectOpenFileFilter());
         Services().HandleStatisticValue("m_iProjectsLoaded", 1);
-        if (path.isEmpty()) {
-            m_bExampleProject = false;
+        if (path.isEmpty())
             return;
-        }
         m_Window.FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
     }
-    m_sProjectPath = path;
-    openProjectFile();
+    OpenAnsweredProject(path);
+}
+
+bool TavDocument::AskBeforeReplacing()
+{
+    // The same question newProject asks, without its discarding.
+    return m_pExposureSeries == nullptr || MP_UI_GetAskForSaveProjectMode() == 0 || !HasUnsavedChanges() ||
+           askToSaveProject() != -1;
+}
+
+void TavDocument::DiscardAnswered()
+{
+    // The question was answered before the new content was read: no second
+    // one (and so no refusal) comes.
+    const int ask = MP_UI_GetAskForSaveProjectMode();
+    MP_UI_SetAskForSaveProjectMode(0);
+    newProject();
+    MP_UI_SetAskForSaveProjectMode(ask);
+}
+
+bool TavDocument::CanOpenProject(const QString &path)
+{
+    const CProjectPaths paths(path);
+    // Regular files only: QSettings on a FIFO would wait for ever. A project
+    // that names no picture has nothing to show.
+    bool whole = Helper::IsRegularFile(path) && QFileInfo(paths.m_sDataFolder).isDir();
+    SProjectHeader header;
+    if (whole) {
+        QSettings settings(path, QSettings::IniFormat);
+        header = SProjectHeader::Read(settings);
+        whole = !header.IsCompatible() || settings.value(QStringLiteral("ExposureSeries/Size")).toInt() > 0;
+    }
+    if (!whole) {
+        TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
+                          TavMainWindow::tr("Projektdateien unvollständig."), QString(),
+                          TavMainWindow::tr("Abbrechen"));
+        box.exec();
+        return false;
+    }
+    if (!header.IsCompatible()) {
+        TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
+                          TavMainWindow::tr("Projektdateien sind nicht kompatibel."), QString(),
+                          TavMainWindow::tr("Ok"));
+        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+        box.exec();
+        return false;
+    }
+    return true;
+}
+
+bool TavDocument::OpenAnsweredProject(const QString &path, bool example)
+{
+    if (!CanOpenProject(path))
+        return false;
+    // The old document goes now, with every reset of a new document, and
+    // the project is opened into the new one.
+    DiscardAnswered();
+    m_bExampleProject = example;
+    const bool opened = OpenProjectFromFilePath(path);
     m_Host.HistoryFollowOpenedProject();
+    return opened;
 }
 
 void TavDocument::openProjectFile()

@@ -197,7 +197,9 @@ void TavDocument::SaveUndo()
     MP_UI_SetUseMultithreadingMode(multithreading);
 
     m_Actions.SetGetUndoEnabled(true);
-    m_Actions.SetSaveProjectEnabled(changed);
+    // A project saved with its timeline stores the new point: until the next
+    // save it is unsaved work like a moved slider.
+    m_Actions.SetSaveProjectEnabled(changed || timelineMode != 0);
 
     int w = 0, h = 0, tw = 0, th = 0;
     unsigned short *result = GetActualResultBuffer(&w, &h);

@@ -44,13 +44,14 @@ void TavMainWindow::LoadFromHistoryEntry(const QString &entry)
     const bool project = History().IsHistoryEntryProject(entry);
     // Opening the entry replaces the document: a changed one is asked about
     // first, as every other open does ("Abbrechen" keeps it).
-    if (project && MP_UI_GetAskForSaveProjectMode() != 0 && m_pDocument->HasUnsavedChanges() &&
-        m_pDocument->askToSaveProject() == -1)
+    // A project is read aside before the document goes, as from the project
+    // dialog; pictures ask and decode on their own road.
+    if (project && !AskBeforeReplacingDocument())
         return;
     MP_UI_SetCreateHistoryMode(0);
     HandleStatisticValue(project ? "0111_HistoryLoadProject" : "0110_HistoryLoadImage", 1);
     if (project) {
-        m_pDocument->OpenProjectFromFilePath(History().GetHistoryEntryProjectPath(entry));
+        m_pDocument->OpenAnsweredProject(History().GetHistoryEntryProjectPath(entry));
     } else {
         loadExposureLatitude(History().GetHistoryEntryFilePaths(entry), true);
     }

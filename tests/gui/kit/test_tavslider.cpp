@@ -363,6 +363,36 @@ TEST(TavSliderInput, DragReportsAtReleaseOrWhileMovingWithSmoothUpdate)
     }
 }
 
+// A value the program sets (a panel reset for the next photo) is what the
+// slider stands for: the user's drag back to the value reported before is a
+// change and is reported; a drag that ends where the program put it is none.
+TEST(TavSliderInput, ADragBackToTheValueReportedBeforeAResetIsReported)
+{
+    Fixture fx(0, 100);
+    fx.Show();
+    const auto drag = [&](std::initializer_list<int> values) {
+        g_dNow += 1000.0; // no double press
+        fx.inner->setSliderDown(true);
+        for (int v : values)
+            fx.inner->setValue(v);
+        fx.inner->setSliderDown(false);
+    };
+    drag({42});
+    EXPECT_EQ(fx.log, "vf");
+    fx.log.clear();
+    fx.slider->SetValueInt(0);
+    fx.slider->SetValueF(0.0f);
+    EXPECT_EQ(fx.log, "");
+    drag({42});
+    fx.ExpectValue(42);
+    EXPECT_EQ(fx.log, "vf") << "the move back to 42 after the reset was swallowed";
+    fx.log.clear();
+    fx.slider->SetValueInt(70);
+    drag({80, 70});
+    fx.ExpectValue(70);
+    EXPECT_EQ(fx.log, "f");
+}
+
 TEST(TavSliderInput, ClickBesideTheHandleJumpsToThePointer)
 {
     Fixture fx(0, 100);

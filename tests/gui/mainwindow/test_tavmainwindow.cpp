@@ -162,8 +162,13 @@ TEST(TavMainWindow, RecoveryOfferAnsweredYesAndNo)
         CreateRecoveryProject();
         Answers answers(yes);
         TavMainWindow window(-1, QString(), "Linux");
-        ASSERT_EQ(answers.titles.size(), 1);
+        // The stand-in recovery project names no picture: taken, it is
+        // refused aloud before anything is opened.
+        ASSERT_EQ(answers.titles.size(), yes ? 2 : 1);
         EXPECT_EQ(answers.titles.first(), "Automatisch gespeichertes Projekt");
+        if (yes) {
+            EXPECT_EQ(answers.titles.last(), "Warnung");
+        }
         EXPECT_FALSE(QFile::exists(AppData() + "Recover.torvaleProject"));
         EXPECT_FALSE(QDir(AppData() + "Recover.torvaledata").exists());
         EXPECT_EQ(TavMainWindowTestAccess::m_sLastReceivedMessage(window),

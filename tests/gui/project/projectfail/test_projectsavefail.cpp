@@ -789,13 +789,17 @@ TEST(ProjectVersion, ThisLayoutIsVersion101AndTheEarlierLayoutStillOpens)
     EXPECT_EQ(Open(window, project).Text(), saved.Text());
 
     // A later version is refused with the message, as earlier builds refuse
-    // this one.
+    // this one; the project that is open stays.
     answers.texts.clear();
     {
         QSettings s(project, QSettings::IniFormat);
         s.setValue("Version", 102);
     }
-    EXPECT_FALSE(Open(window, project).opened);
+    const SState refused = Open(window, project);
+    EXPECT_TRUE(refused.opened) << "the refused project closed the open one";
+    EXPECT_EQ(refused.picture, saved.picture);
+    EXPECT_EQ(refused.masks, saved.masks);
+    EXPECT_EQ(refused.stencils, saved.stencils);
     EXPECT_TRUE(answers.texts.contains("Projektdateien sind nicht kompatibel."))
         << answers.texts.join('|').toStdString();
     window.ReleaseDocument();

@@ -49,6 +49,17 @@ protected:
         f.open(QIODevice::WriteOnly);
         return path;
     }
+    // A project the window finds readable before it lets the document go:
+    // a file that names a picture, beside its data folder.
+    QString MakeProject(const QString &base) const
+    {
+        const QString path = MakeFile(base + ".torvaleProject");
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write("[ExposureSeries]\nSize=1\n");
+        QDir().mkpath(TavTimelineDockWidget::AppDataFolder() + "files/" + base + ".torvaledata");
+        return path;
+    }
     // Writes entry n by hand, as an earlier run would have.
     void WriteEntry(int n, bool project, const QString &path, const QStringList &images = {})
     {
@@ -171,7 +182,7 @@ TEST_F(HistoryStoreTest, QueriesReadAbsentKeysAsTheirDefaults)
 
 TEST_F(HistoryStoreTest, LoadingAnEntryWritesNoEntryAndSwitchesHistoryBackOn)
 {
-    const QString project = MakeFile("p.torvaleProject");
+    const QString project = MakeProject("p");
     WriteEntry(1, true, project);
     MP_UI_SetCreateHistoryMode(0);
     TavMainWindowTestAccess::LoadFromHistoryEntry(window, 1);
@@ -189,7 +200,7 @@ TEST_F(HistoryStoreTest, LoadingAnEntryWritesNoEntryAndSwitchesHistoryBackOn)
 TEST_F(HistoryStoreTest, MenuCommandRunsTheViewerWithTheStoresLists)
 {
     TavCursor::Init();
-    const QString project = MakeFile("p.torvaleProject");
+    const QString project = MakeProject("p");
     WriteEntry(1, true, project);
     QStringList shown;
     TavHistoryView::s_RunHook = [&shown](TavHistoryView *view) {
