@@ -140,7 +140,11 @@ public:
 
     // Undo points and their timeline.
     // Saves an undo point of the current document and lists it in the timeline.
-    void SaveUndo();
+    // `byUser`: a point the user set (the timeline's button, Ctrl+Z, a point
+    // kept before loading another). A point the program sets by itself before
+    // a tool window or the RAW development holds what the document holds
+    // already, so it alone is no unsaved work.
+    void SaveUndo(bool byUser = true);
     // Opens undo point level as the document, keeping the timeline's entries;
     // false (the document and the point untouched) when it cannot be read.
     bool RestoreTimeline(int level);

@@ -31,7 +31,7 @@ void TavMainWindow::rawModule()
     // then cancelled.
     const SOptionsSnapshot options = COptionsSnapshot::Current();
     if (options.bOptionsWindow && options.bAutoUndoRAW)
-        m_pDocument->SaveUndo();
+        m_pDocument->SaveUndo(false);
     HandleStatisticValue("m_iRawWindowOpened", 1);
     MP_ClearBuffer();
     const bool postProcessingMode = postProcessingAct && postProcessingAct->isChecked();

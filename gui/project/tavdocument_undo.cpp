@@ -168,7 +168,7 @@ void TavDocument::SetUndo()
     AutoDeleteTimeline(true);
 }
 
-void TavDocument::SaveUndo()
+void TavDocument::SaveUndo(bool byUser)
 {
     const bool changed = m_Actions.IsSaveProjectEnabled();
     const QString oldPath = m_sProjectPath;
@@ -198,8 +198,8 @@ void TavDocument::SaveUndo()
 
     m_Actions.SetGetUndoEnabled(true);
     // A project saved with its timeline stores the new point: until the next
-    // save it is unsaved work like a moved slider.
-    m_Actions.SetSaveProjectEnabled(changed || timelineMode != 0);
+    // save a point the user set is unsaved work like a moved slider.
+    m_Actions.SetSaveProjectEnabled(changed || (byUser && timelineMode != 0));
 
     int w = 0, h = 0, tw = 0, th = 0;
     unsigned short *result = GetActualResultBuffer(&w, &h);

@@ -179,7 +179,7 @@ void CPaintersPanel::stencilOpenButtonClicked() { PainterWindow(true); }
 void CPaintersPanel::PainterWindow(bool stencil)
 {
     if (AutoUndo(stencil) && m_pDock->Document())
-        m_pDock->Document()->SaveUndo();
+        m_pDock->Document()->SaveUndo(false);
     if (g_pTavMainWindow)
         Helper::MainWindowOrDefault().HandleStatisticValue(
             stencil ? QStringLiteral("m_iStencilWindowOpened") : QStringLiteral("m_iSelectivePaintWindowOpened"), 1);
