@@ -84,20 +84,6 @@ void Relay(FREE_IMAGE_FORMAT fif, const char *message)
     g_bOutOfMemory = g_bOutOfMemory || DecodeTruncation::MessageSaysOutOfMemory(message);
 }
 
-bool ReadAll(int fd, void *data, std::size_t size)
-{
-    char *p = static_cast<char *>(data);
-    while (size > 0) {
-        const ssize_t n = ::read(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= std::size_t(n);
-    }
-    return true;
-}
 
 bool Number(const char *text, long long &value)
 {

@@ -18,6 +18,9 @@
 // it decodes: the program judges the stated size with the checks it holds,
 // and the decode's memory cap follows from that size. After its answer the
 // decoder ends; the next request goes to a new process.
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -85,6 +88,38 @@ inline void AppendRecord(std::string &out, char kind, const void *body, uint32_t
     out.append(reinterpret_cast<const char *>(&length), 4);
     if (length > 0)
         out.append(static_cast<const char *>(body), length);
+}
+
+// Whole reads and writes of a pipe, socket or memory file: false when the
+// other side went away or the descriptor failed before `size` bytes.
+inline bool WriteAll(int fd, const void *data, std::size_t size)
+{
+    const char *p = static_cast<const char *>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
+inline bool ReadAll(int fd, void *data, std::size_t size)
+{
+    char *p = static_cast<char *>(data);
+    while (size > 0) {
+        const ssize_t n = ::read(fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        size -= std::size_t(n);
+    }
+    return true;
 }
 
 } // namespace DecodeProtocol

@@ -1,5 +1,7 @@
 #include "exposure/decodewire.h"
 
+#include "exposure/decodeprotocol.h"
+
 #include <FreeImage.h>
 
 #include <sys/mman.h>
@@ -25,20 +27,7 @@ constexpr uint32_t kVersion = 1;
 // FreeImage's metadata models, FIMD_COMMENTS to FIMD_EXIF_RAW.
 constexpr int kModels = 12;
 
-bool WriteAll(int fd, const void *data, std::size_t size)
-{
-    const char *p = static_cast<const char *>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, p, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= std::size_t(n);
-    }
-    return true;
-}
+using DecodeProtocol::WriteAll;
 
 void Put32(std::string &out, uint32_t v) { out.append(reinterpret_cast<const char *>(&v), 4); }
 

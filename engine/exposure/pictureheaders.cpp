@@ -19,6 +19,28 @@ namespace {
 
 uint64_t CeilDiv(uint64_t a, uint64_t b) { return (a + b - 1) / b; }
 
+// The file's bytes one at a time from where it stands, read in blocks of
+// 64 KB; -1 at its end.
+class CByteStream {
+public:
+    explicit CByteStream(QFile &f) : m_File(f) {}
+    int Next()
+    {
+        if (m_iAt == m_Chunk.size()) {
+            m_Chunk = m_File.read(1 << 16);
+            m_iAt = 0;
+            if (m_Chunk.isEmpty())
+                return -1;
+        }
+        return static_cast<unsigned char>(m_Chunk[m_iAt++]);
+    }
+
+private:
+    QFile &m_File;
+    QByteArray m_Chunk;
+    qsizetype m_iAt = 0;
+};
+
 // Bytes of the file from offset on, as many as there are up to count.
 QByteArray ReadAt(QFile &f, uint64_t offset, uint64_t count)
 {
@@ -639,17 +661,8 @@ SHeader ParseCut(QFile &f)
     if (width == 0 || height == 0)
         return Damaged();
     SHeader h = Sized(width, height, 1);
-    QByteArray chunk;
-    qsizetype at = 0;
-    auto next = [&]() -> int {
-        if (at == chunk.size()) {
-            chunk = f.read(1 << 16);
-            at = 0;
-            if (chunk.isEmpty())
-                return -1;
-        }
-        return static_cast<unsigned char>(chunk[at++]);
-    };
+    CByteStream stream(f);
+    auto next = [&stream] { return stream.Next(); };
     const uint64_t pixels = uint64_t(width) * height;
     uint64_t filled = 0;
     unsigned column = 0, ends = 0;
@@ -885,17 +898,8 @@ bool BmpRunsEndEarly(QFile &f)
     if ((compression != 1 && compression != 2) || height <= 0 || !f.seek(qint64(offset)))
         return false;
     const bool four = compression == 2;
-    QByteArray chunk;
-    qsizetype at = 0;
-    auto next = [&]() -> int {
-        if (at == chunk.size()) {
-            chunk = f.read(1 << 16);
-            at = 0;
-            if (chunk.isEmpty())
-                return -1;
-        }
-        return static_cast<unsigned char>(chunk[at++]);
-    };
+    CByteStream stream(f);
+    auto next = [&stream] { return stream.Next(); };
     // The row the runs have reached, counted from the bottom; the last row
     // begun is height - 1.
     int64_t row = 0;

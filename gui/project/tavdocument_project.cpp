@@ -78,6 +78,23 @@ QVector<QPair<QString, QVariant>> StoredKeys(const QString &path)
     return keys;
 }
 
+// Why a project cannot be opened: files missing (or not regular files), or a
+// version this program does not read.
+void TellProjectUnreadable(QWidget *parent, bool incompatible)
+{
+    if (!incompatible) {
+        TavMessageBox box(parent, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
+                          TavMainWindow::tr("Projektdateien unvollständig."), QString(),
+                          TavMainWindow::tr("Abbrechen"));
+        box.exec();
+        return;
+    }
+    TavMessageBox box(parent, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
+                      TavMainWindow::tr("Projektdateien sind nicht kompatibel."), QString(), TavMainWindow::tr("Ok"));
+    box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+    box.exec();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- folders
@@ -522,18 +539,11 @@ bool TavDocument::CanOpenProject(const QString &path)
         whole = !header.IsCompatible() || settings.value(QStringLiteral("ExposureSeries/Size")).toInt() > 0;
     }
     if (!whole) {
-        TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
-                          TavMainWindow::tr("Projektdateien unvollständig."), QString(),
-                          TavMainWindow::tr("Abbrechen"));
-        box.exec();
+        TellProjectUnreadable(&m_Window, false);
         return false;
     }
     if (!header.IsCompatible()) {
-        TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
-                          TavMainWindow::tr("Projektdateien sind nicht kompatibel."), QString(),
-                          TavMainWindow::tr("Ok"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
+        TellProjectUnreadable(&m_Window, true);
         return false;
     }
     return true;
@@ -557,10 +567,7 @@ void TavDocument::openProjectFile()
     const CProjectPaths paths(m_sProjectPath);
     // Regular files only: QSettings on a FIFO would wait for ever.
     if (!Helper::IsRegularFile(m_sProjectPath) || !QFileInfo(paths.m_sDataFolder).isDir()) {
-        TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
-                          TavMainWindow::tr("Projektdateien unvollständig."), QString(),
-                          TavMainWindow::tr("Abbrechen"));
-        box.exec();
+        TellProjectUnreadable(&m_Window, false);
         m_sProjectPath.clear();
         m_bExampleProject = false;
         m_Actions.updateWindowTitle();
@@ -571,11 +578,7 @@ void TavDocument::openProjectFile()
     m_iProjectSaveMode = header.iSaveMode;
     qCDebug(lcTrace, "%s", qPrintable(QString("Loading with Mode: %1").arg(m_iProjectSaveMode)));
     if (!header.IsCompatible()) {
-        TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
-                          TavMainWindow::tr("Projektdateien sind nicht kompatibel."), QString(),
-                          TavMainWindow::tr("Ok"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
+        TellProjectUnreadable(&m_Window, true);
         m_sProjectPath.clear();
         m_bExampleProject = false;
         m_Actions.updateWindowTitle();

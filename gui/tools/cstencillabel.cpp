@@ -309,6 +309,17 @@ bool MoveStencil(const SPictureGeometryChange &change, SStencilData &d)
     return src.x() >= rx && src.x() <= 1.0 - rx && src.y() >= ry && src.y() <= 1.0 - ry;
 }
 
+// Adds one stencil to the kernel's list.
+void AppendRawStencil(SStencilRawData &raw, const SStencilData &d)
+{
+    const int k = raw.iCount++;
+    raw.afDestX[k] = float(d.dDstX);
+    raw.afDestY[k] = float(d.dDstY);
+    raw.afSourceX[k] = float(d.dSrcX);
+    raw.afSourceY[k] = float(d.dSrcY);
+    raw.afRadius[k] = d.fRadius;
+}
+
 } // namespace
 
 void CStencilLabel::FillStencilsTheChangeDrops(const SPictureGeometryChange &change, SStencilRawData &raw) const
@@ -322,13 +333,7 @@ void CStencilLabel::FillStencilsTheChangeDrops(const SPictureGeometryChange &cha
         SStencilData moved = s->GetData();
         if (MoveStencil(change, moved))
             continue;
-        const SStencilData &d = s->GetData();
-        const int k = raw.iCount++;
-        raw.afDestX[k] = float(d.dDstX);
-        raw.afDestY[k] = float(d.dDstY);
-        raw.afSourceX[k] = float(d.dSrcX);
-        raw.afSourceY[k] = float(d.dSrcY);
-        raw.afRadius[k] = d.fRadius;
+        AppendRawStencil(raw, s->GetData());
     }
 }
 
@@ -358,13 +363,7 @@ void CStencilLabel::FillStencilRawData(SStencilRawData &raw) const
     for (const CStencil *s : m_apStencils) {
         if (!s->IsValid())
             continue;
-        const SStencilData &d = s->GetData();
-        const int k = raw.iCount++;
-        raw.afDestX[k] = float(d.dDstX);
-        raw.afDestY[k] = float(d.dDstY);
-        raw.afSourceX[k] = float(d.dSrcX);
-        raw.afSourceY[k] = float(d.dSrcY);
-        raw.afRadius[k] = d.fRadius;
+        AppendRawStencil(raw, s->GetData());
     }
 }
 
