@@ -887,28 +887,44 @@ private:
             SStep change = s;
             change.a = s.c / 24;
             ASSERT_NO_FATAL_FAILURE(Slider(change));
-            // Moved as a mouse moves it, so the change is the user's.
-            QSlider *inner =
-                TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(Dock())->findChild<QSlider *>();
-            ASSERT_NE(inner, nullptr);
-            inner->setSliderDown(true);
-            inner->setValue(inner->minimum() + (inner->maximum() - inner->minimum()) * (20 + s.c % 60) / 100);
-            inner->setSliderDown(false);
-            QApplication::processEvents();
+            ASSERT_NO_FATAL_FAILURE(DragDetail(s.c));
             if (then == 0) {
-                m_Hooks.saveQuestions = 0;
-                m_Hooks.saveAnswer = -1;
-                TavMainWindowTestAccess::exitAct(W())->trigger();
-                QApplication::processEvents();
-                m_Hooks.saveAnswer = 0;
-                ExpectQuestion(m_Hooks.saveQuestions, "Ctrl+Q after the failed open");
-                ASSERT_TRUE(W().isVisible()) << "the window closed though the quit was cancelled";
-                ASSERT_NE(W().Document().ExposureSeries(), nullptr);
+                ASSERT_NO_FATAL_FAILURE(CancelledQuit("Ctrl+Q after the failed open"));
             }
         }
         // The open the step replaces: by the picture dialog or a second start.
         m_Hooks.saveQuestions = 0;
         ASSERT_NO_FATAL_FAILURE(Open(s, then == 2 ? eRoadSecondStart : eRoadDialog));
+        // The same drag on the new photo is a change of it as well.
+        ASSERT_NO_FATAL_FAILURE(DragDetail(s.c));
+        ASSERT_NO_FATAL_FAILURE(CancelledQuit("Ctrl+Q after a drag on the photo opened"));
+    }
+
+    // The detail slider dragged as a mouse drags it, so the change is the
+    // user's.
+    void DragDetail(int c)
+    {
+        QSlider *inner =
+            TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(Dock())->findChild<QSlider *>();
+        ASSERT_NE(inner, nullptr);
+        inner->setSliderDown(true);
+        inner->setValue(inner->minimum() + (inner->maximum() - inner->minimum()) * (20 + c % 60) / 100);
+        inner->setSliderDown(false);
+        QApplication::processEvents();
+        Edited(false);
+    }
+
+    // Ctrl+Q answered "Abbrechen": the window stays with its document.
+    void CancelledQuit(const char *when)
+    {
+        m_Hooks.saveQuestions = 0;
+        m_Hooks.saveAnswer = -1;
+        TavMainWindowTestAccess::exitAct(W())->trigger();
+        QApplication::processEvents();
+        m_Hooks.saveAnswer = 0;
+        ExpectQuestion(m_Hooks.saveQuestions, when);
+        ASSERT_TRUE(W().isVisible()) << when << ": the window closed though the quit was cancelled";
+        ASSERT_NE(W().Document().ExposureSeries(), nullptr) << when;
     }
 
     enum ERoad { eRoadDirect, eRoadDialog, eRoadSecondStart };
