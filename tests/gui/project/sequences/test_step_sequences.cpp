@@ -853,6 +853,18 @@ private:
             f.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(400, char(0xAB)));
             f.close();
         }
+        // Over an opened project: saved where it is, then an undo point
+        // (which its next save would store) as the only work since.
+        if (m_Model.document && m_bFromProject && how != 7) {
+            W().Document().saveProject();
+            QApplication::processEvents();
+            EXPECT_FALSE(W().Document().HasUnsavedChanges()) << "the project was saved";
+            m_Project = m_Model;
+            m_ProjectPoints = m_Points;
+            m_iProjectButtons = int(W().Parts().pTimelineDock->m_vLoadButtons.size());
+            m_Unsaved = eClean;
+            ASSERT_NO_FATAL_FAILURE(SetUndo());
+        }
         const SShown before = Shown();
         m_Hooks.saveQuestions = 0;
         m_Hooks.saveAnswer = how == 2 ? -1 : 0;
