@@ -427,11 +427,30 @@ enum EStep {
     eStepCount
 };
 
-const char *const kStepNames[eStepCount] = {
-    "open",           "preset",         "filter",     "slider",          "paint",     "stencil",    "stencil-crop-turn",
-    "failed-open",    "shape",          "crop-free",      "crop-ratio", "crop-ratio-edge", "turn-left", "turn-right", "flip",
-    "mirror",         "set-undo",       "load-undo",  "save-project",    "discard",   "reopen",     "save",
-    "save-crop-free", "save-crop-ratio"};
+const char *const kStepNames[eStepCount] = {"open",
+                                            "preset",
+                                            "filter",
+                                            "slider",
+                                            "paint",
+                                            "stencil",
+                                            "stencil-crop-turn",
+                                            "failed-open",
+                                            "shape",
+                                            "crop-free",
+                                            "crop-ratio",
+                                            "crop-ratio-edge",
+                                            "turn-left",
+                                            "turn-right",
+                                            "flip",
+                                            "mirror",
+                                            "set-undo",
+                                            "load-undo",
+                                            "save-project",
+                                            "discard",
+                                            "reopen",
+                                            "save",
+                                            "save-crop-free",
+                                            "save-crop-ratio"};
 
 struct SStep {
     EStep kind;
@@ -916,8 +935,7 @@ private:
     // user's.
     void DragDetail(int c)
     {
-        QSlider *inner =
-            TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(Dock())->findChild<QSlider *>();
+        QSlider *inner = TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(Dock())->findChild<QSlider *>();
         ASSERT_NE(inner, nullptr);
         inner->setSliderDown(true);
         inner->setValue(inner->minimum() + (inner->maximum() - inner->minimum()) * (20 + c % 60) / 100);
@@ -2036,12 +2054,12 @@ private:
     std::vector<std::vector<float>> m_TilesBeforeGeometry;
     std::vector<float> m_RadiiBeforeCrop; // the painter's stencils' radii
     bool m_bProject = false;
-    std::vector<std::pair<int, SModel>> m_Points;        // timeline button, model
+    std::vector<std::pair<int, SModel>> m_Points; // timeline button, model
     // Whether the document holds work a replacement would lose: nothing
     // since it was opened or saved, something, or not decided by the model.
     enum { eClean, eDirty, eUnknown } m_Unsaved = eClean;
-    bool m_bFromProject = false; // the document was opened as a project
-    QByteArray m_RealProject;    // a project's file as written
+    bool m_bFromProject = false;                         // the document was opened as a project
+    QByteArray m_RealProject;                            // a project's file as written
     std::vector<std::pair<int, SModel>> m_ProjectPoints; // those of the saved project
     int m_iProjectButtons = 0;                           // its timeline's buttons
     int m_iSaves = 0;
@@ -2067,6 +2085,8 @@ std::vector<uint64_t> Seeds()
     // once broke (found with MP_SEQUENCE_DRY, each fault put back by hand):
     //   1: a vignette placed, the project saved (its position stored exactly,
     //      reopened in a new window), then turned (no preset tile moves)
+    //   3: an empty project refused over the photo just opened (the photo
+    //      stays, and the same drag on the next photo asks before Ctrl+Q)
     //   7: a ratio-locked result crop saved in a project, reopened in a new
     //      window (the crop window keeps the project's ratio)
     //  16: a stencil whose source a tool-bar crop cuts away, then a turn
@@ -2076,13 +2096,24 @@ std::vector<uint64_t> Seeds()
     //      through the tool bar (the mask is cut at that scale)
     //  31: an undo point loaded, one change, the point loaded again
     //  50: a ratio-locked result crop, then another photo saved whole
+    //  60: Escape in the picture dialog over a changed photo
     //  81: two ratio crops on the edge, turned and mirrored, then a 16:9
     //      result crop of the whole width (the view's frame a few rows
     //      short, the fit shortens the width by the ratio times as much)
-    // 141: a clone stencil, then another photo (which starts without it)
+    // 130: an incompatible project refused over a project saved where it is
+    //      and given an undo point since (the question comes for the point)
+    // 141: a clone stencil, then another photo (which starts without it); an
+    //      incompatible project refused over it keeps it with its undo point
+    // 198: a damaged picture refused over a changed photo, then a photo
+    //      handed over by a second start
+    // 200: a damaged project (its first 300 bytes) refused
+    // 300: "Abbrechen" to the question before the project dialog
+    // 399: Escape in the project dialog
     // 392: the large photo painted, cut through the tool bar below the live
     //      preview's scale, then saved (the full-size result)
-    return {1, 2, 3, 4, 5, 6, 7, 16, 20, 28, 30, 31, 32, 50, 81, 93, 117, 141, 293, 321, 392, 697};
+    // 535: a damaged picture handed over by a second start
+    return {1,  2,  3,   4,   5,   6,   7,   16,  20,  28,  30,  31,  32,  50, 60,
+            81, 93, 117, 130, 141, 198, 200, 293, 300, 321, 392, 399, 535, 697};
 }
 
 class StepSequences : public ::testing::TestWithParam<uint64_t> {
