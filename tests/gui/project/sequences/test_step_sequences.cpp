@@ -6,7 +6,13 @@
 // mask, a clone stencil (also one whose source a crop then cuts away,
 // followed by a turn), a selective geometry shape, crops of the picture
 // (free and ratio-locked) and of the result, turns, flips, mirrors, undo
-// points, project saves, discards, reopens and result saves.
+// points, project saves, discards, reopens and result saves; now and then an
+// open first fails or is cancelled (Escape in either open dialog,
+// "Abbrechen" to the question, a damaged, an incompatible or an empty
+// project, a damaged picture opened or handed over by a second start), and
+// the model says whether the question must come and that the window keeps
+// its document, modified mark, title and undo points, before a change, a
+// cancelled quit and the open itself.
 //
 // Beside the window the test keeps its own model of the document: the source
 // decoded with FreeImage alone, every change of the picture's geometry
