@@ -6,7 +6,13 @@
 // mask, a clone stencil (also one whose source a crop then cuts away,
 // followed by a turn), a selective geometry shape, crops of the picture
 // (free and ratio-locked) and of the result, turns, flips, mirrors, undo
-// points, project saves, discards, reopens and result saves.
+// points, project saves, discards, reopens and result saves; now and then an
+// open first fails or is cancelled (Escape in either open dialog,
+// "Abbrechen" to the question, a damaged, an incompatible or an empty
+// project, a damaged picture opened or handed over by a second start), and
+// the model says whether the question must come and that the window keeps
+// its document, modified mark, title and undo points, before a change, a
+// cancelled quit and the open itself.
 //
 // Beside the window the test keeps its own model of the document: the source
 // decoded with FreeImage alone, every change of the picture's geometry
@@ -37,6 +43,7 @@
 #include "document/cimagewriter.h"
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
+#include "services/tavuserwait.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
@@ -72,6 +79,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -405,6 +413,7 @@ enum EStep {
     ePaint,
     eStencil,
     eStencilCropTurn,
+    eFailedOpen,
     eShape,
     eCropFree,
     eCropRatio,
@@ -424,11 +433,30 @@ enum EStep {
     eStepCount
 };
 
-const char *const kStepNames[eStepCount] = {
-    "open",           "preset",         "filter",     "slider",          "paint",     "stencil",    "stencil-crop-turn",
-    "shape",          "crop-free",      "crop-ratio", "crop-ratio-edge", "turn-left", "turn-right", "flip",
-    "mirror",         "set-undo",       "load-undo",  "save-project",    "discard",   "reopen",     "save",
-    "save-crop-free", "save-crop-ratio"};
+const char *const kStepNames[eStepCount] = {"open",
+                                            "preset",
+                                            "filter",
+                                            "slider",
+                                            "paint",
+                                            "stencil",
+                                            "stencil-crop-turn",
+                                            "failed-open",
+                                            "shape",
+                                            "crop-free",
+                                            "crop-ratio",
+                                            "crop-ratio-edge",
+                                            "turn-left",
+                                            "turn-right",
+                                            "flip",
+                                            "mirror",
+                                            "set-undo",
+                                            "load-undo",
+                                            "save-project",
+                                            "discard",
+                                            "reopen",
+                                            "save",
+                                            "save-crop-free",
+                                            "save-crop-ratio"};
 
 struct SStep {
     EStep kind;
@@ -499,10 +527,26 @@ struct SHooks {
     {
         answers = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
             questions << box.text();
+            // The question before quitting is the window's own box.
+            if (box.informativeText() == QStringLiteral("Projekt nicht gespeichert. Speichern?")) {
+                ++saveQuestions;
+                if (saveAnswer < 0)
+                    return int(TavMessageBox::eAnswerRejected);
+            }
             return int(TavMessageBox::eAnswerNo);
         });
         saveQuestion = TavDocument::s_SaveQuestion;
-        TavDocument::s_SaveQuestion = [] { return 0; };
+        TavDocument::s_SaveQuestion = [this] {
+            ++saveQuestions;
+            return saveAnswer;
+        };
+        openName = TavMainWindow::s_OpenFileName;
+        TavMainWindow::s_OpenFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
+            return chosen;
+        };
+        openImageName = TavMainWindow::s_OpenImageFileName;
+        TavMainWindow::s_OpenImageFileName = [this](QWidget *, const QString &, const QString &, const QString &,
+                                                    QString *) { return chosenImage; };
         saveName = TavMainWindow::s_SaveFileName;
         TavMainWindow::s_SaveFileName = [this](QWidget *, const QString &, const QString &, const QString &) {
             return target;
@@ -520,10 +564,18 @@ struct SHooks {
         TavMainWindow::s_RunResultCropWindow = resultCrop;
         TavMainWindow::s_RunSeriesCropWindow = seriesCrop;
         TavMainWindow::s_SaveFileName = saveName;
+        TavMainWindow::s_OpenImageFileName = openImageName;
+        TavMainWindow::s_OpenFileName = openName;
         TavDocument::s_SaveQuestion = saveQuestion;
         TavMessageBox::SetAnswerHook(answers);
     }
     QStringList questions;
+    // The unsaved-work question: how often it came, and its answer (0 "Nein",
+    // -1 "Abbrechen").
+    int saveQuestions = 0, saveAnswer = 0;
+    QString chosen, chosenImage; // the open dialogs' choices; empty: Escape
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &)> openName;
+    std::function<QString(QWidget *, const QString &, const QString &, const QString &, QString *)> openImageName;
     QString target;
     TavMessageBox::AnswerHook answers;
     std::function<int()> saveQuestion;
@@ -613,12 +665,17 @@ public:
             // turn; it takes nothing more from the generator.
             if (s.kind == eStencil && (s.d & 3) == 0)
                 s.kind = eStencilCropTurn;
+            // Now and then an open that first fails or is cancelled in one
+            // of its ways; the step ends with the open it replaces.
+            if (s.kind == eOpen && document && (s.d & 3) == 1)
+                s.kind = eFailedOpen;
             if (reload >= 0)
                 --reload;
             if (s.kind == eLoadUndo && reload < 0 && r.Below(2) == 0)
                 reload = 1 + r.Below(2);
             switch (s.kind) {
-            case eOpen: document = true, point = false, reload = -1; break;
+            case eOpen:
+            case eFailedOpen: document = true, point = false, reload = -1; break;
             case eReopen: document = true, point = projectPoint, reload = -1; break;
             case eDiscard: document = false, point = false, reload = -1; break;
             case eSaveProject: project = true, projectPoint = point; break;
@@ -654,6 +711,7 @@ public:
         case ePaint: Paint(s); break;
         case eStencil: Stencil(s); break;
         case eStencilCropTurn: StencilCropTurn(s); break;
+        case eFailedOpen: FailedOpen(s); break;
         case eShape: Shape(s); break;
         case eCropFree:
         case eCropRatio:
@@ -673,7 +731,47 @@ public:
         case eStepCount: break;
         }
         QApplication::processEvents();
+        // Only an open or a save of the project leaves the document known
+        // unchanged; what any other step leaves is the steps' own to say.
+        if (m_Unsaved == eClean && s.kind != eOpen && s.kind != eFailedOpen && s.kind != eReopen &&
+            s.kind != eDiscard && s.kind != eSaveProject)
+            m_Unsaved = eUnknown;
     }
+
+    // A project saved by a window of its own from a small photo: what the
+    // damaged, incompatible and empty projects are made of. Written once,
+    // before the sequence's window starts.
+    static QByteArray RealProject(const QString &folder)
+    {
+        static QByteArray stored;
+        if (!stored.isEmpty())
+            return stored;
+        const QString photo = WritePhoto(folder, 2), path = folder + "/real.torvaleProject";
+        SHooks hooks;
+        {
+            TavMainWindow window(-1, photo, "Linux");
+            if (window.Document().ExposureSeries() != nullptr) {
+                TavMainWindowTestAccess::m_sProjectPath(window) = path;
+                window.Parts().pSaveProjectAction->setEnabled(true);
+                window.Document().saveProjectFile();
+            }
+            window.Document().clearUndo();
+            window.ReleaseDocument();
+        }
+        CCropWindow::s_Cropata.Reset();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            stored = f.readAll();
+        return stored;
+    }
+    static bool NeedsRealProject(const std::vector<SStep> &steps)
+    {
+        for (const SStep &s : steps)
+            if (s.kind == eFailedOpen && s.c % 8 >= 3 && s.c % 8 <= 5)
+                return true;
+        return false;
+    }
+    void SetRealProject(const QByteArray &bytes) { m_RealProject = bytes; }
 
 private:
     TavMainWindow &W() { return *m_pWindow; }
@@ -687,16 +785,204 @@ private:
 
     void Edited(bool geometry)
     {
+        m_Unsaved = eDirty;
         m_Model.changed = true;
         m_Model.geometryChanged = m_Model.geometryChanged || geometry;
     }
 
-    void Open(const SStep &s)
+    // What the window shows of its document, for a failure that must keep it.
+    struct SShown {
+        const void *series = nullptr, *stack = nullptr;
+        QString title;
+        bool modified = false;
+        int undoLevel = -1, points = 0;
+        bool operator==(const SShown &o) const
+        {
+            return series == o.series && stack == o.stack && title == o.title && modified == o.modified &&
+                   undoLevel == o.undoLevel && points == o.points;
+        }
+        std::string Text() const
+        {
+            std::ostringstream s;
+            s << (series ? "a series" : "no series") << ", title \"" << title.toStdString() << "\", "
+              << (modified ? "modified" : "unmodified") << ", undo level " << undoLevel << ", " << points
+              << " timeline points";
+            return s.str();
+        }
+    };
+    SShown Shown()
+    {
+        SShown s;
+        s.series = W().Document().ExposureSeries();
+        s.stack = W().Document().CurrentPostProcessing();
+        s.title = W().windowTitle();
+        s.modified = W().Document().HasUnsavedChanges();
+        s.undoLevel = W().Document().UndoLevel();
+        if (W().Parts().pTimelineDock)
+            s.points = int(W().Parts().pTimelineDock->m_vLoadButtons.size());
+        return s;
+    }
+    // The unsaved-work question `asked` times: once where unsaved work would
+    // go, never where nothing changed; `atMost` where the road may decide
+    // without it.
+    void ExpectQuestion(int asked, const char *when, bool atMost = false)
+    {
+        if (m_Unsaved == eDirty && !atMost) {
+            EXPECT_EQ(asked, 1) << when << ": the question about unsaved work";
+        } else if (m_Unsaved == eDirty || m_Unsaved == eUnknown) {
+            EXPECT_LE(asked, 1) << when << ": the question more than once";
+        } else {
+            EXPECT_EQ(asked, 0) << when << ": the question though nothing changed";
+        }
+    }
+
+    // An open that fails or is cancelled in one of its ways, over the
+    // document as it is: the question exactly when unsaved work would go,
+    // and afterwards the same document with its modified mark, title and
+    // undo points. Then a change, and a quit answered "Abbrechen" (asked
+    // again), and the open the step replaces through the picture dialog or
+    // a second start (asked again).
+    void FailedOpen(const SStep &s)
+    {
+        const int how = s.c % 8, then = (s.c / 8) % 3;
+        static const char *const kHow[] = {"Escape in the project dialog",
+                                           "Escape in the picture dialog",
+                                           "\"Abbrechen\" to the question",
+                                           "a damaged project",
+                                           "an incompatible project",
+                                           "an empty project",
+                                           "a damaged picture",
+                                           "a damaged picture handed over"};
+        SCOPED_TRACE(kHow[how]);
+        const QString project = m_sFolder + QString("/refused%1.torvaleProject").arg(how);
+        const QString picture = m_sFolder + "/kaputt.png";
+        if (how >= 3 && how <= 5) {
+            ASSERT_GT(m_RealProject.size(), 300) << "no project to damage";
+            QByteArray bytes = m_RealProject;
+            if (how == 3)
+                bytes = bytes.left(300);
+            else if (how == 4)
+                bytes.replace("Version=101", "Version=102");
+            else
+                bytes.replace("Size=1", "Size=0");
+            ASSERT_TRUE(how == 3 || bytes != m_RealProject);
+            QFile f(project);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+            f.close();
+            QDir().mkpath(m_sFolder + QString("/refused%1.torvaledata").arg(how));
+        } else if (how >= 6) {
+            // A PNG's signature and nothing a decoder can read after it.
+            QFile f(picture);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(400, char(0xAB)));
+            f.close();
+        }
+        // Over an opened project: saved where it is, then an undo point
+        // (which its next save would store) as the only work since.
+        if (m_Model.document && m_bFromProject && how != 7) {
+            W().Document().saveProject();
+            QApplication::processEvents();
+            EXPECT_FALSE(W().Document().HasUnsavedChanges()) << "the project was saved";
+            m_Project = m_Model;
+            m_ProjectPoints = m_Points;
+            m_iProjectButtons = int(W().Parts().pTimelineDock->m_vLoadButtons.size());
+            m_Unsaved = eClean;
+            ASSERT_NO_FATAL_FAILURE(SetUndo());
+        }
+        const SShown before = Shown();
+        m_Hooks.saveQuestions = 0;
+        m_Hooks.saveAnswer = how == 2 ? -1 : 0;
+        m_Hooks.chosen = how >= 3 && how <= 5 ? project : QString();
+        m_Hooks.chosenImage = how == 6 ? picture : QString();
+        // The progress window's "Fortfahren" after a picture it could not
+        // load is the user's to press.
+        TavUserWait::Hook waited;
+        waited = TavUserWait::SetUnansweredHook([&waited](const QString &what, const QString &text) {
+            return text.contains("kaputt.png") || !waited || waited(what, text);
+        });
+        if (how == 0 || how == 2 || (how >= 3 && how <= 5))
+            TavMainWindowTestAccess::openProjectAct(W())->trigger();
+        else if (how == 1 || how == 6)
+            TavMainWindowTestAccess::loadImageAct(W())->trigger();
+        else
+            W().receiveMessage(picture);
+        QApplication::processEvents();
+        TavUserWait::SetUnansweredHook(waited);
+        m_Hooks.saveAnswer = 0;
+        m_Hooks.chosen.clear();
+        m_Hooks.chosenImage.clear();
+        ExpectQuestion(m_Hooks.saveQuestions, kHow[how], how == 7);
+        const SShown after = Shown();
+        EXPECT_TRUE(after == before) << "before: " << before.Text() << "; after: " << after.Text();
+        if (::testing::Test::HasFailure())
+            return;
+        if (m_Model.document) {
+            ASSERT_NO_FATAL_FAILURE(CheckDocument("after the failed open"));
+            // A change, then Ctrl+Q: the question comes, "Abbrechen" keeps
+            // the window and its document.
+            SStep change = s;
+            change.a = s.c / 24;
+            ASSERT_NO_FATAL_FAILURE(Slider(change));
+            ASSERT_NO_FATAL_FAILURE(DragDetail(s.c));
+            if (then == 0) {
+                ASSERT_NO_FATAL_FAILURE(CancelledQuit("Ctrl+Q after the failed open"));
+            }
+        }
+        // The open the step replaces: by the picture dialog or a second start.
+        m_Hooks.saveQuestions = 0;
+        ASSERT_NO_FATAL_FAILURE(Open(s, then == 2 ? eRoadSecondStart : eRoadDialog));
+        // The same drag on the new photo is a change of it as well.
+        ASSERT_NO_FATAL_FAILURE(DragDetail(s.c));
+        ASSERT_NO_FATAL_FAILURE(CancelledQuit("Ctrl+Q after a drag on the photo opened"));
+    }
+
+    // The detail slider dragged as a mouse drags it, so the change is the
+    // user's.
+    void DragDetail(int c)
+    {
+        QSlider *inner = TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(Dock())->findChild<QSlider *>();
+        ASSERT_NE(inner, nullptr);
+        inner->setSliderDown(true);
+        inner->setValue(inner->minimum() + (inner->maximum() - inner->minimum()) * (20 + c % 60) / 100);
+        inner->setSliderDown(false);
+        QApplication::processEvents();
+        Edited(false);
+    }
+
+    // Ctrl+Q answered "Abbrechen": the window stays with its document.
+    void CancelledQuit(const char *when)
+    {
+        m_Hooks.saveQuestions = 0;
+        m_Hooks.saveAnswer = -1;
+        TavMainWindowTestAccess::exitAct(W())->trigger();
+        QApplication::processEvents();
+        m_Hooks.saveAnswer = 0;
+        ExpectQuestion(m_Hooks.saveQuestions, when);
+        ASSERT_TRUE(W().isVisible()) << when << ": the window closed though the quit was cancelled";
+        ASSERT_NE(W().Document().ExposureSeries(), nullptr) << when;
+    }
+
+    enum ERoad { eRoadDirect, eRoadDialog, eRoadSecondStart };
+    void Open(const SStep &s, ERoad road = eRoadDirect)
     {
         const int k = PhotoOf(s.a, s.b);
         const QString path = WritePhoto(m_sFolder, k);
         ASSERT_FALSE(path.isEmpty());
-        TavMainWindowTestAccess::loadImage(W(), path, true);
+        if (road == eRoadDirect) {
+            TavMainWindowTestAccess::loadImage(W(), path, true);
+        } else {
+            m_Hooks.saveQuestions = 0;
+            if (road == eRoadDialog) {
+                m_Hooks.chosenImage = path;
+                TavMainWindowTestAccess::loadImageAct(W())->trigger();
+                m_Hooks.chosenImage.clear();
+            } else {
+                W().receiveMessage(path);
+            }
+            QApplication::processEvents();
+            ExpectQuestion(m_Hooks.saveQuestions, "the open after the failed one", road == eRoadSecondStart);
+        }
         ASSERT_NE(W().Document().ExposureSeries(), nullptr) << kPhotos[k].name;
         ASSERT_NE(W().Document().CurrentPostProcessing(), nullptr);
         // New content starts clean: no frame or ratio of the crop windows,
@@ -707,6 +993,8 @@ private:
         m_Model.pic = DecodeAlone(path, k);
         m_Model.tolerance = k == 4 ? 1 : 0;
         m_Points.clear();
+        m_Unsaved = eClean;
+        m_bFromProject = false;
         ASSERT_FALSE(m_Model.pic.empty());
         EXPECT_EQ(SeriesSize(), QSize(m_Model.pic.w, m_Model.pic.h)) << "the photo opened at another size";
         // The large photo is edited at the live preview's scale, the others
@@ -1502,6 +1790,12 @@ private:
         point.changed = point.geometryChanged = false;
         m_Points.push_back({buttons - 1, point});
         m_Model.changed = m_Model.geometryChanged = false;
+        // A point the project's next save stores is unsaved work; one set
+        // on a photo that never was a project is not decided here.
+        if (m_bFromProject)
+            m_Unsaved = eDirty;
+        else if (m_Unsaved == eClean)
+            m_Unsaved = eUnknown;
     }
 
     // Loads the newest point this sequence set, through its timeline button.
@@ -1523,6 +1817,7 @@ private:
             EXPECT_TRUE(told) << "the changes since the undo point were dropped without a question";
         }
         m_Model = point.second;
+        m_Unsaved = eUnknown;
         // A point is opened as a project: the crop windows start reset.
         m_Model.keptRatio = 0.0;
         // The point's pictures are kept compressed.
@@ -1565,6 +1860,8 @@ private:
         ASSERT_EQ(W().Document().ExposureSeries(), nullptr);
         m_Model = SModel();
         m_Points.clear();
+        m_Unsaved = eClean;
+        m_bFromProject = false;
     }
 
     // The saved project opened again, in this window or, as after a
@@ -1590,6 +1887,8 @@ private:
         // crop comes with it.
         m_Model.keptRatio = 0.0;
         m_Model.changed = m_Model.geometryChanged = false;
+        m_Unsaved = eClean;
+        m_bFromProject = true;
         // The project's undo points (the sequence's and those the window
         // set by itself) come back with it.
         m_Points = m_ProjectPoints;
@@ -1761,7 +2060,12 @@ private:
     std::vector<std::vector<float>> m_TilesBeforeGeometry;
     std::vector<float> m_RadiiBeforeCrop; // the painter's stencils' radii
     bool m_bProject = false;
-    std::vector<std::pair<int, SModel>> m_Points;        // timeline button, model
+    std::vector<std::pair<int, SModel>> m_Points; // timeline button, model
+    // Whether the document holds work a replacement would lose: nothing
+    // since it was opened or saved, something, or not decided by the model.
+    enum { eClean, eDirty, eUnknown } m_Unsaved = eClean;
+    bool m_bFromProject = false;                         // the document was opened as a project
+    QByteArray m_RealProject;                            // a project's file as written
     std::vector<std::pair<int, SModel>> m_ProjectPoints; // those of the saved project
     int m_iProjectButtons = 0;                           // its timeline's buttons
     int m_iSaves = 0;
@@ -1787,6 +2091,8 @@ std::vector<uint64_t> Seeds()
     // once broke (found with MP_SEQUENCE_DRY, each fault put back by hand):
     //   1: a vignette placed, the project saved (its position stored exactly,
     //      reopened in a new window), then turned (no preset tile moves)
+    //   3: an empty project refused over the photo just opened (the photo
+    //      stays, and the same drag on the next photo asks before Ctrl+Q)
     //   7: a ratio-locked result crop saved in a project, reopened in a new
     //      window (the crop window keeps the project's ratio)
     //  16: a stencil whose source a tool-bar crop cuts away, then a turn
@@ -1796,13 +2102,24 @@ std::vector<uint64_t> Seeds()
     //      through the tool bar (the mask is cut at that scale)
     //  31: an undo point loaded, one change, the point loaded again
     //  50: a ratio-locked result crop, then another photo saved whole
+    //  60: Escape in the picture dialog over a changed photo
     //  81: two ratio crops on the edge, turned and mirrored, then a 16:9
     //      result crop of the whole width (the view's frame a few rows
     //      short, the fit shortens the width by the ratio times as much)
-    // 141: a clone stencil, then another photo (which starts without it)
+    // 130: an incompatible project refused over a project saved where it is
+    //      and given an undo point since (the question comes for the point)
+    // 141: a clone stencil, then another photo (which starts without it); an
+    //      incompatible project refused over it keeps it with its undo point
+    // 198: a damaged picture refused over a changed photo, then a photo
+    //      handed over by a second start
+    // 200: a damaged project (its first 300 bytes) refused
+    // 300: "Abbrechen" to the question before the project dialog
+    // 399: Escape in the project dialog
     // 392: the large photo painted, cut through the tool bar below the live
     //      preview's scale, then saved (the full-size result)
-    return {1, 2, 3, 4, 5, 6, 7, 16, 20, 28, 30, 31, 32, 50, 81, 93, 117, 141, 293, 321, 392, 697};
+    // 535: a damaged picture handed over by a second start
+    return {1,  2,  3,   4,   5,   6,   7,   16,  20,  28,  30,  31,  32,  50, 60,
+            81, 93, 117, 130, 141, 198, 200, 293, 300, 321, 392, 399, 535, 697};
 }
 
 class StepSequences : public ::testing::TestWithParam<uint64_t> {
@@ -1838,7 +2155,9 @@ TEST_P(StepSequences, EverySavedResultIsTheModelsResult)
         std::printf("seed %llu: %s\n", (unsigned long long)seed, CSequence::Text(steps).c_str());
         return; // only the sequence, to choose seeds by what they do
     }
+    const QByteArray project = CSequence::NeedsRealProject(steps) ? CSequence::RealProject(dir.path()) : QByteArray();
     CSequence sequence(dir.path(), seed);
+    sequence.SetRealProject(project);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i) + ": " + steps[i].Text());
         sequence.Run(steps[i]);
