@@ -1115,7 +1115,18 @@ struct SKept {
     FIBITMAP *metadata;
 };
 std::mutex g_KeptMutex;
-std::deque<SKept> g_Kept;
+// What no caller took is given back at the end.
+struct SKeptList : std::deque<SKept> {
+    SKeptList() = default;
+    SKeptList(const SKeptList &) = delete;
+    SKeptList &operator=(const SKeptList &) = delete;
+    ~SKeptList()
+    {
+        for (const SKept &kept : *this)
+            FreeImage_Unload(kept.metadata);
+    }
+};
+SKeptList g_Kept;
 constexpr std::size_t kMostKept = 8;
 
 bool FileIdentity(const QString &path, struct stat *id)
