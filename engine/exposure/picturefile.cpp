@@ -680,6 +680,33 @@ bool JpegTooManySegments(const QByteArray &jpeg, SHeader *header)
     return true;
 }
 
+// Walks the segments in front of a JPEG's first scan, stray and fill bytes
+// skipped as the decoder does, until `stop` says so of a marker: the offset
+// of that marker, -1 when the bytes end first, -2 for no JPEG at all.
+template <typename Stop>
+qsizetype JpegFindMarker(const QByteArray &jpeg, Stop stop)
+{
+    const auto *d = reinterpret_cast<const unsigned char *>(jpeg.constData());
+    const qsizetype n = jpeg.size();
+    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8)
+        return -2;
+    qsizetype at = 2;
+    while (at + 4 <= n) {
+        if (d[at] != 0xFF || d[at + 1] == 0xFF) {
+            ++at;
+            continue;
+        }
+        const unsigned char marker = d[at + 1];
+        if (stop(marker))
+            return at;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            at += 2; // standalone markers carry no length
+        else
+            at += 2 + ((qsizetype(d[at + 2]) << 8) | d[at + 3]);
+    }
+    return -1;
+}
+
 // A JPEG whose first scan is not followed by the end-of-picture marker was
 // cut off: libjpeg decodes what is there and fills the missing rows with
 // grey, so a photo would come up half grey. The walk steps over the
@@ -688,28 +715,13 @@ bool JpegTooManySegments(const QByteArray &jpeg, SHeader *header)
 // end marker cannot appear there by chance.
 bool JpegCutOff(const QByteArray &jpeg)
 {
-    const auto *d = reinterpret_cast<const unsigned char *>(jpeg.constData());
-    const qsizetype n = jpeg.size();
-    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8)
+    const qsizetype at = JpegFindMarker(jpeg, [](unsigned char m) { return m == 0xD9 || m == 0xDA; });
+    if (at == -1)
+        return true; // the file ends among the segments in front of the scan
+    // Ending before any scan is not ours to judge.
+    if (at < 0 || uchar(jpeg[at + 1]) == 0xD9)
         return false;
-    qsizetype at = 2;
-    while (at + 4 <= n) {
-        if (d[at] != 0xFF || d[at + 1] == 0xFF) {
-            ++at; // stray or fill bytes, skipped like the decoder does
-            continue;
-        }
-        const unsigned char marker = d[at + 1];
-        if (marker == 0xD9)
-            return false; // ends before any scan: not ours to judge
-        if (marker == 0xDA)
-            return jpeg.indexOf(QByteArray("\xFF\xD9", 2), at + 2) < 0;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            at += 2;
-            continue;
-        }
-        at += 2 + ((qsizetype(d[at + 2]) << 8) | d[at + 3]);
-    }
-    return true; // the file ends among the segments in front of the scan
+    return jpeg.indexOf(QByteArray("\xFF\xD9", 2), at + 2) < 0;
 }
 
 // A JPEG's APP1 EXIF segments that do not parse are cut out of the bytes;
@@ -1174,33 +1186,14 @@ void KeepMetadata(const QString &path, FIBITMAP *bitmap)
 // in front of the first scan.
 bool JpegFrameSize(const QByteArray &jpeg, uint64_t *width, uint64_t *height)
 {
-    const auto *d = reinterpret_cast<const unsigned char *>(jpeg.constData());
-    const qsizetype n = jpeg.size();
-    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8)
+    const auto sof = [](unsigned char m) { return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC; };
+    const qsizetype at = JpegFindMarker(jpeg, [&](unsigned char m) { return m == 0xDA || m == 0xD9 || sof(m); });
+    if (at < 0 || !sof(uchar(jpeg[at + 1])) || at + 9 > jpeg.size())
         return false;
-    qsizetype at = 2;
-    while (at + 4 <= n) {
-        if (d[at] != 0xFF || d[at + 1] == 0xFF) {
-            ++at;
-            continue;
-        }
-        const unsigned char marker = d[at + 1];
-        if (marker == 0xDA || marker == 0xD9)
-            return false;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            at += 2;
-            continue;
-        }
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-            if (at + 9 > n)
-                return false;
-            *height = BE16(d + at + 5);
-            *width = BE16(d + at + 7);
-            return *width > 0 && *height > 0;
-        }
-        at += 2 + ((qsizetype(d[at + 2]) << 8) | d[at + 3]);
-    }
-    return false;
+    const auto *d = reinterpret_cast<const unsigned char *>(jpeg.constData());
+    *height = BE16(d + at + 5);
+    *width = BE16(d + at + 7);
+    return *width > 0 && *height > 0;
 }
 
 // Formats whose EXIF orientation FreeImage does not apply itself; a RAW

@@ -39,6 +39,15 @@ FIBITMAP *MakeRGB24(unsigned w, unsigned h, unsigned (*colour)(unsigned, unsigne
 
 unsigned RedTopLeft(unsigned x, unsigned y) { return (x < 30 && y < 20) ? 0xFF0000u : 0x000040u; }
 
+QString WriteFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+
 QString Save(FIBITMAP *bitmap, FREE_IMAGE_FORMAT fif, const QTemporaryDir &dir, const char *name, int flags)
 {
     const QString path = dir.filePath(QString::fromLatin1(name));

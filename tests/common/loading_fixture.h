@@ -7,6 +7,7 @@
 
 #include <FreeImage.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -64,6 +65,8 @@ unsigned RedTopLeft(unsigned x, unsigned y);
 
 // Writes a bitmap (not released) to dir/name with the format; the path.
 QString Save(FIBITMAP *bitmap, FREE_IMAGE_FORMAT fif, const QTemporaryDir &dir, const char *name, int flags = 0);
+// Writes the bytes as file `name` of the folder; its path.
+QString WriteFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes);
 
 struct SExifFields {
     int orientation = 0; // 0: no tag

@@ -834,15 +834,6 @@ SAlone LoadAlone(const QString &path, unsigned realW, unsigned realH, const QStr
     return r;
 }
 
-QString WriteFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-    return path;
-}
-
 } // namespace
 
 // Lying headers and files whose metadata kept their readers busy for

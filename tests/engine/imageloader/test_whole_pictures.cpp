@@ -132,15 +132,6 @@ SLoaded LoadInChild(const QString &path)
     return r;
 }
 
-QString WriteFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-    return path;
-}
-
 } // namespace
 
 // Each file is refused as cut off or not whole, naming the size its header

@@ -31,15 +31,6 @@ void Record(QtMsgType type, const QMessageLogContext &, const QString &text)
         g_Warnings.push_back(text.toStdString());
 }
 
-QString Write(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(QString::fromLatin1(name));
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-    return path;
-}
-
 } // namespace
 
 TEST(BatchListing, AnEmptyFileReachesNoDecoder)
@@ -47,7 +38,7 @@ TEST(BatchListing, AnEmptyFileReachesNoDecoder)
     loadtest::InitLibrary();
     QTemporaryDir dir;
     for (const char *name : {"leer.jpg", "leer.tif", "leer.png"}) {
-        SListing load(Write(dir, name, QByteArray()));
+        SListing load(loadtest::WriteFile(dir, name, QByteArray()));
         g_Warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(Record);
         load.run();
@@ -63,7 +54,7 @@ TEST(BatchListing, TinyFilesStatingHugePicturesGiveNoPictureQuickly)
     loadtest::InitLibrary();
     QTemporaryDir dir;
     for (const loadtest::SUnfilledFile &file : loadtest::UnfilledFiles()) {
-        SListing load(Write(dir, file.name, file.bytes));
+        SListing load(loadtest::WriteFile(dir, file.name, file.bytes));
         QElapsedTimer clock;
         clock.start();
         load.run();
