@@ -129,6 +129,10 @@ void TavBatchWindow::pathChanged(const QString &)
 
 void TavBatchWindow::Reload()
 {
+    // Before a source folder is chosen there is nothing to list: an option
+    // changed then keeps the request to choose one.
+    if (m_strSourcePath.isEmpty())
+        return;
     stopImageLoading();
     stopPreviewCalculation();
     clearBatchExposures();

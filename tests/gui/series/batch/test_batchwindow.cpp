@@ -687,6 +687,24 @@ struct SHooksReset {
 // "/" is the whole disk): with "Unterverzeichnisse einbeziehen" ticked,
 // nothing is listed, loaded or cleared while the user types, and the folder
 // is listed once it is chosen with Return, or by leaving the field.
+// "Include subfolders", the file type or the filter changed before any
+// source folder is chosen list nothing and keep the request to choose one.
+TEST_F(BatchWindowTest, OptionsChangedBeforeAFolderIsChosenListNothing)
+{
+    std::atomic<int> looked{0};
+    const SHooksReset reset;
+    TavBatchListThread::s_EntryHook = [&looked](const std::atomic<bool> &) { ++looked; };
+    Open(0, 0);
+    const QString status = batch->m_pStatusLabel->text();
+    batch->m_pRecursiveCheckBox->click();
+    batch->m_pFilterLineEdit->setText("x");
+    QTest::keyClick(batch->m_pFilterLineEdit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(batch->IsLoading());
+    EXPECT_EQ(looked.load(), 0);
+    EXPECT_EQ(batch->m_pStatusLabel->text(), status);
+}
+
 TEST_F(BatchWindowTest, TypingAPathListsNothingUntilItIsChosen)
 {
     QTemporaryDir dir;
