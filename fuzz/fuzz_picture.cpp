@@ -5,24 +5,12 @@
 #include "fuzz_util.h"
 
 #include "exposure/exposure.h"
+#include "exposure/pictureformats.h"
 #include "helper/helper_services.h"
 
 #include <FreeImage.h>
 
-#include <algorithm>
-#include <vector>
-
 namespace {
-
-// The picture extensions the program opens (its open dialog's, RAW ones by
-// one of them) and those FreeImage also takes. A file whose content names no
-// format is loaded as its extension says (a TGA without the optional footer,
-// a Koala or Photo CD picture, a PICT cut before its version), so such an
-// input is tried under each, once per format the extensions name.
-const char *const kExtensions[] = {"tga", "pcx",  "bmp", "psd", "png", "tif", "jpg", "jp2", "j2k",
-                                   "jxr", "exr",  "hdr", "pfm", "ppm", "pgm", "pbm", "gif", "webp",
-                                   "sgi", "ras",  "iff", "lbm", "koa", "pcd", "pct", "pic", "ico",
-                                   "dds", "wbmp", "xbm", "xpm", "cut", "g3",  "jng", "mng", "dng"};
 
 void LoadAs(int format, const QString &path)
 {
@@ -66,14 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         LoadAs(format, path);
         return 0;
     }
-    std::vector<int> tried;
-    for (const char *extension : kExtensions) {
-        const QString named = folder + QStringLiteral("/picture.") + QLatin1String(extension);
-        const int byName = mw.MP_FreeImage_GetFIFFromFilename(named);
-        if (std::find(tried.begin(), tried.end(), byName) != tried.end())
+    // A file whose content names no format is loaded as its extension says
+    // (a TGA without the optional footer, a Koala or Photo CD picture, a
+    // PICT cut before its version), so such an input is tried as each format
+    // the loading road takes, under a name FreeImage gives that format.
+    for (const int listed : PictureFormats::ListedFormats()) {
+        const char *extensions = FreeImage_GetFIFExtensionList(FREE_IMAGE_FORMAT(listed));
+        if (extensions == nullptr)
             continue;
-        tried.push_back(byName);
-        LoadAs(byName, fuzz::WriteFile(named, bytes));
+        const QString first = QString::fromLatin1(extensions).section(QLatin1Char(','), 0, 0);
+        LoadAs(listed, fuzz::WriteFile(folder + QStringLiteral("/picture.") + first, bytes));
     }
     return 0;
 }

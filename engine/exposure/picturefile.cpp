@@ -1,4 +1,5 @@
 #include "exposure/picturefile.h"
+#include "exposure/pictureformats.h"
 #include "MP_calc.h"
 #include "mp_log.h"
 
@@ -993,15 +994,21 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
     if (deferred != nullptr)
         *deferred = false;
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
-    if (fif == FIF_PSD || fif == FIF_EXR || fif == FIF_PNG || fif == FIF_JXR) {
+    if (PictureFormats::HeaderCheck(fif) == PictureFormats::ECheck::Alone) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return SHeader();
+#define MP_PICTURE_FORMAT(FIF, CHECK, READER, PER_BYTE, ORIENTATION) MP_ALONE_##CHECK(FIF, READER)
+#define MP_ALONE_ALONE(FIF, READER)                                                                                \
+    case FIF: return READER(f);
+#define MP_ALONE_FILE(FIF, READER)
+#define MP_ALONE_JOINED(FIF, READER)
+#define MP_ALONE_PREFIX(FIF, READER)
+#define MP_ALONE_FREEIMAGE(FIF, READER)
+#define MP_ALONE_BOUNDS(FIF, READER)
         switch (fif) {
-        case FIF_PSD: return ParsePsd(f);
-        case FIF_EXR: return ParseExr(f);
-        case FIF_PNG: return ParsePng(f, 0, uint64_t(f.size()));
-        default: return ParseJxr(f);
+#include "exposure/pictureformats.def"
+        default: return SHeader();
         }
     }
     // A TIFF's directory as parsed here is the stated picture as well when
@@ -1011,12 +1018,12 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         QFile f(path);
         SHeader checked;
         if (f.open(QIODevice::ReadOnly) && ReadCheckedHeader(format, f, &checked)) {
-            if (fif != FIF_TIFF || checked.damaged)
+            if (PictureFormats::HeaderCheck(fif) != PictureFormats::ECheck::Joined || checked.damaged)
                 return checked;
             tiff = checked;
         }
     }
-    if (fif == FIF_TARGA || fif == FIF_WEBP || fif == FIF_GIF || fif == FIF_SGI || fif == FIF_RAS) {
+    if (PictureFormats::HeaderCheck(fif) == PictureFormats::ECheck::Prefix) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return SHeader();
@@ -1200,8 +1207,7 @@ bool JpegFrameSize(const QByteArray &jpeg, uint64_t *width, uint64_t *height)
 // picture is turned by its developer, a JPEG by FreeImage's own flag.
 bool CarriesOrientation(int format)
 {
-    return format == FIF_TIFF || format == FIF_PNG || format == FIF_WEBP || format == FIF_PSD || format == FIF_JP2 ||
-           format == FIF_JXR;
+    return PictureFormats::Orientation(format) == PictureFormats::EOrientation::Applied;
 }
 
 } // namespace
@@ -1210,12 +1216,18 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
 {
     if (data == nullptr)
         return SHeader();
+#define MP_PICTURE_FORMAT(FIF, CHECK, READER, PER_BYTE, ORIENTATION) MP_PREFIX_##CHECK(FIF, READER)
+#define MP_PREFIX_PREFIX(FIF, READER)                                                                              \
+    case FIF: return READER(data, available, fileSize);
+#define MP_PREFIX_ALONE(FIF, READER)
+#define MP_PREFIX_FILE(FIF, READER)
+#define MP_PREFIX_JOINED(FIF, READER)
+#define MP_PREFIX_FREEIMAGE(FIF, READER)
+#define MP_PREFIX_BOUNDS(FIF, READER)
     switch (format) {
-    case FIF_TARGA: return ParseTarga(data, available, fileSize);
-    case FIF_WEBP: return ParseWebP(data, available, fileSize);
-    case FIF_GIF: return ParseGif(data, available, fileSize);
+#include "exposure/pictureformats.def"
+    // The first step of the SGI file's check (pictureheaders.cpp).
     case FIF_SGI: return ParseSgi(data, available, fileSize);
-    case FIF_RAS: return ParseRas(data, available, fileSize);
     default: return SHeader();
     }
 }

@@ -1,4 +1,5 @@
 #include "exposure/pictureheaders.h"
+#include "exposure/pictureformats.h"
 #include "exposure/picturelimits.h"
 
 #include <FreeImage.h>
@@ -935,68 +936,45 @@ bool BeyondBestCoding(int format, const SHeader &header, uint64_t fileSize)
 {
     // Pixels a byte of the file gives at most, over every coding the
     // format's reader decodes, for the smallest sample it has.
-    uint64_t perByte = 0;
-    switch (format) {
-    case FIF_ICO: // a PNG inside; a bitmap gives 8
-    case FIF_PNG:
-    case FIF_MNG: perByte = 8256; break; // Deflate's 1,032 bytes of 1-bit rows
-    case FIF_IFF: perByte = 512; break;  // a ByteRun1 run of 128 bytes, one plane
-    case FIF_PBM:
-    case FIF_PBMRAW:
-    case FIF_PGM:
-    case FIF_PGMRAW:
-    case FIF_PPM:
-    case FIF_PPMRAW:
-    case FIF_WBMP: perByte = 8; break;    // stored, a bit a pixel at best
-    case FIF_PCX: perByte = 256; break;   // a run of 63 bytes of 1-bit pixels in two
-    case FIF_RAS: perByte = 700; break;   // a run of 256 bytes of 1-bit pixels in three
-    case FIF_TARGA: perByte = 64; break;  // a packet of 128 pixels in two bytes
-    case FIF_PSD: perByte = 512; break;   // PackBits, 1-bit channels
-    case FIF_CUT: perByte = 64; break;    // a run of 127 pixels in two bytes
-    case FIF_XBM: perByte = 2; break;     // "0x.." for 8 pixels
-    case FIF_XPM: perByte = 1; break;     // a character a pixel at least
-    case FIF_DDS: perByte = 2; break;     // DXT1: 16 pixels in 8 bytes
-    case FIF_GIF: perByte = 11000; break; // an LZW code of 3 bits for 4,096 pixels
-    case FIF_HDR: perByte = 16; break;    // runs of 127 in two bytes for each of four channels
-    case FIF_EXR: perByte = 2048; break;  // 4,096 bytes a byte, half-float samples
-    case FIF_PICT: perByte = 512; break;
-    case FIF_PFM: perByte = 1; break;
-    case FIF_WEBP: perByte = uint64_t(1) << 18; break;
-    // JPEG 2000 and JPEG XR (their checks take the same best ratio), BMP
-    // (run-length skips and an early end), JPEG (arithmetic coding),
-    // JNG, TIFF (fax rows of a bit whatever their width), SGI (rows that
-    // share their runs), the fixed-size formats and RAW: their own checks.
-    default: return false;
-    }
+    const uint64_t perByte = PictureFormats::PixelsPerByte(format);
+    if (perByte == 0)
+        return false;
     // Up to a megapixel passes whatever the file holds: the gate is there for
     // the gigabyte pictures a few bytes can state, the checks of the formats
     // bound the small ones more closely.
     return header.known && header.width * header.height > perByte * fileSize + (uint64_t(1) << 20);
 }
 
+SHeader ParseWholePng(QFile &file) { return ParsePng(file, 0, uint64_t(file.size())); }
+
+namespace {
+
+SHeader ParseWholeCodestream(QFile &file) { return ParseCodestream(file, 0, uint64_t(file.size())); }
+
+} // namespace
+
 bool ReadCheckedHeader(int format, QFile &file, SHeader *header)
 {
+    // The formats whose header check is a reader of this file.
+#define MP_PICTURE_FORMAT(FIF, CHECK, READER, PER_BYTE, ORIENTATION) MP_CHECKED_##CHECK(FIF, READER)
+#define MP_CHECKED_FILE(FIF, READER)                                                                               \
+    case FIF: *header = READER(file); return true;
+#define MP_CHECKED_JOINED(FIF, READER)                                                                             \
+    case FIF: return READER(file, header);
+#define MP_CHECKED_ALONE(FIF, READER)
+#define MP_CHECKED_PREFIX(FIF, READER)
+#define MP_CHECKED_FREEIMAGE(FIF, READER)
+#define MP_CHECKED_BOUNDS(FIF, READER)
     switch (format) {
-    case FIF_PICT: *header = ParsePict(file); return true;
-    case FIF_IFF: *header = ParseIff(file); return true;
-    case FIF_XBM: *header = ParseXbm(file); return true;
-    case FIF_XPM: *header = ParseXpm(file); return true;
-    case FIF_TIFF: return ParseTiff(file, header);
-    case FIF_ICO: *header = ParseIco(file); return true;
-    case FIF_DDS: *header = ParseDds(file); return true;
-    case FIF_HDR: *header = ParseHdr(file); return true;
-    case FIF_PFM: *header = ParsePfm(file); return true;
-    case FIF_WBMP: *header = ParseWbmp(file); return true;
-    case FIF_PCX: *header = ParsePcx(file); return true;
-    case FIF_CUT: *header = ParseCut(file); return true;
-    case FIF_J2K: *header = ParseCodestream(file, 0, uint64_t(file.size())); return true;
-    case FIF_JP2: *header = ParseJp2(file); return true;
-    case FIF_KOALA: *header = ParseKoala(file); return true;
-    case FIF_PCD: *header = ParsePcd(file); return true;
-    case FIF_MNG: *header = ParsePng(file, 0, uint64_t(file.size())); return true;
-    case FIF_SGI: *header = ParseSgi(file); return true;
+#include "exposure/pictureformats.def"
     default: return false;
     }
+#undef MP_CHECKED_FILE
+#undef MP_CHECKED_JOINED
+#undef MP_CHECKED_ALONE
+#undef MP_CHECKED_PREFIX
+#undef MP_CHECKED_FREEIMAGE
+#undef MP_CHECKED_BOUNDS
 }
 
 } // namespace PictureFile

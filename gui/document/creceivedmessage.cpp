@@ -1,5 +1,7 @@
 #include "creceivedmessage.h"
 
+#include "exposure/pictureformats.h"
+
 namespace {
 const QLatin1String kMarker("-rawdevelopment ");
 
@@ -28,19 +30,7 @@ QList<int> PathEnds(const QString &lower, const QString &ext)
 }
 } // namespace
 
-const QStringList &CReceivedMessage::ImageExtensions()
-{
-    static const QStringList list = {".ppm", ".pfm", ".jpg", ".jpe", ".jpeg", ".jif", ".tiff", ".tif", ".tif32", ".bmp",
-                                     ".png", ".psd", ".pcx", ".tga", ".exr", ".hdr", ".cr2", ".crw", ".raf", ".fff",
-                                     ".3fr", ".dng", ".kdc", ".dcr", ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2",
-                                     ".raw", ".rwl", ".pef", ".srw", ".sr2", ".srf", ".arw", ".pcd", ".koa", ".iff",
-                                     ".lbm", ".pict", ".pct", ".pic", ".sgi",
-                                     // What the open dialog offers beside them (the desktop entry registers
-                                     // image/jp2, image/jxr and the Phase One and Sigma RAW types): a
-                                     // double-click hands these over too.
-                                     ".jp2", ".jxr", ".hdp", ".wdp", ".ico", ".xbm", ".iiq", ".x3f"};
-    return list;
-}
+const QStringList &CReceivedMessage::ImageExtensions() { return PictureFormats::HandOverExtensions(); }
 
 bool CReceivedMessage::TakeRawDevelopmentMarker(QString &message)
 {

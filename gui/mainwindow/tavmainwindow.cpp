@@ -22,6 +22,7 @@
 #include "gui_combobox.h"
 #include "exposure/decodechild.h"
 #include "exposure/exposure.h"
+#include "exposure/pictureformats.h"
 #include "options/options.h"
 #include "progressentry.h"
 #include "statistic/tavstatistic.h"
@@ -483,16 +484,7 @@ void TavMainWindow::createToolWindows()
 
 void TavMainWindow::createFileFilters()
 {
-    m_sOpenFileFilter = tr("Alle Dateien") + " (*.*)" + ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)" +
-                        ";;TIFF (*.tif *.tiff *.tif32)" + ";;Jpeg-XR (*.jxr *.hdp *.wdp)" + ";;BMP (*.bmp)" +
-                        ";;PNG (*.png)" + ";;PSD (*.psd)" + ";;PCX (*.pcx)" + ";;TARGA (*.tga)" + ";;Open EXR (*.exr)" +
-                        ";;Radiance RGBE (*.hdr)" + ";;Portable Floatmap (*.pfm)" + ";;Digital Negative (*.dng)" +
-                        ";;Canon RAW (*.cr2 *.crw)" + ";;Fuji RAW (*.raf)" + ";;Hasselblad RAW (*.fff *.3fr)" +
-                        ";;Leica RAW (*.rwl)" + ";;Kodak RAW (*.kdc *.dcr)" + ";;Mamiya Leaf RAW (*.iiq)" +
-                        ";;Minolta RAW (*.mrw)" + ";;Nikon RAW (*.nef *.nrw *.nrf)" + ";;Olympus RAW (*.orf)" +
-                        ";;Panasonic RAW (*.rw2 *.raw *.rwl)" + ";;Pentax RAW (*.pef)" + ";;Sigma RAW (*.x3f)" +
-                        ";;Samsung RAW (*.srw)" + ";;Sony RAW (*.sr2 *.srf *.arw)" + ";;Photo CD (*.pcd)" +
-                        ";;Portable Pixmap (*.ppm)" + ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+    m_sOpenFileFilter = tr("Alle Dateien") + " (*.*)" + PictureFormats::OpenFilters();
     m_s16BitSaveFilter = QString("TIF 8-Bit (*.tif)") + ";;Jpeg 8-Bit (*.jpg)" + ";;TIFF 16-Bit (*.tiff)" +
                          ";;PNG 16-Bit (*.png)" + ";;PPM 16-Bit (*.ppm)" + ";;Jpeg 16-Bit (*.jp2)";
     m_s32BitSaveFilter = QString("Radiance RGBE (*.hdr)") + ";;Open EXR (*.exr)" + ";;TIFF 32-Bit (*.tif32 *.tif)" +

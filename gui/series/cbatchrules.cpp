@@ -1,6 +1,7 @@
 #include "cbatchrules.h"
 
 #include "document/cimagewriter.h"
+#include "exposure/pictureformats.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,22 +14,6 @@
 
 namespace {
 
-struct SExtensionGroup {
-    int bit;
-    const char *const *extensions;
-};
-
-const char *const kJpeg[] = {".jpg", ".jpeg", ".jif", ".jxr", ".hdp", ".wdp", nullptr};
-const char *const kTiff[] = {".tif", ".tiff", ".tif32", nullptr};
-const char *const kHdr[] = {".exr", ".hdr", ".pfm", nullptr};
-const char *const kRaw[] = {".dng", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".iiq", ".kdc",
-                            ".dcr", ".mrw", ".nef", ".nrw", ".nrf", ".orf", ".rw2", ".raw",
-                            ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf", ".arw", nullptr};
-const char *const kPng[] = {".png", nullptr};
-const char *const kOther[] = {".jp2", ".bmp", ".psd",  ".pcx", ".tga", ".pcd", ".ppm", ".koa",
-                              ".iff", ".lbm", ".pict", ".pct", ".pic", ".sgi", nullptr};
-const SExtensionGroup kGroups[] = {{1, kJpeg}, {2, kTiff}, {4, kHdr}, {8, kRaw}, {16, kPng}, {32, kOther}};
-
 // A free name is searched among this many numbered alternatives; a folder
 // that holds them all gets no result rather than an endless search.
 constexpr int kMaxAlternatives = 100000;
@@ -38,15 +23,7 @@ constexpr int kMaxAlternatives = 100000;
 const char *const CBatchRules::kMaskCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-+()_ #&$";
 
-QStringList CBatchRules::ExtensionsForBits(int bits)
-{
-    QStringList list;
-    for (const SExtensionGroup &g : kGroups)
-        if (bits & g.bit)
-            for (const char *const *e = g.extensions; *e; ++e)
-                list << QLatin1String(*e);
-    return list;
-}
+QStringList CBatchRules::ExtensionsForBits(int bits) { return PictureFormats::BatchExtensions(bits); }
 
 bool CBatchRules::caseInsensitiveGreaterThan(const QString &a, const QString &b) { return a.toLower() > b.toLower(); }
 
