@@ -31,6 +31,9 @@
 
 #include <utility>
 #include "tavmainwindow_testaccess.h"
+#include "dng_fixture.h"
+#include "document/creceivedmessage.h"
+#include "exposure/pictureformats.h"
 
 namespace {
 
@@ -328,5 +331,41 @@ TEST(TavMainWindowMessage, HandedOverFormatsOfTheOpenDialogOpen)
         const CExposure *master = window.Document().ExposureSeries()->GetMaster();
         EXPECT_GE(master->m_uiWidth, 64u) << file.toStdString();
         EXPECT_EQ(master->m_uiWidth, master->m_uiHeight) << file.toStdString();
+    }
+}
+
+// The Phase One and Sigma RAW files the open dialog offers and the desktop
+// entry registers are taken when the program is started with one (a double-
+// click with no window open) and when a second start hands one over: the
+// window opens the picture instead of staying empty without a word. (A DNG's
+// bytes stand in for the camera files: the RAW reader knows them by their
+// content.) The window's filter is the one the table gives, and every file
+// it offers is taken from a message.
+TEST(TavMainWindowMessage, HandedOverPhaseOneAndSigmaRawFilesOpen)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    QTemporaryDir dir;
+    dngtest::SDng dng;
+    dngtest::MakePicture(dng);
+    const QString iiq = dir.path() + "/aufnahme 1.iiq", x3f = dir.path() + "/AUFNAHME.X3F";
+    ASSERT_TRUE(dngtest::WriteDng(iiq, dng));
+    ASSERT_TRUE(dngtest::WriteDng(x3f, dng));
+    Answers answers(false);
+    TavMainWindow window(-1, iiq, "Linux");
+    EXPECT_EQ(MasterPath(window).toStdString(), iiq.toStdString()) << answers.texts.join('|').toStdString();
+    window.receiveMessage(x3f);
+    EXPECT_EQ(MasterPath(window).toStdString(), x3f.toStdString()) << answers.texts.join('|').toStdString();
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    // Small pictures are enlarged on loading; the RAW picture's 3:2 stays.
+    const CExposure *master = window.Document().ExposureSeries()->GetMaster();
+    EXPECT_EQ(master->m_uiWidth * unsigned(dngtest::kHeight), master->m_uiHeight * unsigned(dngtest::kWidth));
+
+    const QString filter = TavMainWindowTestAccess::m_sOpenFileFilter(window);
+    EXPECT_EQ(filter, "Alle Dateien (*.*)" + PictureFormats::OpenFilters());
+    for (const QString &extension : PictureFormats::OfferedExtensions()) {
+        EXPECT_TRUE(filter.contains("*" + extension + " ") || filter.contains("*" + extension + ")"));
+        EXPECT_EQ(CReceivedMessage::Parse("/a/b" + extension).m_eKind, CReceivedMessage::eIMAGES)
+            << extension.toStdString();
     }
 }
