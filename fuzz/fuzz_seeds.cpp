@@ -4,6 +4,8 @@
 // Usage: fuzz_seeds <folder>; one sub-folder per fuzz program.
 #include "fuzz_util.h"
 
+#include "exposure/decodeprotocol.h"
+#include "exposure/decodewire.h"
 #include "exposure/exposure.h"
 #include "exposure/seriesbufferfile.h"
 #include "exposureseries/exposureseries.h"
@@ -30,6 +32,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -405,6 +412,70 @@ void Textures()
     Put("texture", "two.tdb", CTextureDatabase::Encode(entries));
 }
 
+// The answer DecodeWire::Write gives for the bitmap (null: no picture).
+QByteArray WireAnswer(FIBITMAP *bitmap)
+{
+    const int fd = int(::memfd_create("fuzz-seed", MFD_CLOEXEC));
+    QByteArray bytes;
+    struct stat st;
+    if (fd >= 0 && DecodeWire::Write(fd, bitmap) && ::fstat(fd, &st) == 0) {
+        bytes.resize(qsizetype(st.st_size));
+        if (::pread(fd, bytes.data(), std::size_t(bytes.size()), 0) != ssize_t(bytes.size()))
+            bytes.clear();
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (bytes.isEmpty())
+        std::fprintf(stderr, "a decoder answer seed was not written\n");
+    return bytes;
+}
+
+void DecodeReport()
+{
+    // The first byte is the size of the pieces the report arrives in, less 1.
+    using namespace DecodeProtocol;
+    std::string report;
+    AppendRecord(report, kTaken, nullptr, 0);
+    const int32_t content = FIF_PNG;
+    AppendRecord(report, kContent, &content, 4);
+    SStated stated;
+    stated.header = 1;
+    stated.width = 12;
+    stated.height = 8;
+    stated.bpp = 24;
+    AppendRecord(report, kStated, &stated, sizeof(stated));
+    std::string message(reinterpret_cast<const char *>(&content), 4);
+    message += "PNG: a message of the decoder";
+    AppendRecord(report, kMessage, message.data(), uint32_t(message.size()));
+    AppendRecord(report, kBanded, nullptr, 0);
+    AppendRecord(report, kDone, nullptr, 0);
+    Put("decodereport", "report-in-pieces-of-3", QByteArray(1, '\x02') + QByteArray::fromStdString(report));
+    std::string cut;
+    AppendRecord(cut, kTaken, nullptr, 0);
+    AppendRecord(cut, kCutOff, nullptr, 0);
+    Put("decodereport", "report-cut-off", QByteArray(1, '\0') + QByteArray::fromStdString(cut));
+
+    FIBITMAP *rgb = Pattern(12, 8, 24);
+    FreeImage_SetDotsPerMeterX(rgb, 2835);
+    FITAG *tag = FreeImage_CreateTag();
+    FreeImage_SetTagKey(tag, "Comment");
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagLength(tag, 6);
+    FreeImage_SetTagCount(tag, 6);
+    FreeImage_SetTagValue(tag, "seed!");
+    FreeImage_SetMetadata(FIMD_COMMENTS, rgb, "Comment", tag);
+    FreeImage_DeleteTag(tag);
+    Put("decodereport", "answer-rgb", QByteArray(1, '\x0f') + WireAnswer(rgb));
+    FIBITMAP *grey = FreeImage_ConvertTo8Bits(rgb);
+    Put("decodereport", "answer-palette", QByteArray(1, '\x0f') + WireAnswer(grey));
+    FreeImage_Unload(grey);
+    FIBITMAP *deep = FreeImage_ConvertToRGB16(rgb);
+    Put("decodereport", "answer-rgb16", QByteArray(1, '\x0f') + WireAnswer(deep));
+    FreeImage_Unload(deep);
+    FreeImage_Unload(rgb);
+    Put("decodereport", "answer-no-picture", QByteArray(1, '\0') + WireAnswer(nullptr));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -422,5 +493,6 @@ int main(int argc, char **argv)
     Inis();
     HandOver();
     Textures();
+    DecodeReport();
     return 0;
 }

@@ -3,14 +3,15 @@
 # them over their seed corpora, which the program's own writers produce.
 #   fuzz/run.sh                       every program for 60 s, all in parallel
 #   fuzz/run.sh <program> <minutes>   one program (picture, seriesfile,
-#                                     project, preset, ini, lif, texture) for longer
+#                                     project, preset, ini, lif, texture,
+#                                     decodereport) for longer
 # Inputs that once were findings stay in fuzz/regressions/<program>/.
 # A crash, a leak, an input slower than 10 s or a process above 2 GB is a
 # finding: the input is kept in build-fuzz/findings/ and the run fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 B=build-fuzz
-ALL=(picture seriesfile project preset ini lif texture)
+ALL=(picture seriesfile project preset ini lif texture decodereport)
 
 if [ $# -eq 0 ]; then
   programs=("${ALL[@]}"); seconds=60

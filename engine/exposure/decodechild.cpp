@@ -92,9 +92,14 @@ public:
         } while (n < 0 && errno == EINTR);
         if (n <= 0)
             return n < 0 && errno == EAGAIN;
-        m_Buffer.append(chunk, std::size_t(n));
-        Parse();
+        Feed(chunk, std::size_t(n));
         return true;
+    }
+    // The next bytes of the pipe, in whatever pieces they came.
+    void Feed(const char *bytes, std::size_t size)
+    {
+        m_Buffer.append(bytes, size);
+        Parse();
     }
     bool done = false, banded = false, garbage = false, taken = false, cutOff = false;
     int content = -2;
@@ -191,6 +196,24 @@ private:
 };
 
 } // namespace
+
+SReport ReadReport(const char *bytes, std::size_t size, std::size_t piece)
+{
+    CReport report;
+    piece = std::max<std::size_t>(1, piece);
+    for (std::size_t at = 0; at < size; at += piece)
+        report.Feed(bytes + at, std::min(piece, size - at));
+    SReport r;
+    r.done = report.done;
+    r.banded = report.banded;
+    r.garbage = report.garbage;
+    r.taken = report.taken;
+    r.cutOff = report.cutOff;
+    r.content = report.content;
+    r.stated = report.stated;
+    r.header = report.header;
+    return r;
+}
 
 CStopScope::CStopScope(CStop *stop) : m_pPrevious(t_pStop) { t_pStop = stop; }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -76,6 +77,21 @@ struct SOutcome {
 
 // Runs one decode in a decoding process and waits for it.
 SOutcome Decode(const SRequest &request);
+
+// What a decoder's report says, as Decode reads it from the decoder's
+// records (decodeprotocol.h). The bytes come from outside the window's
+// process: a record the decoder does not write, or one of a wrong length,
+// makes the whole report garbage.
+struct SReport {
+    bool done = false, banded = false, garbage = false, taken = false, cutOff = false;
+    int content = -2;
+    bool stated = false;
+    SStated header;
+};
+// The report of these bytes, delivered in pieces of `piece` bytes (at least
+// 1) the way the pipe may hand them over. FreeImage's messages in it go to
+// this process's message hook, as in a decode.
+SReport ReadReport(const char *bytes, std::size_t size, std::size_t piece);
 
 // A stop for the decodes of one thread: a stop requested from any thread
 // ends the running decoder at once (its memory comes back with it) and every

@@ -999,8 +999,9 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         if (!f.open(QIODevice::ReadOnly))
             return SHeader();
 #define MP_PICTURE_FORMAT(FIF, CHECK, READER, PER_BYTE, ORIENTATION) MP_ALONE_##CHECK(FIF, READER)
-#define MP_ALONE_ALONE(FIF, READER)                                                                                \
-    case FIF: return READER(f);
+#define MP_ALONE_ALONE(FIF, READER)                                                                                    \
+    case FIF:                                                                                                          \
+        return READER(f);
 #define MP_ALONE_FILE(FIF, READER)
 #define MP_ALONE_JOINED(FIF, READER)
 #define MP_ALONE_PREFIX(FIF, READER)
@@ -1010,6 +1011,12 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
 #include "exposure/pictureformats.def"
         default: return SHeader();
         }
+#undef MP_ALONE_ALONE
+#undef MP_ALONE_FILE
+#undef MP_ALONE_JOINED
+#undef MP_ALONE_PREFIX
+#undef MP_ALONE_FREEIMAGE
+#undef MP_ALONE_BOUNDS
     }
     // A TIFF's directory as parsed here is the stated picture as well when
     // FreeImage's header read gives another size or none.
@@ -1217,8 +1224,9 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
     if (data == nullptr)
         return SHeader();
 #define MP_PICTURE_FORMAT(FIF, CHECK, READER, PER_BYTE, ORIENTATION) MP_PREFIX_##CHECK(FIF, READER)
-#define MP_PREFIX_PREFIX(FIF, READER)                                                                              \
-    case FIF: return READER(data, available, fileSize);
+#define MP_PREFIX_PREFIX(FIF, READER)                                                                                  \
+    case FIF:                                                                                                          \
+        return READER(data, available, fileSize);
 #define MP_PREFIX_ALONE(FIF, READER)
 #define MP_PREFIX_FILE(FIF, READER)
 #define MP_PREFIX_JOINED(FIF, READER)
@@ -1230,6 +1238,12 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
     case FIF_SGI: return ParseSgi(data, available, fileSize);
     default: return SHeader();
     }
+#undef MP_PREFIX_PREFIX
+#undef MP_PREFIX_ALONE
+#undef MP_PREFIX_FILE
+#undef MP_PREFIX_JOINED
+#undef MP_PREFIX_FREEIMAGE
+#undef MP_PREFIX_BOUNDS
 }
 
 bool LastLoadReported() { return t_bReported; }

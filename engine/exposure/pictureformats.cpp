@@ -26,7 +26,7 @@ struct SFilter {
     const char *patterns;
 };
 
-#define MP_PICTURE_FORMAT(FIF, CHECK, READER, PER_BYTE, ORIENTATION)                                              \
+#define MP_PICTURE_FORMAT(FIF, CHECK, READER, PER_BYTE, ORIENTATION)                                                   \
     {FIF, ECheck::MP_CHECK_##CHECK, #READER, PER_BYTE, EOrientation::MP_ORIENTATION_##ORIENTATION},
 #define MP_CHECK_ALONE Alone
 #define MP_CHECK_FILE File

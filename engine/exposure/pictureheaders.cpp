@@ -957,10 +957,13 @@ bool ReadCheckedHeader(int format, QFile &file, SHeader *header)
 {
     // The formats whose header check is a reader of this file.
 #define MP_PICTURE_FORMAT(FIF, CHECK, READER, PER_BYTE, ORIENTATION) MP_CHECKED_##CHECK(FIF, READER)
-#define MP_CHECKED_FILE(FIF, READER)                                                                               \
-    case FIF: *header = READER(file); return true;
-#define MP_CHECKED_JOINED(FIF, READER)                                                                             \
-    case FIF: return READER(file, header);
+#define MP_CHECKED_FILE(FIF, READER)                                                                                   \
+    case FIF:                                                                                                          \
+        *header = READER(file);                                                                                        \
+        return true;
+#define MP_CHECKED_JOINED(FIF, READER)                                                                                 \
+    case FIF:                                                                                                          \
+        return READER(file, header);
 #define MP_CHECKED_ALONE(FIF, READER)
 #define MP_CHECKED_PREFIX(FIF, READER)
 #define MP_CHECKED_FREEIMAGE(FIF, READER)

@@ -7,11 +7,14 @@
 #include "loading_fixture.h"
 
 #include "exposure/decodechild.h"
+#include "exposure/decodeprotocol.h"
 #include "exposure/decodewire.h"
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
 
 #include <gtest/gtest.h>
+
+#include <FreeImage.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -654,4 +657,72 @@ TEST_F(DecodeChildTest, ABusyMachineStillDecodesEveryGoodFile)
     }
     for (const auto &m : scope.sink.messages)
         ADD_FAILURE() << m.text.toStdString();
+}
+
+// The decoder's report as the window reads it, from bytes that may come in
+// any pieces: the records the protocol defines are taken, and a record the
+// decoder never writes (an unknown kind, a body of the wrong length, a body
+// longer than the protocol allows, a second stated header) makes the whole
+// report garbage, whatever followed it.
+TEST(DecodeChildReport, RecordsReadTheSameInEveryPieceAndAWrongRecordIsGarbage)
+{
+    using namespace DecodeProtocol;
+    const int32_t png = FIF_PNG, below = -7;
+    SStated stated;
+    stated.header = 1;
+    stated.width = 640;
+    stated.height = 480;
+    stated.bpp = 24;
+    std::string good;
+    AppendRecord(good, kTaken, nullptr, 0);
+    AppendRecord(good, kContent, &png, 4);
+    AppendRecord(good, kStated, &stated, sizeof(stated));
+    AppendRecord(good, kBanded, nullptr, 0);
+    AppendRecord(good, kDone, nullptr, 0);
+    for (std::size_t piece : {std::size_t(1), std::size_t(2), std::size_t(5), std::size_t(7), good.size()}) {
+        const DecodeChild::SReport r = DecodeChild::ReadReport(good.data(), good.size(), piece);
+        EXPECT_FALSE(r.garbage) << piece;
+        EXPECT_TRUE(r.taken && r.done && r.banded && r.stated) << piece;
+        EXPECT_FALSE(r.cutOff);
+        EXPECT_EQ(r.content, FIF_PNG);
+        EXPECT_TRUE(r.header.header);
+        EXPECT_EQ(r.header.width, 640u);
+        EXPECT_EQ(r.header.height, 480u);
+        EXPECT_EQ(r.header.bpp, 24u);
+        EXPECT_EQ(r.header.content, FIF_PNG); // the content told before the header
+    }
+    // A record cut short is not taken, and is no garbage yet.
+    const DecodeChild::SReport cut = DecodeChild::ReadReport(good.data(), good.size() - 1, 3);
+    EXPECT_FALSE(cut.done);
+    EXPECT_FALSE(cut.garbage);
+    // A format below -1 is no format at all.
+    std::string low;
+    AppendRecord(low, kContent, &below, 4);
+    EXPECT_EQ(DecodeChild::ReadReport(low.data(), low.size(), 1).content, -1);
+
+    const std::string longBody(kLongestBody + 1, 'x');
+    struct {
+        const char *what;
+        char kind;
+        std::string body;
+    } const wrong[] = {
+        {"an unknown kind", 'Z', ""},
+        {"a done record with a body", kDone, "x"},
+        {"a content record of two bytes", kContent, "ab"},
+        {"a stated header one byte short", kStated, std::string(sizeof(SStated) - 1, '\0')},
+        {"a message without its format", kMessage, "abc"},
+        {"a body longer than the protocol allows", kMessage, longBody},
+    };
+    for (const auto &w : wrong) {
+        std::string bytes;
+        AppendRecord(bytes, kTaken, nullptr, 0);
+        AppendRecord(bytes, w.kind, w.body.data(), uint32_t(w.body.size()));
+        AppendRecord(bytes, kDone, nullptr, 0);
+        const DecodeChild::SReport r = DecodeChild::ReadReport(bytes.data(), bytes.size(), 4);
+        EXPECT_TRUE(r.garbage) << w.what;
+        EXPECT_FALSE(r.done) << w.what; // nothing after it is taken
+    }
+    std::string twice = good;
+    AppendRecord(twice, kStated, &stated, sizeof(stated));
+    EXPECT_TRUE(DecodeChild::ReadReport(twice.data(), twice.size(), 64).garbage);
 }
