@@ -1065,23 +1065,12 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
 // first); a fax file has no header at all, and FreeImage's fax reader
 // decodes its rows of 1,728 pixels one by one, each of at least 9 bits, so
 // its picture is bounded by the file; LibRaw bounds its own allocations.
-// Where FreeImage's header read said nothing of a bitmap, JPEG or Netpbm
-// file, its reader cannot read the header either: nothing is decoded on a
-// guess.
+// Where FreeImage's header read said nothing of a bitmap, JPEG, JNG or
+// Netpbm file (the formats pictureformats.def leaves to that read), its
+// reader cannot read the header either: nothing is decoded on a guess.
 bool StatedSizeMayBeMissing(FREE_IMAGE_FORMAT fif)
 {
-    switch (fif) {
-    case FIF_BMP:
-    case FIF_JPEG:
-    case FIF_JNG:
-    case FIF_PBM:
-    case FIF_PBMRAW:
-    case FIF_PGM:
-    case FIF_PGMRAW:
-    case FIF_PPM:
-    case FIF_PPMRAW: return false;
-    default: return true;
-    }
+    return PictureFormats::HeaderCheck(fif) != PictureFormats::ECheck::FreeImage;
 }
 
 // FreeImage's type detection of the file's bytes, in this process: only for
