@@ -3,6 +3,7 @@
 // with the flags the program uses, the EXIF orientation, conversion to the
 // internal 16-bit picture and the metadata read.
 #include "fuzz_util.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposure/exposure.h"
 #include "helper/helper_services.h"
@@ -39,12 +40,12 @@ void LoadAs(int format, const QString &path)
     // the same rows as a small one, only for seconds under the sanitizers,
     // and with six fuzzers sharing the machine that passed the 10 s limit.
     if (uint64_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) > (uint64_t(2) << 20)) {
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
         return;
     }
     CExposure exposure;
     if (!exposure.Load(path, bitmap)) {
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
         return;
     }
     // Prepare takes the bitmap over in every case.

@@ -8,6 +8,7 @@
 // reads with pixels. Without dcraw_emu (Debian: libraw-bin) the case reports
 // it absent.
 #include "dng_fixture.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
@@ -160,7 +161,7 @@ void OpenRaw(benchmark::State &state, bool withMetadata)
             e.SetFilePath(path);
             benchmark::DoNotOptimize(e.GetExif());
         }
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
         return true;
     });
 }

@@ -1,5 +1,6 @@
 #include "cframestacker.h"
 #include "mp_log.h"
+#include "exposure/sharedpixels.h"
 
 #include "alignment/alignmentthreads.h"
 #include "exposure/exposure.h"
@@ -319,7 +320,7 @@ bool CFrameStacker::Stack(QStringList paths)
                 m_Times[eTimeConvert] += MP_UI_CalcTimeDifference(t);
                 if (!rgb.empty())
                     AddFrame(rgb.data(), luminance[std::size_t(k - j)], paths[k]);
-                FreeImage_Unload(bitmap);
+                SharedPixels::Unload(bitmap);
                 bitmap = nullptr;
             }
             AlignPending();

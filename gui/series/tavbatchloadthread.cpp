@@ -1,4 +1,5 @@
 #include "tavbatchloadthread.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposure/picturefile.h"
 #include "helper/helper_services.h"
@@ -19,7 +20,7 @@ TavBatchLoadThread::~TavBatchLoadThread()
 void TavBatchLoadThread::ReleaseBitmap()
 {
     if (m_pFiBitmap) {
-        FreeImage_Unload(m_pFiBitmap);
+        SharedPixels::Unload(m_pFiBitmap);
         m_pFiBitmap = nullptr;
     }
 }

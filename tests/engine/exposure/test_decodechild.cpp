@@ -5,6 +5,7 @@
 // and tag for tag.
 #include "aborting_tiff.h"
 #include "loading_fixture.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposure/decodechild.h"
 #include "exposure/decodewire.h"
@@ -202,13 +203,13 @@ TEST_F(DecodeChildTest, AnAbortingDecoderIsARefusalNotTheEndOfTheProgram)
     }
     FIBITMAP *good = MakeRGB24(8, 6, Texture);
     const QString png = Save(good, FIF_PNG, dir, "after.png");
-    FreeImage_Unload(good);
+    SharedPixels::Unload(good);
     SSinkScope scope;
     FIBITMAP *loaded = PictureFile::Load(FIF_PNG, png, 0);
     EXPECT_NE(loaded, nullptr);
     for (const auto &m : scope.sink.messages)
         ADD_FAILURE() << m.text.toStdString();
-    FreeImage_Unload(loaded);
+    SharedPixels::Unload(loaded);
 }
 
 // A decode that does not end (FreeImage waits for a writer of a FIFO) is
@@ -257,7 +258,7 @@ TEST_F(DecodeChildTest, AStoppedDecodeEndsItsProcessAtOnce)
     const DecodeChild::CStopScope scope(&stop);
     FIBITMAP *good = MakeRGB24(4, 4, Texture);
     const QString png = Save(good, FIF_PNG, dir, "later.png");
-    FreeImage_Unload(good);
+    SharedPixels::Unload(good);
     EXPECT_EQ(DecodeFile(FIF_PNG, png, 0).status, DecodeChild::EStatus::Stopped);
 }
 
@@ -267,7 +268,7 @@ TEST_F(DecodeChildTest, TheMemoryCapBoundsTheDecoder)
 {
     FIBITMAP *big = FreeImage_Allocate(4000, 4000, 24);
     const QString png = Save(big, FIF_PNG, dir, "big.png");
-    FreeImage_Unload(big);
+    SharedPixels::Unload(big);
     DecodeChild::SRequest r;
     r.format = FIF_PNG;
     r.path = png;
@@ -280,7 +281,7 @@ TEST_F(DecodeChildTest, TheMemoryCapBoundsTheDecoder)
     ASSERT_EQ(free.status, DecodeChild::EStatus::Decoded);
     ASSERT_NE(free.bitmap, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(free.bitmap), 4000u);
-    FreeImage_Unload(free.bitmap);
+    SharedPixels::Unload(free.bitmap);
 }
 
 // What the decoder hands back is FreeImage's own bitmap of the file: a JPEG
@@ -312,7 +313,7 @@ TEST_F(DecodeChildTest, TheBitmapComesBackAsFreeImageGivesIt)
     FreeImage_SetTransparencyTable(palette, alpha, 5);
     AddText(palette, FIMD_COMMENTS, "Title", "Ein Titel");
     const QString png = Save(palette, FIF_PNG, dir, "palette.png");
-    FreeImage_Unload(palette);
+    SharedPixels::Unload(palette);
 
     FIBITMAP *deep = FreeImage_AllocateT(FIT_RGB16, 40, 30);
     for (unsigned y = 0; y < 30; ++y) {
@@ -326,8 +327,8 @@ TEST_F(DecodeChildTest, TheBitmapComesBackAsFreeImageGivesIt)
     AddText(deep, FIMD_EXIF_MAIN, "Make", "Werkstatt");
     AddText(deep, FIMD_EXIF_MAIN, "Artist", "Jemand");
     const QString tif = Save(deep, FIF_TIFF, dir, "deep.tif");
-    FreeImage_Unload(deep);
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(deep);
+    SharedPixels::Unload(rgb);
 
     QFile f(jpeg);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -364,8 +365,8 @@ TEST_F(DecodeChildTest, TheBitmapComesBackAsFreeImageGivesIt)
             EXPECT_FALSE(Tags(theirs).empty()) << c.what << ": the fixture has no metadata";
             EXPECT_GT(FreeImage_GetICCProfile(theirs)->size, 0) << c.what << ": the fixture has no profile";
         }
-        FreeImage_Unload(outcome.bitmap);
-        FreeImage_Unload(theirs);
+        SharedPixels::Unload(outcome.bitmap);
+        SharedPixels::Unload(theirs);
     }
 }
 
@@ -378,7 +379,7 @@ TEST_F(DecodeChildTest, AnAnswerThatDoesNotReadIsRefused)
     AddText(dib, FIMD_COMMENTS, "Comment", "eins");
     FIBITMAP *thumb = MakeRGB24(2, 2, Texture);
     FreeImage_SetThumbnail(dib, thumb);
-    FreeImage_Unload(thumb);
+    SharedPixels::Unload(thumb);
     const int fd = int(::memfd_create("wire-test", MFD_CLOEXEC));
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(DecodeWire::Write(fd, dib));
@@ -392,13 +393,13 @@ TEST_F(DecodeChildTest, AnAnswerThatDoesNotReadIsRefused)
     FIBITMAP *back = DecodeWire::Read(wire.data(), wire.size(), &valid);
     EXPECT_TRUE(valid);
     ExpectSame(back, dib, "whole");
-    FreeImage_Unload(back);
+    SharedPixels::Unload(back);
     for (std::size_t cut = 0; cut < wire.size(); ++cut) {
         FIBITMAP *part = DecodeWire::Read(wire.data(), cut, &valid);
         EXPECT_EQ(part, nullptr) << "cut at " << cut;
         EXPECT_FALSE(valid) << "cut at " << cut;
         if (part != nullptr)
-            FreeImage_Unload(part);
+            SharedPixels::Unload(part);
     }
     // Every 32-bit field in turn set to all ones (a length or count past the
     // end, an unknown type): never a crash, never a bitmap of other bytes.
@@ -407,9 +408,9 @@ TEST_F(DecodeChildTest, AnAnswerThatDoesNotReadIsRefused)
         std::memset(bad.data() + at, 0xFF, 4);
         FIBITMAP *b = DecodeWire::Read(bad.data(), bad.size(), &valid);
         if (b != nullptr)
-            FreeImage_Unload(b);
+            SharedPixels::Unload(b);
     }
-    FreeImage_Unload(dib);
+    SharedPixels::Unload(dib);
 }
 
 namespace {
@@ -457,7 +458,7 @@ TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
     const QString tif = Save(rgb, FIF_TIFF, dir, "photo.tif");
     const QString png = Save(rgb, FIF_PNG, dir, "photo.png");
     const QString bmp = Save(rgb, FIF_BMP, dir, "photo.bmp");
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb);
     struct SCase {
         int format;
         QString path;
@@ -476,7 +477,7 @@ TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
         FIBITMAP *loaded = PictureFile::Load(c.format, c.path, c.flags);
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(FreeImage_GetWidth(loaded), 64u);
-        FreeImage_Unload(loaded);
+        SharedPixels::Unload(loaded);
         EXPECT_EQ(DecodeChild::DecoderStarts(), before + 1);
         if (c.exif) {
             CExposure opened;
@@ -503,12 +504,12 @@ TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
     // written again since is read again.
     FIBITMAP *again = PictureFile::Load(FIF_PNG, png, 0);
     ASSERT_NE(again, nullptr);
-    FreeImage_Unload(again);
+    SharedPixels::Unload(again);
     {
         FIBITMAP *other = MakeRGB24(8, 8, Texture);
         ASSERT_EQ(::unlink(QFile::encodeName(png).constData()), 0);
         Save(other, FIF_PNG, dir, "photo.png");
-        FreeImage_Unload(other);
+        SharedPixels::Unload(other);
     }
     EXPECT_EQ(PictureFile::TakeMetadata(png), nullptr);
 
@@ -575,7 +576,7 @@ TEST_F(DecodeChildTest, ASpareWaitsAndServesOneRequest)
 {
     FIBITMAP *good = MakeRGB24(16, 12, Texture);
     const QString png = Save(good, FIF_PNG, dir, "spare.png");
-    FreeImage_Unload(good);
+    SharedPixels::Unload(good);
 
     DecodeChild::PrepareSpare();
     std::vector<int> spare = WaitForSpare(-1);
@@ -583,7 +584,7 @@ TEST_F(DecodeChildTest, ASpareWaitsAndServesOneRequest)
     const int first = spare[0];
     DecodeChild::SOutcome outcome = DecodeFile(FIF_PNG, png, 0);
     ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded);
-    FreeImage_Unload(outcome.bitmap);
+    SharedPixels::Unload(outcome.bitmap);
     EXPECT_TRUE(Gone(first)) << "the decoder " << first << " lives on after its answer";
 
     spare = WaitForSpare(first);
@@ -594,7 +595,7 @@ TEST_F(DecodeChildTest, ASpareWaitsAndServesOneRequest)
     outcome = DecodeFile(FIF_PNG, png, 0);
     ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded);
     EXPECT_EQ(DecodeChild::DecoderStarts(), starts + 1);
-    FreeImage_Unload(outcome.bitmap);
+    SharedPixels::Unload(outcome.bitmap);
     EXPECT_TRUE(Gone(spare[0]));
     EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
 }
@@ -617,7 +618,7 @@ TEST_F(DecodeChildTest, ABusyMachineStillDecodesEveryGoodFile)
             {FIF_JPEG, Save(rgb, FIF_JPEG, dir, ("busy" + n + ".jpg").constData()), JPEG_ACCURATE | JPEG_EXIFROTATE});
         folder.push_back({FIF_PNG, Save(rgb, FIF_PNG, dir, ("busy" + n + ".png").constData()), 0});
         folder.push_back({FIF_TIFF, Save(rgb, FIF_TIFF, dir, ("busy" + n + ".tif").constData()), 0});
-        FreeImage_Unload(rgb);
+        SharedPixels::Unload(rgb);
     }
     std::vector<pid_t> busy;
     const long cores = std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN));
@@ -649,7 +650,7 @@ TEST_F(DecodeChildTest, ABusyMachineStillDecodesEveryGoodFile)
         if (loaded != nullptr) {
             EXPECT_GE(FreeImage_GetWidth(loaded), 1200u);
             EXPECT_EQ(FreeImage_GetHeight(loaded), 800u);
-            FreeImage_Unload(loaded);
+            SharedPixels::Unload(loaded);
         }
     }
     for (const auto &m : scope.sink.messages)

@@ -3,6 +3,7 @@
 // preview mode the user chose stays his.
 #include "mainwindow/tavmainwindow.h"
 #include "document/tavdocument.h"
+#include "exposure/sharedpixels.h"
 
 #include "document/cimagewriter.h"
 #include "document/csafefilewriter.h"
@@ -188,7 +189,7 @@ TEST(TavMainWindowLivePreview, OpeningAPhotoStartsOneDecoder)
     }
     const QString jpeg = s.dir.path() + "/photo.jpg";
     ASSERT_TRUE(FreeImage_Save(FIF_JPEG, rgb, QFile::encodeName(jpeg).constData(), JPEG_QUALITYGOOD));
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb);
     for (const QString &path : {jpeg, WritePicture(s.dir, 2400, 1600)}) {
         SCOPED_TRACE(path.toStdString());
         COptions::getInstance()->m_bPreviewMode = false;
