@@ -342,6 +342,8 @@ int main(int argc, char **argv)
         return kExitOutOfMemory;
     if (!DecodeWire::Write(kResultFd, bitmap))
         return errno == EFBIG || errno == ENOSPC || errno == ENOMEM ? kExitOutOfMemory : kExitUsage;
+    // The pixels are written: nothing maps the answer for writing any more.
+    DecodeWire::ReleaseAnswer();
     SendRecord(kDone, nullptr, 0);
     // Nothing of FreeImage's or the libraries' clean-up is waited for.
     _exit(0);

@@ -443,6 +443,21 @@ bool SendRequest(int fd, const DecodeProtocol::SRequestHead &head, const QByteAr
     return true;
 }
 
+// Seals the answer against every change; false when a writable mapping of
+// it stayed for a tenth of a second.
+bool SealAnswer(int fd)
+{
+    constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (::fcntl(fd, F_ADD_SEALS, kSeals) == 0)
+            return true;
+        if (errno != EBUSY)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
 } // namespace
 
 void PrepareSpare()
@@ -607,11 +622,15 @@ SOutcome Decode(const SRequest &request)
             outcome.status = EStatus::Crashed;
             return outcome;
         }
-        // Nothing can change or shrink the answer under the mapping any
-        // more: the decoder has ended, and a process it may have left
-        // behind with the file can neither write nor resize it (the write
-        // seal is refused while anybody still has it mapped for writing).
-        if (::fcntl(result.Get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) {
+        // Nothing may change or shrink the answer under the mapping: the
+        // decoder has ended, and a process it may have left behind with the
+        // file can neither resize it nor write to it. The write seal waits
+        // for the last writable mapping to go (the decoder unmaps its own
+        // before it says it is done; an ended process's memory can take a
+        // moment longer to be torn down); where one stays, the pixels are
+        // copied out instead of used in place, and no new writer can come.
+        const bool sealed = SealAnswer(result.Get());
+        if (!sealed && ::fcntl(result.Get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_FUTURE_WRITE) != 0) {
             outcome.status = EStatus::Garbage;
             return outcome;
         }

@@ -357,10 +357,19 @@ FIBITMAP *AllocateInAnswer(int fd, FREE_IMAGE_TYPE type, int width, int height, 
     if (width <= 0 || height <= 0 || bpp <= 0 || bpp > 128)
         return nullptr;
     const uint64_t pitch = FreeImagePitch(uint64_t(width), uint64_t(bpp));
+    // Not made in advance: the bands' threads fault their own rows in, side
+    // by side, which costs the decode less than one thread making them all.
     if (pitch > 0x7FFFFFFFu || !MapPixels(fd, std::size_t(pitch * uint64_t(height)), false))
         return nullptr;
     return FreeImage_ConvertFromRawBitsEx(FALSE, g_Answer.mapped + g_Answer.pixelOffset, type, width, height,
                                           int(pitch), unsigned(bpp), redMask, greenMask, blueMask, FALSE);
+}
+
+void ReleaseAnswer()
+{
+    if (g_Answer.mapped != nullptr)
+        ::munmap(g_Answer.mapped, g_Answer.mappedBytes);
+    g_Answer = SAnswer();
 }
 
 bool Write(int fd, FIBITMAP *bitmap)

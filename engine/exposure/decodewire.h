@@ -24,6 +24,11 @@ namespace DecodeWire {
 FIBITMAP *AllocateInAnswer(int fd, FREE_IMAGE_TYPE type, int width, int height, int bpp, unsigned redMask,
                            unsigned greenMask, unsigned blueMask);
 
+// Unmaps the pixels AllocateInAnswer placed (their bitmap has none to read
+// after it), once they are written: the program seals the answer against
+// writes, which it can only while no process maps it for writing.
+void ReleaseAnswer();
+
 // Writes the bitmap (null: no picture) into the memory file `fd` (pixels
 // that AllocateInAnswer did not place there are copied in through a
 // mapping); false when the file could not take it.
