@@ -11,6 +11,7 @@
 #include "exposure/decodewire.h"
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
+#include "imageloader/imageloader.h"
 
 #include <gtest/gtest.h>
 
@@ -389,28 +390,133 @@ TEST_F(DecodeChildTest, AnAnswerThatDoesNotReadIsRefused)
     ASSERT_EQ(::pread(fd, wire.data(), wire.size(), 0), ssize_t(wire.size()));
     ::close(fd);
 
-    bool valid = false;
-    FIBITMAP *back = DecodeWire::Read(wire.data(), wire.size(), &valid);
-    EXPECT_TRUE(valid);
-    ExpectSame(back, dib, "whole");
-    SharedPixels::Unload(back);
-    for (std::size_t cut = 0; cut < wire.size(); ++cut) {
-        FIBITMAP *part = DecodeWire::Read(wire.data(), cut, &valid);
-        EXPECT_EQ(part, nullptr) << "cut at " << cut;
-        EXPECT_FALSE(valid) << "cut at " << cut;
-        if (part != nullptr)
-            SharedPixels::Unload(part);
+    // Both readers: the one that copies the pixels out and the one whose
+    // bitmap takes them where they lie.
+    const auto read = [](bool inPlace, std::vector<unsigned char> &bytes, std::size_t size, bool *valid) {
+        std::size_t offset = 0, length = 0;
+        return inPlace ? DecodeWire::ReadInPlace(bytes.data(), size, valid, &offset, &length)
+                       : DecodeWire::Read(bytes.data(), size, valid);
+    };
+    for (const bool inPlace : {false, true}) {
+        const char *how = inPlace ? "in place" : "copied";
+        bool valid = false;
+        FIBITMAP *back = read(inPlace, wire, wire.size(), &valid);
+        EXPECT_TRUE(valid) << how;
+        ExpectSame(back, dib, std::string("whole, ") + how);
+        if (back != nullptr) {
+            const unsigned char *bits = FreeImage_GetBits(back);
+            EXPECT_EQ(bits >= wire.data() && bits < wire.data() + wire.size(), inPlace)
+                << how << ": the pixels lie " << (inPlace ? "elsewhere" : "in the answer");
+        }
+        FreeImage_Unload(back);
+        for (std::size_t cut = 0; cut < wire.size(); ++cut) {
+            FIBITMAP *part = read(inPlace, wire, cut, &valid);
+            EXPECT_EQ(part, nullptr) << how << ", cut at " << cut;
+            EXPECT_FALSE(valid) << how << ", cut at " << cut;
+            if (part != nullptr)
+                FreeImage_Unload(part);
+        }
+        // Every 32-bit field in turn set to all ones (a length, count or
+        // place past the end, an unknown type): never a crash, never a
+        // bitmap of other bytes.
+        for (std::size_t at = 0; at + 4 <= wire.size(); at += 4) {
+            std::vector<unsigned char> bad = wire;
+            std::memset(bad.data() + at, 0xFF, 4);
+            FIBITMAP *b = read(inPlace, bad, bad.size(), &valid);
+            if (b != nullptr)
+                FreeImage_Unload(b);
+        }
     }
-    // Every 32-bit field in turn set to all ones (a length or count past the
-    // end, an unknown type): never a crash, never a bitmap of other bytes.
-    for (std::size_t at = 0; at + 4 <= std::min<std::size_t>(wire.size(), 400); at += 4) {
-        std::vector<unsigned char> bad = wire;
-        std::memset(bad.data() + at, 0xFF, 4);
-        FIBITMAP *b = DecodeWire::Read(bad.data(), bad.size(), &valid);
-        if (b != nullptr)
-            SharedPixels::Unload(b);
+    FreeImage_Unload(dib);
+}
+
+namespace {
+
+// The mappings of decoders' answers this process holds, by /proc/self/maps.
+int AnswerMappings()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    return int(maps.readAll().count("quorvels-decode-out"));
+}
+
+} // namespace
+
+// A decoded picture's pixels are written once, by the decoder, and the
+// bitmap here takes them where they lie in its answer: a JPEG decoded in
+// bands and a PNG of FreeImage's own reader. They are FreeImage's pixels,
+// the program can write to them (its writes stay its own), and the
+// mapping goes with the bitmap, on the loading road into an exposure too.
+TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
+{
+    FIBITMAP *rgb = MakeRGB24(640, 480, Texture);
+    const QString jpeg = Save(rgb, FIF_JPEG, dir, "shared.jpg", JPEG_QUALITYGOOD);
+    const QString png = Save(rgb, FIF_PNG, dir, "shared.png");
+    FreeImage_Unload(rgb);
+    QFile f(jpeg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const std::size_t before = SharedPixels::Count();
+    ASSERT_EQ(AnswerMappings(), 0);
+
+    struct SCase {
+        const char *what;
+        int format;
+        QString path;
+        int flags;
+        int bands;
+        bool pixels;
+    } cases[] = {
+        {"jpeg in bands", FIF_JPEG, jpeg, JPEG_ACCURATE, 4, true},
+        {"png", FIF_PNG, png, 0, 0, true},
+        {"jpeg header", FIF_JPEG, jpeg, FIF_LOAD_NOPIXELS, 0, false},
+    };
+    for (const SCase &c : cases) {
+        DecodeChild::SRequest r;
+        r.format = c.format;
+        r.path = c.path;
+        r.memory = c.format == FIF_JPEG ? &bytes : nullptr;
+        r.flags = c.flags;
+        r.bands = c.bands;
+        const DecodeChild::SOutcome outcome = DecodeChild::Decode(r);
+        ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded) << c.what;
+        EXPECT_EQ(outcome.banded, c.bands > 0) << c.what;
+        EXPECT_EQ(SharedPixels::Mapped(outcome.bitmap), c.pixels) << c.what;
+        EXPECT_EQ(SharedPixels::Count(), before + (c.pixels ? 1 : 0)) << c.what;
+        EXPECT_EQ(AnswerMappings(), c.pixels ? 1 : 0) << c.what << ": only the pixels' pages stay mapped";
+        if (c.pixels) {
+            FIBITMAP *theirs =
+                FreeImage_Load(FREE_IMAGE_FORMAT(c.format), QFile::encodeName(c.path).constData(), c.flags);
+            ExpectSame(outcome.bitmap, theirs, c.what);
+            FreeImage_Unload(theirs);
+            BYTE *row = FreeImage_GetScanLine(outcome.bitmap, 7);
+            row[5] = BYTE(row[5] ^ 0xFF);
+            const BYTE written = row[5];
+            EXPECT_EQ(FreeImage_GetScanLine(outcome.bitmap, 7)[5], written) << c.what;
+        }
+        SharedPixels::Unload(outcome.bitmap);
+        EXPECT_EQ(SharedPixels::Count(), before) << c.what;
+        EXPECT_EQ(AnswerMappings(), 0) << c.what << ": the answer stays mapped after the unload";
     }
-    SharedPixels::Unload(dib);
+
+    // The loading road: the loader's decode, the exposure's conversion, and
+    // nothing of the answer after it.
+    {
+        CImageLoader loader;
+        loader.Enqueue(jpeg, true);
+        loader.Load();
+        ASSERT_EQ(loader.m_Bitmaps.size(), 1);
+        FIBITMAP *bitmap = loader.m_Bitmaps[0];
+        loader.m_Bitmaps[0] = nullptr;
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_TRUE(SharedPixels::Mapped(bitmap));
+        CExposure e;
+        ASSERT_TRUE(e.Load(jpeg, bitmap));
+        EXPECT_TRUE(e.Prepare(bitmap, -1.0f));
+    }
+    EXPECT_EQ(SharedPixels::Count(), before);
+    EXPECT_EQ(AnswerMappings(), 0);
 }
 
 namespace {
