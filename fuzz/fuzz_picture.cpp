@@ -3,10 +3,10 @@
 // with the flags the program uses, the EXIF orientation, conversion to the
 // internal 16-bit picture and the metadata read.
 #include "fuzz_util.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/exposure.h"
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 

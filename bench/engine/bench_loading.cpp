@@ -6,9 +6,9 @@
 #include "exposure/jpegbands.h"
 #include "helper/helper_services.h"
 #include "imageloader/imageloader.h"
-#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 

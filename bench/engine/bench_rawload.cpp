@@ -8,12 +8,12 @@
 // reads with pixels. Without dcraw_emu (Debian: libraw-bin) the case reports
 // it absent.
 #include "dng_fixture.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
 #include "exposureseries/exposureseries.h"
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 

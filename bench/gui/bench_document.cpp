@@ -11,7 +11,6 @@
 // allocator settings and the library started as the program starts it.
 #include "mainwindow/tavmainwindow.h"
 #include "tavmainwindow_testaccess.h"
-#include "exposure/sharedpixels.h"
 
 #if MP_BENCH_HAVE_APPSHELL
 #include "startup.h"
@@ -25,6 +24,7 @@
 #include "views/_qpreviewlabel.h"
 
 #include "document/cimagewriter.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposure/exposure.h"
 #include "exposure/jpegbands.h"

@@ -1,7 +1,6 @@
 #include "exposure/picturefile.h"
 #include "MP_calc.h"
 #include "mp_log.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/decodechild.h"
 #include "exposure/exifreader.h"
@@ -10,6 +9,7 @@
 #include "exposure/pictureheaders.h"
 #include "exposure/picturelimits.h"
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 

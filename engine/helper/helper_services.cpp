@@ -1,7 +1,7 @@
 #include "helper/helper_services.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/picturefile.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 

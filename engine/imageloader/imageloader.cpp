@@ -1,10 +1,10 @@
 #include "imageloader/imageloader.h"
 #include "mp_log.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 

@@ -1,9 +1,9 @@
 #include "cusertexturetile.h"
-#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 #include "document/cimagefileaccess.h"
 #include "exposure/exposure.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 

@@ -1,8 +1,8 @@
 #include "cexposurefileexport.h"
 #include "mp_log.h"
-#include "exposure/sharedpixels.h"
 
 #include "cimagewriter.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposure/picturefile.h"
 #include "helper/helper_services.h"

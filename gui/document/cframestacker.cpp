@@ -1,12 +1,12 @@
 #include "cframestacker.h"
 #include "mp_log.h"
-#include "exposure/sharedpixels.h"
 
 #include "alignment/alignmentthreads.h"
 #include "exposure/exposure.h"
 #include "exposure/kernelcall.h"
 #include "helper/helper_services.h"
 #include "services/tavprogressthread.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 

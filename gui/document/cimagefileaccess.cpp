@@ -1,8 +1,8 @@
 #include "cimagefileaccess.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/exposure.h"
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 

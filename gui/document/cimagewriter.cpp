@@ -1,10 +1,10 @@
 #include "cimagewriter.h"
 #include "mp_log.h"
-#include "exposure/sharedpixels.h"
 
 #include "ccropgeometry.h"
 #include "csafefilewriter.h"
 #include "tools/scropdata.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposure/jpegbands.h"
 #include "helper/helper_services.h"

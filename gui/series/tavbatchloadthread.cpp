@@ -1,8 +1,8 @@
 #include "tavbatchloadthread.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/picturefile.h"
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 

@@ -1,8 +1,8 @@
 #include "tavbatchprocessthread.h"
-#include "exposure/sharedpixels.h"
 
 #include "cbatchrules.h"
 #include "services/tavprogressthread.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"

@@ -5,13 +5,13 @@
 // and tag for tag.
 #include "aborting_tiff.h"
 #include "loading_fixture.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/decodechild.h"
 #include "exposure/decodewire.h"
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include <gtest/gtest.h>
 

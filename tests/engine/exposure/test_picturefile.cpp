@@ -2,9 +2,9 @@
 // gives one error line that names the cause, and the reader tells its caller
 // that it has spoken, so no vaguer line follows.
 #include "loading_fixture.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/picturefile.h"
+#include "exposure/sharedpixels.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // Exiv2 for every format, PFM row order, header checks before decoding,
 // damaged EXIF segments and the routing of the libraries' messages.
 #include "loading_fixture.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
 #include "exposure/picturelimits.h"
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 

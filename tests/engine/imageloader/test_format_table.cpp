@@ -10,10 +10,10 @@
 #include "loading_fixture.h"
 #include "lying_files.h"
 #include "mp_address_limit.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/picturefile.h"
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 

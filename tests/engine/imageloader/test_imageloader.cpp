@@ -1,9 +1,9 @@
 #include "loading_fixture.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/exposure.h"
 #include "helper/helper_services.h"
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 

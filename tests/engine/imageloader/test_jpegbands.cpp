@@ -3,10 +3,10 @@
 // the files the bands leave to FreeImage are left to it; the program's
 // loader takes the banded road for a photo it opens and not in a batch.
 #include "loading_fixture.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/jpegbands.h"
 #include "exposure/picturefile.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 

@@ -11,9 +11,9 @@
 #include "dng_fixture.h"
 #include "raw_preview_road.h"
 #include "loading_fixture.h"
-#include "exposure/sharedpixels.h"
 
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 #include "exposure/exposure.h"

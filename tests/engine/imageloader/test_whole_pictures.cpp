@@ -10,11 +10,11 @@
 #include "loading_fixture.h"
 #include "lying_files.h"
 #include "unfilled_files.h"
-#include "exposure/sharedpixels.h"
 
 #include "exposure/decodechild.h"
 #include "exposure/picturefile.h"
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 

@@ -4,7 +4,6 @@
 // loading of the slot files into the library.
 #include "mainwindow/tavmainwindow.h"
 #include "tavmainwindow_testaccess.h"
-#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 #include "appdata.h"
@@ -16,6 +15,7 @@
 #include "content/cusertexturetile.h"
 #include "exposure/exposure.h"
 #include "services/tavmessagebox.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 

@@ -1,8 +1,8 @@
 #include "document/cimagefileaccess.h"
 #include "document/cimagewriter.h"
-#include "exposure/sharedpixels.h"
 
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 #include <exiv2/exiv2.hpp>

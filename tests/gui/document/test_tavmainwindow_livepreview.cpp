@@ -3,7 +3,6 @@
 // preview mode the user chose stays his.
 #include "mainwindow/tavmainwindow.h"
 #include "document/tavdocument.h"
-#include "exposure/sharedpixels.h"
 
 #include "document/cimagewriter.h"
 #include "document/csafefilewriter.h"
@@ -13,6 +12,7 @@
 #include "services/tavprogressthread.h"
 #include "services/tavprogresswindow.h"
 #include "tavslider.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposure/decodechild.h"
 #include "exposure/exposure.h"

@@ -4,10 +4,10 @@
 #include "exposure/decodechild.h"
 #include "series/tavbatchwindow.h"
 #include "raw/tavrawdevelopmentwindow.h"
-#include "exposure/sharedpixels.h"
 
 #include "app_test_util.h"
 #include "loading_fixture.h"
+#include "exposure/sharedpixels.h"
 
 #include "document/csafefilewriter.h"
 
