@@ -237,7 +237,11 @@ FIBITMAP *ReadBitmap(CReader &r, int depth, unsigned char *pixelData, std::size_
     // Pixels are allocated only where the bytes can hold them: the
     // picture's own fill its place in the answer exactly, a thumbnail's lie
     // in the bytes left; a header-only bitmap takes none.
+    // (A pitch FreeImage can state; the size of the pixels then cannot
+    // overflow.)
     const uint64_t pitchWanted = FreeImagePitch(width, bpp);
+    if (pitchWanted > 0x7FFFFFFFu)
+        return nullptr;
     if (depth == 0 && (pixels != 0 ? pitchWanted * height != pixelBytes : pixelBytes != 0))
         return nullptr;
     if (depth > 0 && pixels != 0 && pitchWanted * height > r.Left())

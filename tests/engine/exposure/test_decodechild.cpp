@@ -428,6 +428,35 @@ TEST_F(DecodeChildTest, AnAnswerThatDoesNotReadIsRefused)
         }
     }
     FreeImage_Unload(dib);
+
+    // A size whose pixels' byte count wraps past 2^64 to the bytes the head
+    // gives (here none): 2^30 x 2^30 pixels of 16 bytes over an answer that
+    // holds a few.
+    FIBITMAP *one = FreeImage_AllocateT(FIT_RGBAF, 1, 1);
+    const int oneFd = int(::memfd_create("wire-test", MFD_CLOEXEC));
+    ASSERT_GE(oneFd, 0);
+    ASSERT_TRUE(DecodeWire::Write(oneFd, one));
+    FreeImage_Unload(one);
+    ASSERT_EQ(::fstat(oneFd, &st), 0);
+    std::vector<unsigned char> huge(std::size_t(st.st_size));
+    ASSERT_EQ(::pread(oneFd, huge.data(), huge.size(), 0), ssize_t(huge.size()));
+    ::close(oneFd);
+    uint64_t restAt = 0;
+    std::memcpy(&restAt, huge.data() + 16, 8);
+    ASSERT_LT(restAt + 12, huge.size());
+    const uint64_t none = 0;
+    std::memcpy(huge.data() + 32, &none, 8); // the pixels' place
+    std::memcpy(huge.data() + 40, &none, 8); // and their byte count
+    const uint32_t side = 1u << 30;
+    std::memcpy(huge.data() + restAt + 4, &side, 4);
+    std::memcpy(huge.data() + restAt + 8, &side, 4);
+    for (const bool inPlace : {false, true}) {
+        bool valid = true;
+        FIBITMAP *b = read(inPlace, huge, huge.size(), &valid);
+        EXPECT_EQ(b, nullptr) << (inPlace ? "in place" : "copied");
+        EXPECT_FALSE(valid);
+        FreeImage_Unload(b);
+    }
 }
 
 namespace {
@@ -489,6 +518,11 @@ TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
             FIBITMAP *theirs =
                 FreeImage_Load(FREE_IMAGE_FORMAT(c.format), QFile::encodeName(c.path).constData(), c.flags);
             ExpectSame(outcome.bitmap, theirs, c.what);
+            // FreeImage's copy of such a bitmap is a bitmap of its own.
+            FIBITMAP *copy = FreeImage_Clone(outcome.bitmap);
+            ExpectSame(copy, theirs, std::string(c.what) + " (clone)");
+            EXPECT_FALSE(SharedPixels::Mapped(copy));
+            FreeImage_Unload(copy);
             FreeImage_Unload(theirs);
             BYTE *row = FreeImage_GetScanLine(outcome.bitmap, 7);
             row[5] = BYTE(row[5] ^ 0xFF);
