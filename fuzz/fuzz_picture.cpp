@@ -7,6 +7,7 @@
 #include "exposure/exposure.h"
 #include "exposure/pictureformats.h"
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 
@@ -27,12 +28,12 @@ void LoadAs(int format, const QString &path)
     // the same rows as a small one, only for seconds under the sanitizers,
     // and with six fuzzers sharing the machine that passed the 10 s limit.
     if (uint64_t(FreeImage_GetWidth(bitmap)) * FreeImage_GetHeight(bitmap) > (uint64_t(2) << 20)) {
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
         return;
     }
     CExposure exposure;
     if (!exposure.Load(path, bitmap)) {
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
         return;
     }
     // Prepare takes the bitmap over in every case.

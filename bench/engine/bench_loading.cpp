@@ -8,6 +8,7 @@
 #include "imageloader/imageloader.h"
 
 #include "MP_calc.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 
@@ -52,11 +53,11 @@ QString Fixture(bool sixteenBit)
     if (sixteenBit) {
         FIBITMAP *b16 = FreeImage_ConvertToRGB16(b);
         FreeImage_Save(FIF_TIFF, b16, QFile::encodeName(path).constData(), TIFF_NONE);
-        FreeImage_Unload(b16);
+        SharedPixels::Unload(b16);
     } else {
         FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), JPEG_QUALITYGOOD);
     }
-    FreeImage_Unload(b);
+    SharedPixels::Unload(b);
     return path;
 }
 
@@ -117,7 +118,7 @@ void BM_DecodeJpeg24MP(benchmark::State &state)
             state.SkipWithError("the photo did not decode");
             break;
         }
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
         // As between two photos opened: the spare decoder has started.
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
@@ -134,7 +135,7 @@ void BM_DecoderRoundTrip(benchmark::State &state)
     if (!QFile::exists(path)) {
         FIBITMAP *b = FreeImage_Allocate(16, 16, 24);
         FreeImage_Save(FIF_PNG, b, QFile::encodeName(path).constData(), 0);
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
     }
     for (auto _ : state) {
         DecodeChild::SRequest r;
@@ -146,7 +147,7 @@ void BM_DecoderRoundTrip(benchmark::State &state)
             state.SkipWithError("no answer");
             break;
         }
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         state.ResumeTiming();

@@ -13,6 +13,7 @@
 #include "exposure/picturefile.h"
 #include "exposureseries/exposureseries.h"
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 
@@ -160,7 +161,7 @@ void OpenRaw(benchmark::State &state, bool withMetadata)
             e.SetFilePath(path);
             benchmark::DoNotOptimize(e.GetExif());
         }
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
         return true;
     });
 }

@@ -24,6 +24,7 @@
 #include "views/_qpreviewlabel.h"
 
 #include "document/cimagewriter.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposure/exposure.h"
 #include "exposure/jpegbands.h"
@@ -58,7 +59,31 @@
 namespace {
 
 QTemporaryDir *g_pDir = nullptr;
-TavMainWindow *g_pWindow = nullptr;
+
+// The main window whose decodes can be made in this process, as they were
+// before the decoding process (FreeImage, a photo's JPEG in bands): the
+// yardstick of the open, kept in the bench only.
+class CBenchWindow : public TavMainWindow {
+public:
+    using TavMainWindow::TavMainWindow;
+    bool m_bDecodeInProcess = false;
+    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
+    {
+        if (!m_bDecodeInProcess)
+            return TavMainWindow::MP_FreeImage_Load(format, path, flags);
+        if (format == FIF_JPEG && (flags & FIF_LOAD_NOPIXELS) == 0) {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly)) {
+                const QByteArray jpeg = f.readAll();
+                if (FIBITMAP *b = JpegBands::Decode(jpeg, flags, std::min(6, MP_UI_GetIdealThreadCount())))
+                    return b;
+            }
+        }
+        return FreeImage_Load(FREE_IMAGE_FORMAT(format), QFile::encodeName(path).constData(), flags);
+    }
+};
+
+CBenchWindow *g_pWindow = nullptr;
 
 QString Picture(int w, int h)
 {
@@ -331,16 +356,19 @@ void OpenToFirstPreview(benchmark::State &state)
 }
 
 // Open as after start-up (the program picks the live preview's scale) to the
-// fitted preview in the window; counters: the file's decode alone, in ms.
+// fitted preview in the window, the picture decoded in the decoding process
+// (0) or, as the yardstick, in this process (1); counters: the file's decode
+// alone, in ms.
 void OpenToFittedPreview(benchmark::State &state)
 {
     const QString path = Picture24MP();
+    g_pWindow->m_bDecodeInProcess = state.range(0) == 1;
     double decode = 0;
     QElapsedTimer t;
     t.start();
     float value = 0.0f;
     if (FIBITMAP *bitmap = g_pWindow->LoadImageToFiBitmap(path, &value))
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
     decode = t.nsecsElapsed() / 1.0e6;
     for (auto _ : state) {
         COptions::getInstance()->m_bPreviewMode = false;
@@ -354,6 +382,7 @@ void OpenToFittedPreview(benchmark::State &state)
         g_pWindow->ReleaseDocument();
         state.ResumeTiming();
     }
+    g_pWindow->m_bDecodeInProcess = false;
     state.counters["decode_ms"] = decode;
 }
 
@@ -484,7 +513,7 @@ void OpenToFittedPreviewSteps(benchmark::State &state)
         std::unique_ptr<unsigned short[]> rgb(new unsigned short[std::size_t(w) * h * 3]);
         CExposure::own_FreeImage_ConvertToRGB16(bitmap, rgb.get(), true);
         to16 += t.nsecsElapsed() / 1.0e6;
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
         float pw = 0.0f, ph = 0.0f;
         MP_UI_calcPreviewResolution(float(w), float(h), MP_UI_GetPreviewSize(), &pw, &ph, nullptr);
         std::vector<unsigned short> preview(std::size_t(std::max(1.0f, pw)) * std::size_t(std::max(1.0f, ph)) * 3);
@@ -626,7 +655,7 @@ void OpenProcessSaveSteps(benchmark::State &state)
         FIBITMAP *small = CImageWriter::MakeThumbnail(bitmap, 100);
         thumb += t.nsecsElapsed() / 1.0e6;
         if (small)
-            FreeImage_Unload(small);
+            SharedPixels::Unload(small);
         FIMEMORY *memory = FreeImage_OpenMemory(nullptr, 0);
         t.start();
         FreeImage_SaveToMemory(FIF_JPEG, bitmap, memory,
@@ -639,7 +668,7 @@ void OpenProcessSaveSteps(benchmark::State &state)
                           memory, std::min(16, MP_UI_GetIdealThreadCount()));
         bands += t.nsecsElapsed() / 1.0e6;
         FreeImage_CloseMemory(memory);
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
 
         COptions::getInstance()->m_bPreviewMode = false;
         g_pWindow->SyncEngineOptions();
@@ -705,7 +734,7 @@ void JpegDecodeBands(benchmark::State &state)
             state.SkipWithError("the photo did not decode");
             break;
         }
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
     }
 }
 
@@ -722,7 +751,7 @@ BENCHMARK(JpegDecodeBands)
     ->UseRealTime()
     ->Iterations(5);
 BENCHMARK(OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(OpenToFittedPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(OpenToFittedPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(OpenToShownPreviewAndTiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(OpenToFittedPreviewSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(SliderMove24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -761,7 +790,7 @@ int main(int argc, char **argv)
         StartLibraryAsTheProgram();
         QTemporaryDir dir;
         g_pDir = &dir;
-        auto window = std::make_unique<TavMainWindow>(-1, QString(), "Linux");
+        auto window = std::make_unique<CBenchWindow>(-1, QString(), "Linux");
         g_pWindow = window.get();
         window->resize(1600, 1000);
         window->show();

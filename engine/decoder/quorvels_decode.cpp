@@ -326,7 +326,11 @@ int main(int argc, char **argv)
     FIBITMAP *bitmap = nullptr;
     if (decodes && bytes != nullptr && fif == FIF_JPEG && bands >= 2) {
         const QByteArray file = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(size));
-        bitmap = JpegBands::Decode(file, int(flags), int(bands));
+        // The bands write their rows straight into the answer.
+        bitmap = JpegBands::Decode(file, int(flags), int(bands), [](unsigned w, unsigned h) {
+            return DecodeWire::AllocateInAnswer(kResultFd, FIT_BITMAP, int(w), int(h), 24, FI_RGBA_RED_MASK,
+                                                FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+        });
         if (bitmap != nullptr)
             SendRecord(kBanded, nullptr, 0);
     }
@@ -338,6 +342,8 @@ int main(int argc, char **argv)
         return kExitOutOfMemory;
     if (!DecodeWire::Write(kResultFd, bitmap))
         return errno == EFBIG || errno == ENOSPC || errno == ENOMEM ? kExitOutOfMemory : kExitUsage;
+    // The pixels are written: nothing maps the answer for writing any more.
+    DecodeWire::ReleaseAnswer();
     SendRecord(kDone, nullptr, 0);
     // Nothing of FreeImage's or the libraries' clean-up is waited for.
     _exit(0);

@@ -1,6 +1,7 @@
 #include "exposure/decodechild.h"
 #include "exposure/decodeprotocol.h"
 #include "exposure/decodewire.h"
+#include "exposure/sharedpixels.h"
 #include "mp_log.h"
 
 #include <FreeImage.h>
@@ -465,6 +466,21 @@ bool SendRequest(int fd, const DecodeProtocol::SRequestHead &head, const QByteAr
     return true;
 }
 
+// Seals the answer against every change; false when a writable mapping of
+// it stayed for a tenth of a second.
+bool SealAnswer(int fd)
+{
+    constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (::fcntl(fd, F_ADD_SEALS, kSeals) == 0)
+            return true;
+        if (errno != EBUSY)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
 } // namespace
 
 void PrepareSpare()
@@ -492,7 +508,9 @@ SOutcome Decode(const SRequest &request)
     // The file's bytes (when they come from memory) and the answer live in
     // memory files that only this process and the decoder hold.
     CFd input(request.memory != nullptr ? int(::memfd_create("quorvels-decode-in", MFD_CLOEXEC)) : -1);
-    CFd result(int(::memfd_create("quorvels-decode-out", MFD_CLOEXEC)));
+    // The answer's file is sealed once the decoder has ended, before it is
+    // read (see below).
+    CFd result(int(::memfd_create("quorvels-decode-out", MFD_CLOEXEC | MFD_ALLOW_SEALING)));
     const bool gate = bool(request.judge);
     if (result.Get() < 0 || (request.memory != nullptr && input.Get() < 0)) {
         qCWarning(lcEngine, "The decoder's shared memory could not be made: %s", std::strerror(errno));
@@ -627,19 +645,50 @@ SOutcome Decode(const SRequest &request)
             outcome.status = EStatus::Crashed;
             return outcome;
         }
+        // Nothing may change or shrink the answer under the mapping: the
+        // decoder has ended, and a process it may have left behind with the
+        // file can neither resize it nor write to it. The write seal waits
+        // for the last writable mapping to go (the decoder unmaps its own
+        // before it says it is done; an ended process's memory can take a
+        // moment longer to be torn down); where one stays, the pixels are
+        // copied out instead of used in place, and no new writer can come.
+        const bool sealed = SealAnswer(result.Get());
+        if (!sealed && ::fcntl(result.Get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_FUTURE_WRITE) != 0) {
+            outcome.status = EStatus::Garbage;
+            return outcome;
+        }
         struct stat st;
         if (::fstat(result.Get(), &st) != 0 || st.st_size <= 0) {
             outcome.status = EStatus::Garbage;
             return outcome;
         }
-        void *mapped = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, result.Get(), 0);
+        // Private: the program may write to the pixels of its bitmap; the
+        // pages it writes become its own.
+        const std::size_t size = std::size_t(st.st_size);
+        void *mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, result.Get(), 0);
         if (mapped == MAP_FAILED) {
             outcome.status = EStatus::OutOfMemory;
             return outcome;
         }
         bool valid = false;
-        outcome.bitmap = DecodeWire::Read(static_cast<const unsigned char *>(mapped), std::size_t(st.st_size), &valid);
-        ::munmap(mapped, std::size_t(st.st_size));
+        std::size_t pixelOffset = 0, pixelBytes = 0;
+        outcome.bitmap =
+            DecodeWire::ReadInPlace(static_cast<unsigned char *>(mapped), size, &valid, &pixelOffset, &pixelBytes);
+        if (outcome.bitmap != nullptr && pixelBytes > 0) {
+            // The bitmap keeps the pages of its pixels only: the head and
+            // the rest (read into the bitmap's header) go back now.
+            const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+            const std::size_t from = pixelOffset / page * page;
+            const std::size_t to = std::min(size, (pixelOffset + pixelBytes + page - 1) / page * page);
+            auto *base = static_cast<unsigned char *>(mapped);
+            if (from > 0)
+                ::munmap(base, from);
+            if (to < size)
+                ::munmap(base + to, size - to);
+            SharedPixels::Adopt(outcome.bitmap, base + from, to - from);
+        } else {
+            ::munmap(mapped, size);
+        }
         outcome.status = valid ? EStatus::Decoded : EStatus::Garbage;
         return outcome;
     }

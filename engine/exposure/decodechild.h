@@ -4,7 +4,8 @@
 // abort, endless loop or runaway allocation ends that process and not the
 // window or the batch that asked. The process is capped in memory and time;
 // the bitmap comes back through shared memory, the same bitmap as a decode in
-// this process would give. FreeImage's messages of the decode reach this
+// this process would give, its pixels the decoder's own writing, not a copy
+// (sharedpixels.h). FreeImage's messages of the decode reach this
 // process's FreeImage message hook as they are written.
 #include <QByteArray>
 #include <QString>
@@ -69,7 +70,7 @@ struct SRequest {
 
 struct SOutcome {
     EStatus status = EStatus::Unavailable;
-    FIBITMAP *bitmap = nullptr; // the caller's to unload
+    FIBITMAP *bitmap = nullptr; // the caller's to unload, with SharedPixels::Unload (its pixels are the answer's)
     int signal = 0;             // the signal that ended the decoder
     bool banded = false;        // the JPEG was decoded in bands
     int content = -2;           // the format FreeImage's type detection gave the bytes (-1 none, -2 not asked)

@@ -23,11 +23,83 @@ namespace DecodeWire {
 namespace {
 
 constexpr uint32_t kMagic = 0x43454451u; // "QDEC"
-constexpr uint32_t kVersion = 1;
+constexpr uint32_t kVersion = 2;
 // FreeImage's metadata models, FIMD_COMMENTS to FIMD_EXIF_RAW.
 constexpr int kModels = 12;
 
+// The head at the start of the answer: where the pixels and the rest lie.
+struct SHead {
+    uint32_t magic = kMagic, version = kVersion, has = 0, reserved = 0;
+    uint64_t restOffset = 0, restBytes = 0;
+    uint64_t pixelOffset = 0, pixelBytes = 0; // 0, 0: no pixels
+};
+// The pixels' place in the answer is a multiple of this (the decoder puts
+// them on a page of their own).
+constexpr uint64_t kPixelAlignment = 64;
+
 using DecodeProtocol::WriteAll;
+
+// The pitch FreeImage gives a bitmap of this width and depth.
+uint64_t FreeImagePitch(uint64_t width, uint64_t bpp) { return ((width * bpp + 7) / 8 + 3) & ~uint64_t(3); }
+
+uint64_t PageSize()
+{
+    const long page = ::sysconf(_SC_PAGESIZE);
+    return page > 0 ? uint64_t(page) : 4096u;
+}
+
+uint64_t RoundUp(uint64_t v, uint64_t to) { return (v + to - 1) / to * to; }
+
+// The decoder's pixels in the answer (AllocateInAnswer), mapped while the
+// process lives.
+struct SAnswer {
+    int fd = -1;
+    unsigned char *mapped = nullptr;
+    std::size_t mappedBytes = 0;
+    std::size_t pixelOffset = 0, pixelBytes = 0;
+};
+SAnswer g_Answer;
+
+// The memory file sized and mapped for `bytes` of pixels on a page of their
+// own; false when it cannot take them.
+bool MapPixels(int fd, std::size_t bytes, bool populate)
+{
+    const uint64_t offset = PageSize();
+    if (g_Answer.mapped != nullptr && (g_Answer.fd != fd || g_Answer.pixelBytes != bytes)) {
+        ::munmap(g_Answer.mapped, g_Answer.mappedBytes);
+        g_Answer = SAnswer();
+    }
+    if (g_Answer.mapped != nullptr)
+        return true;
+    const std::size_t total = std::size_t(offset) + bytes;
+    if (::ftruncate(fd, off_t(total)) != 0)
+        return false;
+    void *mapped = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_SHARED | (populate ? MAP_POPULATE : 0), fd, 0);
+    if (mapped == MAP_FAILED)
+        return false;
+    g_Answer.fd = fd;
+    g_Answer.mapped = static_cast<unsigned char *>(mapped);
+    g_Answer.mappedBytes = total;
+    g_Answer.pixelOffset = std::size_t(offset);
+    g_Answer.pixelBytes = bytes;
+    return true;
+}
+
+bool PWriteAll(int fd, const void *data, std::size_t size, uint64_t at)
+{
+    const char *p = static_cast<const char *>(data);
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, p, size, off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        size -= std::size_t(n);
+        at += uint64_t(n);
+    }
+    return true;
+}
 
 void Put32(std::string &out, uint32_t v) { out.append(reinterpret_cast<const char *>(&v), 4); }
 
@@ -40,9 +112,10 @@ void PutBytes(std::string &out, const void *data, std::size_t size)
 
 void PutText(std::string &out, const char *text) { PutBytes(out, text, text != nullptr ? std::strlen(text) : 0); }
 
-bool WriteBitmap(int fd, FIBITMAP *dib, int depth)
+// The bitmap's description into `head`; its pixels too, but for the
+// picture's own (depth 0), which lie elsewhere in the answer.
+void WriteBitmap(std::string &head, FIBITMAP *dib, int depth)
 {
-    std::string head;
     const bool pixels = FreeImage_HasPixels(dib) != FALSE;
     Put32(head, uint32_t(FreeImage_GetImageType(dib)));
     Put32(head, FreeImage_GetWidth(dib));
@@ -90,15 +163,15 @@ bool WriteBitmap(int fd, FIBITMAP *dib, int depth)
     Put32(head, 0xFFFFFFFFu); // end of the tags
     const uint32_t pitch = FreeImage_GetPitch(dib);
     Put32(head, pixels ? pitch : 0u);
-    if (!WriteAll(fd, head.data(), head.size()))
-        return false;
-    if (pixels && !WriteAll(fd, FreeImage_GetBits(dib), std::size_t(pitch) * FreeImage_GetHeight(dib)))
-        return false;
+    if (pixels && depth > 0) {
+        // A thumbnail's rows, each FreeImage's pitch apart.
+        for (unsigned y = 0; y < FreeImage_GetHeight(dib); ++y)
+            head.append(reinterpret_cast<const char *>(FreeImage_GetScanLine(dib, int(y))), pitch);
+    }
     FIBITMAP *thumbnail = depth == 0 ? FreeImage_GetThumbnail(dib) : nullptr;
-    const uint32_t hasThumbnail = thumbnail != nullptr ? 1u : 0u;
-    if (!WriteAll(fd, &hasThumbnail, 4))
-        return false;
-    return thumbnail == nullptr || WriteBitmap(fd, thumbnail, depth + 1);
+    Put32(head, thumbnail != nullptr ? 1u : 0u);
+    if (thumbnail != nullptr)
+        WriteBitmap(head, thumbnail, depth + 1);
 }
 
 // Bounds-checked reading of the bytes.
@@ -143,7 +216,10 @@ private:
     std::size_t m_n, m_at = 0;
 };
 
-FIBITMAP *ReadBitmap(CReader &r, int depth)
+// The bitmap described at the reader; the picture's own pixels (depth 0)
+// are the `pixelBytes` at `pixels`, taken as the bitmap's own where
+// `inPlace`, copied otherwise.
+FIBITMAP *ReadBitmap(CReader &r, int depth, unsigned char *pixelData, std::size_t pixelBytes, bool inPlace)
 {
     uint32_t type = 0, width = 0, height = 0, bpp = 0, pixels = 0, red = 0, green = 0, blue = 0, dpmX = 0, dpmY = 0;
     if (!r.U32(type) || !r.U32(width) || !r.U32(height) || !r.U32(bpp) || !r.U32(pixels) || !r.U32(red) ||
@@ -158,12 +234,28 @@ FIBITMAP *ReadBitmap(CReader &r, int depth)
         !r.U32(transparent) || !r.U32(hasBackground) || !r.Raw(background, sizeof(RGBQUAD)) || !r.U32(iccFlags) ||
         !r.Bytes(icc, iccSize, 0x7FFFFFFFu))
         return nullptr;
-    // Pixels are allocated only where the bytes left can hold them; a
-    // header-only bitmap takes none.
-    if (pixels != 0 && uint64_t(width) * height * bpp / 8 > r.Left())
+    // Pixels are allocated only where the bytes can hold them: the
+    // picture's own fill its place in the answer exactly, a thumbnail's lie
+    // in the bytes left; a header-only bitmap takes none.
+    // (A pitch FreeImage can state; the size of the pixels then cannot
+    // overflow.)
+    const uint64_t pitchWanted = FreeImagePitch(width, bpp);
+    if (pitchWanted > 0x7FFFFFFFu)
         return nullptr;
-    FIBITMAP *dib = FreeImage_AllocateHeaderT(pixels == 0, FREE_IMAGE_TYPE(type), int(width), int(height), int(bpp),
-                                              red, green, blue);
+    if (depth == 0 && (pixels != 0 ? pitchWanted * height != pixelBytes : pixelBytes != 0))
+        return nullptr;
+    if (depth > 0 && pixels != 0 && pitchWanted * height > r.Left())
+        return nullptr;
+    FIBITMAP *dib = nullptr;
+    const bool wrap = depth == 0 && pixels != 0 && inPlace;
+    if (wrap) {
+        // A bitmap of FreeImage's own over the pixels where they lie.
+        dib = FreeImage_ConvertFromRawBitsEx(FALSE, pixelData, FREE_IMAGE_TYPE(type), int(width), int(height),
+                                             int(pitchWanted), bpp, red, green, blue, FALSE);
+    } else {
+        dib = FreeImage_AllocateHeaderT(pixels == 0, FREE_IMAGE_TYPE(type), int(width), int(height), int(bpp), red,
+                                        green, blue);
+    }
     if (dib == nullptr)
         return nullptr;
     bool ok = FreeImage_GetImageType(dib) == FREE_IMAGE_TYPE(type) && FreeImage_GetBPP(dib) == bpp;
@@ -228,9 +320,11 @@ FIBITMAP *ReadBitmap(CReader &r, int depth)
     }
     uint32_t pitch = 0;
     ok = ok && r.U32(pitch);
-    if (ok && pixels != 0) {
-        const unsigned char *bits = nullptr;
-        ok = pitch == FreeImage_GetPitch(dib) && r.Raw(bits, std::size_t(pitch) * height);
+    ok = ok && (pixels == 0 || (pitch == pitchWanted && pitch == FreeImage_GetPitch(dib)));
+    if (ok && pixels != 0 && !wrap) {
+        const unsigned char *bits = pixelData;
+        if (depth > 0)
+            ok = r.Raw(bits, std::size_t(pitch) * height);
         if (ok) {
             // The fresh pixels are asked for in huge pages where the system
             // has them: a photo's 72 MB then take a few hundred page faults
@@ -247,7 +341,7 @@ FIBITMAP *ReadBitmap(CReader &r, int depth)
     uint32_t hasThumbnail = 0;
     ok = ok && r.U32(hasThumbnail) && hasThumbnail <= (depth == 0 ? 1u : 0u);
     if (ok && hasThumbnail != 0) {
-        FIBITMAP *thumbnail = ReadBitmap(r, depth + 1);
+        FIBITMAP *thumbnail = ReadBitmap(r, depth + 1, nullptr, 0, false);
         ok = thumbnail != nullptr && FreeImage_SetThumbnail(dib, thumbnail);
         if (thumbnail != nullptr)
             FreeImage_Unload(thumbnail);
@@ -261,37 +355,128 @@ FIBITMAP *ReadBitmap(CReader &r, int depth)
 
 } // namespace
 
-bool Write(int fd, FIBITMAP *bitmap)
+FIBITMAP *AllocateInAnswer(int fd, FREE_IMAGE_TYPE type, int width, int height, int bpp, unsigned redMask,
+                           unsigned greenMask, unsigned blueMask)
 {
-    const uint32_t head[3] = {kMagic, kVersion, bitmap != nullptr ? 1u : 0u};
-    if (!WriteAll(fd, head, sizeof(head)))
-        return false;
-    return bitmap == nullptr || WriteBitmap(fd, bitmap, 0);
+    if (width <= 0 || height <= 0 || bpp <= 0 || bpp > 128)
+        return nullptr;
+    const uint64_t pitch = FreeImagePitch(uint64_t(width), uint64_t(bpp));
+    // Not made in advance: the bands' threads fault their own rows in, side
+    // by side, which costs the decode less than one thread making them all.
+    if (pitch > 0x7FFFFFFFu || !MapPixels(fd, std::size_t(pitch * uint64_t(height)), false))
+        return nullptr;
+    return FreeImage_ConvertFromRawBitsEx(FALSE, g_Answer.mapped + g_Answer.pixelOffset, type, width, height,
+                                          int(pitch), unsigned(bpp), redMask, greenMask, blueMask, FALSE);
 }
 
-FIBITMAP *Read(const unsigned char *data, std::size_t size, bool *valid)
+void ReleaseAnswer()
+{
+    if (g_Answer.mapped != nullptr)
+        ::munmap(g_Answer.mapped, g_Answer.mappedBytes);
+    g_Answer = SAnswer();
+}
+
+bool Write(int fd, FIBITMAP *bitmap)
+{
+    SHead head;
+    head.has = bitmap != nullptr ? 1u : 0u;
+    std::string rest;
+    if (bitmap != nullptr) {
+        WriteBitmap(rest, bitmap, 0);
+        if (FreeImage_HasPixels(bitmap)) {
+            const unsigned height = FreeImage_GetHeight(bitmap);
+            const std::size_t pitch = FreeImage_GetPitch(bitmap);
+            const std::size_t bytes = pitch * height;
+            const bool inAnswer = g_Answer.mapped != nullptr && g_Answer.fd == fd &&
+                                  FreeImage_GetBits(bitmap) == g_Answer.mapped + g_Answer.pixelOffset &&
+                                  g_Answer.pixelBytes == bytes;
+            if (!inAnswer) {
+                // A bitmap of FreeImage's own readers: its rows copied into
+                // the answer's pages, made in one go, through a mapping of
+                // this write only.
+                if (!MapPixels(fd, bytes, true))
+                    return false;
+                unsigned char *to = g_Answer.mapped + g_Answer.pixelOffset;
+                for (unsigned y = 0; y < height; ++y)
+                    std::memcpy(to + std::size_t(y) * pitch, FreeImage_GetScanLine(bitmap, int(y)), pitch);
+            }
+            head.pixelOffset = g_Answer.pixelOffset;
+            head.pixelBytes = bytes;
+            if (!inAnswer) {
+                ::munmap(g_Answer.mapped, g_Answer.mappedBytes);
+                g_Answer = SAnswer();
+            }
+        }
+    }
+    head.restOffset = head.pixelBytes > 0 ? RoundUp(head.pixelOffset + head.pixelBytes, kPixelAlignment)
+                                          : RoundUp(sizeof(SHead), kPixelAlignment);
+    head.restBytes = rest.size();
+    if (bitmap == nullptr)
+        head.restOffset = 0;
+    return PWriteAll(fd, rest.data(), rest.size(), head.restOffset) &&
+           ::ftruncate(fd, off_t(head.restOffset + head.restBytes > sizeof(SHead) ? head.restOffset + head.restBytes
+                                                                                  : sizeof(SHead))) == 0 &&
+           PWriteAll(fd, &head, sizeof(head), 0);
+}
+
+namespace {
+
+FIBITMAP *ReadAnswer(unsigned char *data, std::size_t size, bool *valid, bool inPlace, std::size_t *pixelOffset,
+                     std::size_t *pixelBytes)
 {
     if (valid != nullptr)
         *valid = false;
-    if (data == nullptr)
+    if (pixelOffset != nullptr)
+        *pixelOffset = 0;
+    if (pixelBytes != nullptr)
+        *pixelBytes = 0;
+    if (data == nullptr || size < sizeof(SHead))
         return nullptr;
-    CReader r(data, size);
-    uint32_t magic = 0, version = 0, has = 0;
-    if (!r.U32(magic) || !r.U32(version) || !r.U32(has) || magic != kMagic || version != kVersion || has > 1)
+    SHead head;
+    std::memcpy(&head, data, sizeof(head));
+    if (head.magic != kMagic || head.version != kVersion || head.has > 1 || head.reserved != 0)
         return nullptr;
-    if (has == 0) {
+    if (head.has == 0) {
         if (valid != nullptr)
-            *valid = r.AtEnd();
+            *valid = size == sizeof(SHead) && head.restOffset == 0 && head.restBytes == 0 && head.pixelOffset == 0 &&
+                     head.pixelBytes == 0;
         return nullptr;
     }
-    FIBITMAP *dib = ReadBitmap(r, 0);
+    // The rest ends the answer; the pixels lie between the head and the
+    // rest, on their own, aligned.
+    if (head.restOffset < sizeof(SHead) || head.restOffset > size || head.restBytes != size - head.restOffset)
+        return nullptr;
+    if (head.pixelBytes == 0
+            ? head.pixelOffset != 0
+            : head.pixelOffset < sizeof(SHead) || head.pixelOffset % kPixelAlignment != 0 ||
+                  head.pixelOffset > head.restOffset || head.pixelBytes > head.restOffset - head.pixelOffset)
+        return nullptr;
+    CReader r(data + head.restOffset, std::size_t(head.restBytes));
+    FIBITMAP *dib = ReadBitmap(r, 0, data + head.pixelOffset, std::size_t(head.pixelBytes), inPlace);
     if (dib != nullptr && !r.AtEnd()) {
         FreeImage_Unload(dib);
         dib = nullptr;
     }
     if (valid != nullptr)
         *valid = dib != nullptr;
+    if (dib != nullptr && pixelOffset != nullptr)
+        *pixelOffset = std::size_t(head.pixelOffset);
+    if (dib != nullptr && pixelBytes != nullptr)
+        *pixelBytes = std::size_t(head.pixelBytes);
     return dib;
+}
+
+} // namespace
+
+FIBITMAP *Read(const unsigned char *data, std::size_t size, bool *valid)
+{
+    return ReadAnswer(const_cast<unsigned char *>(data), size, valid, false, nullptr, nullptr);
+}
+
+FIBITMAP *ReadInPlace(unsigned char *data, std::size_t size, bool *valid, std::size_t *pixelOffset,
+                      std::size_t *pixelBytes)
+{
+    return ReadAnswer(data, size, valid, true, pixelOffset, pixelBytes);
 }
 
 } // namespace DecodeWire

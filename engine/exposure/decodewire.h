@@ -1,23 +1,49 @@
 #pragma once
-// A decoded FreeImage bitmap as a flat run of bytes, the way the decoding
-// process hands its picture back: the type, size, depth, colour masks,
-// palette, transparency, background colour, resolution, colour profile,
-// every metadata model's tags, the thumbnail and the pixels. Read back, it
-// is the same bitmap. The reader takes the bytes as outside input: any
-// length or count that runs past them, or a layout FreeImage cannot
-// allocate, gives null.
-#include <cstddef>
+// A decoded FreeImage bitmap as the decoding process hands it back, in its
+// answer's memory file: a fixed head, the pixels of the picture at a
+// page-aligned place of their own, and after them the rest as a flat run of
+// bytes (the type, size, depth, colour masks, palette, transparency,
+// background colour, resolution, colour profile, every metadata model's
+// tags and the thumbnail with its pixels). Read back, it is the same bitmap.
+// The pixels are written once, by the decode itself where it can (the
+// banded JPEG decode), and read where they lie: the program's bitmap can
+// take them as its own pixels without a copy. The reader takes the bytes as
+// outside input: any length, count or place that runs past them, or a
+// layout FreeImage cannot allocate, gives null.
+#include <FreeImage.h>
 
-struct FIBITMAP;
+#include <cstddef>
 
 namespace DecodeWire {
 
-// Writes the bitmap (null: no picture) to a file descriptor; false when a
-// write failed.
+// In the decoding process: a bitmap whose pixels lie in the answer's memory
+// file `fd`, which is sized and mapped for them here, so that a decode
+// writes them where the program reads them; FreeImage's own pitch. Null when
+// the memory file cannot take them. They stay mapped while the process
+// lives; Write then writes only the rest.
+FIBITMAP *AllocateInAnswer(int fd, FREE_IMAGE_TYPE type, int width, int height, int bpp, unsigned redMask,
+                           unsigned greenMask, unsigned blueMask);
+
+// Unmaps the pixels AllocateInAnswer placed (their bitmap has none to read
+// after it), once they are written: the program seals the answer against
+// writes, which it can only while no process maps it for writing.
+void ReleaseAnswer();
+
+// Writes the bitmap (null: no picture) into the memory file `fd` (pixels
+// that AllocateInAnswer did not place there are copied in through a
+// mapping); false when the file could not take it.
 bool Write(int fd, FIBITMAP *bitmap);
 
-// The bitmap of the bytes Write gave; null when they do not read as one (and
-// `valid` false), or when they say there is no picture (`valid` true).
+// The bitmap of the bytes Write gave, its pixels copied out of them; null
+// when they do not read as one (and `valid` false), or when they say there
+// is no picture (`valid` true).
 FIBITMAP *Read(const unsigned char *data, std::size_t size, bool *valid);
+
+// The same over a mapping of the answer that the caller keeps as long as the
+// bitmap lives: the bitmap's pixels are the mapping's own, not a copy
+// (writable where the mapping is). `pixelOffset` and `pixelBytes` give their
+// place in it (0 and 0 for a bitmap without pixels).
+FIBITMAP *ReadInPlace(unsigned char *data, std::size_t size, bool *valid, std::size_t *pixelOffset,
+                      std::size_t *pixelBytes);
 
 } // namespace DecodeWire

@@ -5,6 +5,7 @@
 #include "exposure/exposure_colourspaces.h"
 #include "exposure/kernelcall.h"
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 
@@ -266,11 +267,11 @@ FIBITMAP *CExposure::FlattenTransparency(FIBITMAP *bitmap)
         }
         FreeImage_CloneMetadata(flat, bitmap);
     } else if (flat != nullptr) {
-        FreeImage_Unload(flat);
+        SharedPixels::Unload(flat);
         flat = nullptr;
     }
     if (source != nullptr && source != bitmap)
-        FreeImage_Unload(source);
+        SharedPixels::Unload(source);
     return flat;
 }
 
@@ -280,7 +281,7 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP *bitmap, unsigned short *d
         return false;
     if (FIBITMAP *flat = FlattenTransparency(bitmap)) {
         const bool ok = own_FreeImage_ConvertToRGB16(flat, dst, multithreaded);
-        FreeImage_Unload(flat);
+        SharedPixels::Unload(flat);
         return ok;
     }
     const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
@@ -301,7 +302,7 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP *bitmap, unsigned short *d
             if (tmp != nullptr) {
                 if (FreeImage_GetBPP(tmp) == 24 && FreeImage_GetWidth(tmp) == w && FreeImage_GetHeight(tmp) == h)
                     ok = FromBitmap24or32(tmp, w, h, dst, multithreaded);
-                FreeImage_Unload(tmp);
+                SharedPixels::Unload(tmp);
             }
         }
         break;
@@ -425,7 +426,7 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     ReleaseConvertedBuffers();
     if (!CreateBuffer()) {
         if (bitmap != nullptr)
-            FreeImage_Unload(bitmap);
+            SharedPixels::Unload(bitmap);
         return false;
     }
     const bool showOutput = MP_UI_GetShowExecuteKernelOutput() != 0;
@@ -438,7 +439,7 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     if (showOutput)
         qCDebug(lcTiming, "%11.4f ms own_FreeImage_ConvertToRGB16", MP_UI_GetTimeDifference());
     if (bitmap != nullptr)
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
     if (!converted) {
         // A picture that cannot be read is an error, never a black picture.
         Helper::PostMessage(1,

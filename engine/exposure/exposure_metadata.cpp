@@ -5,6 +5,7 @@
 #include "exposure/exifreader.h"
 #include "exposure/picturefile.h"
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 
@@ -171,7 +172,7 @@ void CExposure::LoadExif()
     else if (bitmap != nullptr)
         SetDateTime(bitmap);
     if (bitmap != nullptr)
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
     m_bExifLoaded = true;
     if (MP_UI_GetShowExecuteKernelOutput())
         qCDebug(lcTiming, "%11.4f ms LoadExif()", MP_UI_CalcTimeDifference(t0));

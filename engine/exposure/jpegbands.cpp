@@ -130,7 +130,7 @@ std::vector<unsigned> BandStarts(unsigned h, int bands)
 
 } // namespace
 
-FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands)
+FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands, const Allocator &allocate)
 {
     // The accurate load only: not the fast DCT, a grey or CMYK picture, or
     // a reduced decode (its size in the flags' upper half).
@@ -159,7 +159,14 @@ FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands)
         FreeImage_Unload(header);
         return nullptr;
     }
-    FIBITMAP *dib = FreeImage_Allocate(int(w), int(h), 24, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+    FIBITMAP *dib =
+        allocate ? allocate(w, h)
+                 : FreeImage_Allocate(int(w), int(h), 24, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+    if (dib != nullptr && (FreeImage_GetWidth(dib) != w || FreeImage_GetHeight(dib) != h ||
+                           FreeImage_GetBPP(dib) != 24 || FreeImage_GetImageType(dib) != FIT_BITMAP)) {
+        FreeImage_Unload(dib);
+        dib = nullptr;
+    }
     if (dib == nullptr) {
         FreeImage_Unload(header);
         return nullptr;

@@ -12,7 +12,13 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 namespace JpegBands {
+
+// The bitmap the decoded rows are written into: 24 bits of the given size
+// with FreeImage's pitch and colour masks (FreeImage_Allocate gives one).
+using Allocator = std::function<FIBITMAP *(unsigned width, unsigned height)>;
 
 // The picture as FreeImage's JPEG loader gives it for `flags` (24-bit, with
 // the file's metadata, colour profile, resolution and thumbnail taken from
@@ -22,8 +28,8 @@ namespace JpegBands {
 // 4:2:0, several scans, an EXIF orientation to turn, the fast DCT asked
 // for) or where any band met a warning or an error: the caller
 // then decodes the file with FreeImage as before, which decides what a
-// damaged file gives.
-FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands);
+// damaged file gives. The pixels go where `allocate` puts them, where given.
+FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands, const Allocator &allocate = {});
 
 // How many pictures Decode has given since the program started, in this
 // process or in the decoding process on its behalf.

@@ -10,6 +10,7 @@
 #include "exposure/pictureheaders.h"
 #include "exposure/picturelimits.h"
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 
@@ -1055,7 +1056,7 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         return tiff;
     h = FinishHeader(fif, path, memory, tiff, true, FreeImage_GetWidth(header), FreeImage_GetHeight(header),
                      FreeImage_GetBPP(header));
-    FreeImage_Unload(header);
+    SharedPixels::Unload(header);
     return h;
 }
 
@@ -1138,7 +1139,7 @@ struct SKeptList : std::deque<SKept> {
     ~SKeptList()
     {
         for (const SKept &kept : *this)
-            FreeImage_Unload(kept.metadata);
+            SharedPixels::Unload(kept.metadata);
     }
 };
 SKeptList g_Kept;
@@ -1173,14 +1174,14 @@ void KeepMetadata(const QString &path, FIBITMAP *bitmap)
     std::lock_guard<std::mutex> lock(g_KeptMutex);
     for (auto it = g_Kept.begin(); it != g_Kept.end(); ++it) {
         if (it->path == path) {
-            FreeImage_Unload(it->metadata);
+            SharedPixels::Unload(it->metadata);
             g_Kept.erase(it);
             break;
         }
     }
     g_Kept.push_back(kept);
     if (g_Kept.size() > kMostKept) {
-        FreeImage_Unload(g_Kept.front().metadata);
+        SharedPixels::Unload(g_Kept.front().metadata);
         g_Kept.pop_front();
     }
 }
@@ -1273,7 +1274,7 @@ FIBITMAP *TakeMetadata(const QString &path)
             continue;
         FIBITMAP *metadata = SameFile(it->id, id) ? it->metadata : nullptr;
         if (metadata == nullptr)
-            FreeImage_Unload(it->metadata);
+            SharedPixels::Unload(it->metadata);
         g_Kept.erase(it);
         return metadata;
     }
@@ -1425,7 +1426,7 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         SHeader decoded;
         decoded.width = FreeImage_GetWidth(bitmap);
         decoded.height = FreeImage_GetHeight(bitmap);
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
         if (quiet)
             return nullptr;
         Refuse(path, Tr(QT_TRANSLATE_NOOP("IExposure", "Ungültige Bildgröße")) + QStringLiteral(": ") +

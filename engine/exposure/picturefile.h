@@ -37,7 +37,8 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
 // (with a message) when the picture is refused or cannot be read. The
 // message names the cause: a missing or empty file, one that is no picture,
 // one that is cut off or damaged, a size beyond the limits or the memory.
-// A header-only read and a RAW file's missing preview stay silent.
+// A header-only read and a RAW file's missing preview stay silent. The
+// caller unloads the bitmap with SharedPixels::Unload.
 FIBITMAP *Load(int format, const QString &path, int flags);
 
 // The picture size a file's header states, as the header readers of this

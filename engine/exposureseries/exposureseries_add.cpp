@@ -4,6 +4,7 @@
 #include "mp_log.h"
 #include "exposure/kernelcall.h"
 #include "exposure/picturelimits.h"
+#include "exposure/sharedpixels.h"
 
 #include "helper/helper_services.h"
 #include "helper/helper_utils.h"
@@ -114,7 +115,7 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests, CImageLoader *deco
                 Helper::PostMessage(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
             for (int i = r; i < loader.m_Bitmaps.size(); ++i) {
                 if (loader.m_Bitmaps[i] != nullptr) {
-                    FreeImage_Unload(loader.m_Bitmaps[i]);
+                    SharedPixels::Unload(loader.m_Bitmaps[i]);
                     loader.m_Bitmaps[i] = nullptr;
                     ++leftOver;
                 }
@@ -153,7 +154,7 @@ bool CExposureSeries::Add(SExposure const &request)
     if (m_Exposures.size() == 1) {
         Helper::PostMessage(0, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
         if (bitmap != nullptr)
-            FreeImage_Unload(bitmap);
+            SharedPixels::Unload(bitmap);
         return true;
     }
     std::unique_ptr<CExposure> e(new CExposure);
@@ -164,7 +165,7 @@ bool CExposureSeries::Add(SExposure const &request)
     if (!e->Load(request.sFilePath, bitmap)) {
         if (bitmap != nullptr) {
             PostOutOfMemory();
-            FreeImage_Unload(bitmap);
+            SharedPixels::Unload(bitmap);
         }
         return m_Exposures.size() == 1;
     }
@@ -177,7 +178,7 @@ bool CExposureSeries::Add(SExposure const &request)
                                 e->m_sFileName + QStringLiteral(": ") +
                                     tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
                                 2);
-            FreeImage_Unload(bitmap);
+            SharedPixels::Unload(bitmap);
             return false;
         }
     } else {
@@ -185,7 +186,7 @@ bool CExposureSeries::Add(SExposure const &request)
             Helper::PostMessage(
                 1, e->m_sFileName + QStringLiteral(": ") + tr("Die geladene Bilddatei hat eine zu geringe Auflösung."),
                 2);
-            FreeImage_Unload(bitmap);
+            SharedPixels::Unload(bitmap);
             return false;
         }
         m_uiWidth = e->m_uiWidth;
@@ -269,7 +270,7 @@ FIBITMAP *CExposureSeries::RescaleFreeImage(FIBITMAP *bitmap, float factor, int 
         return bitmap;
     // A transparent picture is laid over the background before it is resized.
     if (FIBITMAP *flat = CExposure::FlattenTransparency(bitmap)) {
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
         bitmap = flat;
     }
     const double t0 = MP_UI_GetActualTime();
@@ -280,7 +281,7 @@ FIBITMAP *CExposureSeries::RescaleFreeImage(FIBITMAP *bitmap, float factor, int 
     qCDebug(lcTrace, "Clone Metadata");
     FreeImage_CloneMetadata(out, bitmap);
     qCDebug(lcTrace, "Unload Source Image");
-    FreeImage_Unload(bitmap);
+    SharedPixels::Unload(bitmap);
     qCDebug(lcTiming, "ReScaling finsihed - %11.4f ms", MP_UI_CalcTimeDifference(t0));
     return out;
 }
@@ -406,7 +407,7 @@ bool CExposure::Reload()
                                 TrIExposure(QT_TRANSLATE_NOOP(
                                     "IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung")),
                             2);
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
         return false;
     }
     if (!ConvertToExposure(bitmap, value))

@@ -1,6 +1,7 @@
 #include "helper/helper_services.h"
 
 #include "exposure/picturefile.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 
@@ -105,7 +106,7 @@ FIBITMAP *RotateByExifOrientation(FIBITMAP *bitmap)
         return bitmap; // not turnable (type FreeImage cannot rotate): as read
     if (out != bitmap) {
         FreeImage_CloneMetadata(out, bitmap);
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
     }
     // The picture is upright now; nothing may turn it again.
     SetExifOrientation(out, 1);

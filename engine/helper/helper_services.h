@@ -37,6 +37,7 @@ public:
     // call FreeImage directly with the path's 8-bit local form.
     virtual int MP_FreeImage_GetFileType(const QString &path, int size);
     virtual int MP_FreeImage_GetFIFFromFilename(const QString &path);
+    // A loaded bitmap is unloaded with SharedPixels::Unload.
     virtual FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags);
     // Turns a bitmap upright by its EXIF orientation (the returned pointer
     // replaces the argument). The default follows the EXIF standard and

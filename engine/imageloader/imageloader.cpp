@@ -4,6 +4,7 @@
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 
@@ -131,7 +132,7 @@ void CLoadThread::run()
             if (!self->m_iState.compare_exchange_strong(expected, eDone) && self->m_pResult != nullptr &&
                 self->m_pResult != CheckedMarker()) {
                 // Nobody waits for this result any more.
-                FreeImage_Unload(self->m_pResult);
+                SharedPixels::Unload(self->m_pResult);
                 self->m_pResult = nullptr;
             }
         }
@@ -171,7 +172,7 @@ void CLoadThread::run()
         } else {
             if (FIBITMAP *preview = mw.MP_FreeImage_Load(format, m_sPath, RAW_PREVIEW)) {
                 m_fValue = PreviewLuminance(preview, m_fValue);
-                FreeImage_Unload(preview);
+                SharedPixels::Unload(preview);
             }
             bitmap = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
         }
@@ -309,7 +310,7 @@ void CImageLoader::AbandonThreads()
         }
         t->wait();
         if (t->m_pResult != nullptr && t->m_pResult != CLoadThread::CheckedMarker())
-            FreeImage_Unload(t->m_pResult);
+            SharedPixels::Unload(t->m_pResult);
         delete t;
     }
     for (int i = 0; i < m_Queue.size(); ++i) {

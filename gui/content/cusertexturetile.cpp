@@ -3,6 +3,7 @@
 #include "MP_calc.h"
 #include "document/cimagefileaccess.h"
 #include "exposure/exposure.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 
@@ -53,10 +54,10 @@ std::vector<unsigned short> CUserTextureTile::LoadSquare(const QString &path, in
     const int s = std::min(w, h);
     FIBITMAP *square =
         s > 0 ? FreeImage_Copy(bitmap, (w - s) / 2, (h - s) / 2, (w - s) / 2 + s, (h - s) / 2 + s) : nullptr;
-    FreeImage_Unload(bitmap);
+    SharedPixels::Unload(bitmap);
     FIBITMAP *scaled = square ? FreeImage_Rescale(square, side, side, FILTER_CATMULLROM) : nullptr;
     if (square)
-        FreeImage_Unload(square);
+        SharedPixels::Unload(square);
     if (scaled == nullptr)
         return {};
     std::vector<unsigned short> out(std::size_t(side) * std::size_t(side) * 3);
@@ -65,7 +66,7 @@ std::vector<unsigned short> CUserTextureTile::LoadSquare(const QString &path, in
     const int hdrMode = MP_UI_GetLoadedIsHDRMode();
     const bool ok = CExposure::own_FreeImage_ConvertToRGB16(scaled, out.data(), true);
     MP_UI_SetLoadedIsHDRMode(hdrMode);
-    FreeImage_Unload(scaled);
+    SharedPixels::Unload(scaled);
     if (!ok)
         out.clear();
     return out;

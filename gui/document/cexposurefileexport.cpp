@@ -2,6 +2,7 @@
 #include "mp_log.h"
 
 #include "cimagewriter.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposure/picturefile.h"
 #include "helper/helper_services.h"
@@ -126,9 +127,9 @@ bool CExposureFileExport::Export(const QString &path, const unsigned short *rgb,
         if (!written)
             ReportError(QCoreApplication::translate("CImageWriter", "Dateifehler:") + " " + path + " " +
                         QCoreApplication::translate("CImageWriter", "konnte nicht erstellt werden"));
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
     }
     if (master != nullptr)
-        FreeImage_Unload(master);
+        SharedPixels::Unload(master);
     return written;
 }

@@ -6,6 +6,7 @@
 #include "exposure/kernelcall.h"
 #include "helper/helper_services.h"
 #include "services/tavprogressthread.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 
@@ -319,7 +320,7 @@ bool CFrameStacker::Stack(QStringList paths)
                 m_Times[eTimeConvert] += MP_UI_CalcTimeDifference(t);
                 if (!rgb.empty())
                     AddFrame(rgb.data(), luminance[std::size_t(k - j)], paths[k]);
-                FreeImage_Unload(bitmap);
+                SharedPixels::Unload(bitmap);
                 bitmap = nullptr;
             }
             AlignPending();

@@ -2,6 +2,7 @@
 
 #include "exposure/exposure.h"
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 
@@ -50,7 +51,7 @@ bool ConvertRescaled(FIBITMAP *bitmap, int width, int height, unsigned short *rg
         return false;
     progress.Report(0.9f);
     const bool ok = CExposure::own_FreeImage_ConvertToRGB16(scaled, rgb, true);
-    FreeImage_Unload(scaled);
+    SharedPixels::Unload(scaled);
     return ok;
 }
 
@@ -80,7 +81,7 @@ FIBITMAP *CImageFileAccess::LoadImageToFiBitmap(const QString &path, float *lumi
                 }
                 if (!buffer.empty() && CExposure::own_FreeImage_ConvertToRGB16(preview, buffer.data(), false))
                     *luminance = MP_UI_GetAverageLuminance(buffer.data(), float(w), float(h));
-                FreeImage_Unload(preview);
+                SharedPixels::Unload(preview);
             }
         }
         return mw.MP_FreeImage_Load(format, path, RAW_DEFAULT);
@@ -106,7 +107,7 @@ bool LoadRescaled(const QString &path, int width, int height, unsigned short *rg
     if (fileHeight)
         *fileHeight = int(FreeImage_GetHeight(bitmap));
     const bool ok = ConvertRescaled(bitmap, width, height, rgb, progress);
-    FreeImage_Unload(bitmap);
+    SharedPixels::Unload(bitmap);
     return ok;
 }
 

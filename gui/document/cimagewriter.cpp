@@ -4,6 +4,7 @@
 #include "ccropgeometry.h"
 #include "csafefilewriter.h"
 #include "tools/scropdata.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposure/jpegbands.h"
 #include "helper/helper_services.h"
@@ -157,7 +158,7 @@ void AttachThumbnail(FIBITMAP *target)
 {
     if (FIBITMAP *thumb = CImageWriter::MakeThumbnail(target, 100)) {
         FreeImage_SetThumbnail(target, thumb);
-        FreeImage_Unload(thumb);
+        SharedPixels::Unload(thumb);
     }
 }
 
@@ -592,10 +593,10 @@ FIBITMAP *CImageWriter::MakeThumbnail(FIBITMAP *bitmap, int maxSide)
         if (band == nullptr || !FreeImage_Paste(pass, band, 0, first, 256))
             failed = true;
         if (band != nullptr)
-            FreeImage_Unload(band);
+            SharedPixels::Unload(band);
     });
     FIBITMAP *thumb = failed ? nullptr : FreeImage_Rescale(pass, tw, th, FILTER_BILINEAR);
-    FreeImage_Unload(pass);
+    SharedPixels::Unload(pass);
     if (thumb == nullptr)
         return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
     // What FreeImage's scaling carries over from the picture.
@@ -853,7 +854,7 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
     if (target == nullptr) {
         reader.Join();
         if (master)
-            FreeImage_Unload(master);
+            SharedPixels::Unload(master);
         return Fail(NoMemoryText(), 1.0f);
     }
     if (f.iBits == 8)
@@ -887,10 +888,10 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
     } else {
         ok = Save(f.iFormat, target, writePath, flags, metadataFrom);
     }
-    FreeImage_Unload(target);
+    SharedPixels::Unload(target);
     std::free(bits);
     if (master)
-        FreeImage_Unload(master);
+        SharedPixels::Unload(master);
     if (!ok)
         return Fail(FailText(path));
     Report(tr("Speichern erfolgreich"), 0, 1.0f);
@@ -931,7 +932,7 @@ bool CImageWriter::SaveJpgImageFileSimple(const QString &path, const unsigned sh
         return false;
     Fill8(target, buffer, width, height, false);
     const bool ok = Save(FIF_JPEG, target, path, std::clamp(quality, 1, 100));
-    FreeImage_Unload(target);
+    SharedPixels::Unload(target);
     std::free(bits);
     return ok;
 }

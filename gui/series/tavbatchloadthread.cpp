@@ -2,6 +2,7 @@
 
 #include "exposure/picturefile.h"
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 
@@ -19,7 +20,7 @@ TavBatchLoadThread::~TavBatchLoadThread()
 void TavBatchLoadThread::ReleaseBitmap()
 {
     if (m_pFiBitmap) {
-        FreeImage_Unload(m_pFiBitmap);
+        SharedPixels::Unload(m_pFiBitmap);
         m_pFiBitmap = nullptr;
     }
 }

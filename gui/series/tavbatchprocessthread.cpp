@@ -2,6 +2,7 @@
 
 #include "cbatchrules.h"
 #include "services/tavprogressthread.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposureseries/exposureseries.h"
 #include "helper/helper_services.h"
@@ -140,7 +141,7 @@ FIBITMAP *TavBatchProcessThread::Calculate32BitHDR(const SBatchRunSettings &s, c
     if (weights == nullptr || std::all_of(weights, weights + pixels, [](unsigned short v) { return v == 0; })) {
         even.reset(new (std::nothrow) unsigned short[pixels]);
         if (!even) {
-            FreeImage_Unload(bitmap);
+            SharedPixels::Unload(bitmap);
             return nullptr;
         }
         std::fill(even.get(), even.get() + pixels, (unsigned short)65535);
@@ -160,7 +161,7 @@ FIBITMAP *TavBatchProcessThread::Calculate32BitHDR(const SBatchRunSettings &s, c
     data.sigmoid = 0.5f;
     data.fibitmap = bitmap;
     if (MP_UI_calcHDRfusionIntegralf32toFiBitmap(&data, 0, int(h), 4) != 0) {
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
         return nullptr;
     }
     return bitmap;
@@ -179,7 +180,7 @@ struct TavBatchProcessThread::SWork {
     ~SWork()
     {
         if (pHDR)
-            FreeImage_Unload(pHDR);
+            SharedPixels::Unload(pHDR);
     }
 };
 
@@ -230,7 +231,7 @@ public:
     {
         for (FIBITMAP *&b : loader.m_Bitmaps)
             if (b != nullptr && b != CLoadThread::CheckedMarker()) {
-                FreeImage_Unload(b);
+                SharedPixels::Unload(b);
                 b = nullptr;
             }
     }
@@ -381,7 +382,7 @@ bool TavBatchProcessThread::Save(SWork &work, const std::function<void()> &along
     }
     TavProgressThread::AddMessage(kBatchCategory, Tr("Speichere") + QLatin1Char(' ') + name, 0);
     const bool ok = CImageWriter::SaveImageFileFromFiBitmap(work.sPath, work.pHDR);
-    FreeImage_Unload(work.pHDR);
+    SharedPixels::Unload(work.pHDR);
     work.pHDR = nullptr;
     alongside();
     return ok;

@@ -11,6 +11,8 @@
 #include "exposure/decodewire.h"
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
+#include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include <gtest/gtest.h>
 
@@ -205,13 +207,13 @@ TEST_F(DecodeChildTest, AnAbortingDecoderIsARefusalNotTheEndOfTheProgram)
     }
     FIBITMAP *good = MakeRGB24(8, 6, Texture);
     const QString png = Save(good, FIF_PNG, dir, "after.png");
-    FreeImage_Unload(good);
+    SharedPixels::Unload(good);
     SSinkScope scope;
     FIBITMAP *loaded = PictureFile::Load(FIF_PNG, png, 0);
     EXPECT_NE(loaded, nullptr);
     for (const auto &m : scope.sink.messages)
         ADD_FAILURE() << m.text.toStdString();
-    FreeImage_Unload(loaded);
+    SharedPixels::Unload(loaded);
 }
 
 // A decode that does not end (FreeImage waits for a writer of a FIFO) is
@@ -260,7 +262,7 @@ TEST_F(DecodeChildTest, AStoppedDecodeEndsItsProcessAtOnce)
     const DecodeChild::CStopScope scope(&stop);
     FIBITMAP *good = MakeRGB24(4, 4, Texture);
     const QString png = Save(good, FIF_PNG, dir, "later.png");
-    FreeImage_Unload(good);
+    SharedPixels::Unload(good);
     EXPECT_EQ(DecodeFile(FIF_PNG, png, 0).status, DecodeChild::EStatus::Stopped);
 }
 
@@ -270,7 +272,7 @@ TEST_F(DecodeChildTest, TheMemoryCapBoundsTheDecoder)
 {
     FIBITMAP *big = FreeImage_Allocate(4000, 4000, 24);
     const QString png = Save(big, FIF_PNG, dir, "big.png");
-    FreeImage_Unload(big);
+    SharedPixels::Unload(big);
     DecodeChild::SRequest r;
     r.format = FIF_PNG;
     r.path = png;
@@ -283,7 +285,7 @@ TEST_F(DecodeChildTest, TheMemoryCapBoundsTheDecoder)
     ASSERT_EQ(free.status, DecodeChild::EStatus::Decoded);
     ASSERT_NE(free.bitmap, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(free.bitmap), 4000u);
-    FreeImage_Unload(free.bitmap);
+    SharedPixels::Unload(free.bitmap);
 }
 
 // What the decoder hands back is FreeImage's own bitmap of the file: a JPEG
@@ -315,7 +317,7 @@ TEST_F(DecodeChildTest, TheBitmapComesBackAsFreeImageGivesIt)
     FreeImage_SetTransparencyTable(palette, alpha, 5);
     AddText(palette, FIMD_COMMENTS, "Title", "Ein Titel");
     const QString png = Save(palette, FIF_PNG, dir, "palette.png");
-    FreeImage_Unload(palette);
+    SharedPixels::Unload(palette);
 
     FIBITMAP *deep = FreeImage_AllocateT(FIT_RGB16, 40, 30);
     for (unsigned y = 0; y < 30; ++y) {
@@ -329,8 +331,8 @@ TEST_F(DecodeChildTest, TheBitmapComesBackAsFreeImageGivesIt)
     AddText(deep, FIMD_EXIF_MAIN, "Make", "Werkstatt");
     AddText(deep, FIMD_EXIF_MAIN, "Artist", "Jemand");
     const QString tif = Save(deep, FIF_TIFF, dir, "deep.tif");
-    FreeImage_Unload(deep);
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(deep);
+    SharedPixels::Unload(rgb);
 
     QFile f(jpeg);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -367,8 +369,8 @@ TEST_F(DecodeChildTest, TheBitmapComesBackAsFreeImageGivesIt)
             EXPECT_FALSE(Tags(theirs).empty()) << c.what << ": the fixture has no metadata";
             EXPECT_GT(FreeImage_GetICCProfile(theirs)->size, 0) << c.what << ": the fixture has no profile";
         }
-        FreeImage_Unload(outcome.bitmap);
-        FreeImage_Unload(theirs);
+        SharedPixels::Unload(outcome.bitmap);
+        SharedPixels::Unload(theirs);
     }
 }
 
@@ -381,7 +383,7 @@ TEST_F(DecodeChildTest, AnAnswerThatDoesNotReadIsRefused)
     AddText(dib, FIMD_COMMENTS, "Comment", "eins");
     FIBITMAP *thumb = MakeRGB24(2, 2, Texture);
     FreeImage_SetThumbnail(dib, thumb);
-    FreeImage_Unload(thumb);
+    SharedPixels::Unload(thumb);
     const int fd = int(::memfd_create("wire-test", MFD_CLOEXEC));
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(DecodeWire::Write(fd, dib));
@@ -391,28 +393,167 @@ TEST_F(DecodeChildTest, AnAnswerThatDoesNotReadIsRefused)
     ASSERT_EQ(::pread(fd, wire.data(), wire.size(), 0), ssize_t(wire.size()));
     ::close(fd);
 
-    bool valid = false;
-    FIBITMAP *back = DecodeWire::Read(wire.data(), wire.size(), &valid);
-    EXPECT_TRUE(valid);
-    ExpectSame(back, dib, "whole");
-    FreeImage_Unload(back);
-    for (std::size_t cut = 0; cut < wire.size(); ++cut) {
-        FIBITMAP *part = DecodeWire::Read(wire.data(), cut, &valid);
-        EXPECT_EQ(part, nullptr) << "cut at " << cut;
-        EXPECT_FALSE(valid) << "cut at " << cut;
-        if (part != nullptr)
-            FreeImage_Unload(part);
-    }
-    // Every 32-bit field in turn set to all ones (a length or count past the
-    // end, an unknown type): never a crash, never a bitmap of other bytes.
-    for (std::size_t at = 0; at + 4 <= std::min<std::size_t>(wire.size(), 400); at += 4) {
-        std::vector<unsigned char> bad = wire;
-        std::memset(bad.data() + at, 0xFF, 4);
-        FIBITMAP *b = DecodeWire::Read(bad.data(), bad.size(), &valid);
-        if (b != nullptr)
-            FreeImage_Unload(b);
+    // Both readers: the one that copies the pixels out and the one whose
+    // bitmap takes them where they lie.
+    const auto read = [](bool inPlace, std::vector<unsigned char> &bytes, std::size_t size, bool *valid) {
+        std::size_t offset = 0, length = 0;
+        return inPlace ? DecodeWire::ReadInPlace(bytes.data(), size, valid, &offset, &length)
+                       : DecodeWire::Read(bytes.data(), size, valid);
+    };
+    for (const bool inPlace : {false, true}) {
+        const char *how = inPlace ? "in place" : "copied";
+        bool valid = false;
+        FIBITMAP *back = read(inPlace, wire, wire.size(), &valid);
+        EXPECT_TRUE(valid) << how;
+        ExpectSame(back, dib, std::string("whole, ") + how);
+        if (back != nullptr) {
+            const unsigned char *bits = FreeImage_GetBits(back);
+            EXPECT_EQ(bits >= wire.data() && bits < wire.data() + wire.size(), inPlace)
+                << how << ": the pixels lie " << (inPlace ? "elsewhere" : "in the answer");
+        }
+        FreeImage_Unload(back);
+        for (std::size_t cut = 0; cut < wire.size(); ++cut) {
+            FIBITMAP *part = read(inPlace, wire, cut, &valid);
+            EXPECT_EQ(part, nullptr) << how << ", cut at " << cut;
+            EXPECT_FALSE(valid) << how << ", cut at " << cut;
+            if (part != nullptr)
+                FreeImage_Unload(part);
+        }
+        // Every 32-bit field in turn set to all ones (a length, count or
+        // place past the end, an unknown type): never a crash, never a
+        // bitmap of other bytes.
+        for (std::size_t at = 0; at + 4 <= wire.size(); at += 4) {
+            std::vector<unsigned char> bad = wire;
+            std::memset(bad.data() + at, 0xFF, 4);
+            FIBITMAP *b = read(inPlace, bad, bad.size(), &valid);
+            if (b != nullptr)
+                FreeImage_Unload(b);
+        }
     }
     FreeImage_Unload(dib);
+
+    // A size whose pixels' byte count wraps past 2^64 to the bytes the head
+    // gives (here none): 2^30 x 2^30 pixels of 16 bytes over an answer that
+    // holds a few.
+    FIBITMAP *one = FreeImage_AllocateT(FIT_RGBAF, 1, 1);
+    const int oneFd = int(::memfd_create("wire-test", MFD_CLOEXEC));
+    ASSERT_GE(oneFd, 0);
+    ASSERT_TRUE(DecodeWire::Write(oneFd, one));
+    FreeImage_Unload(one);
+    ASSERT_EQ(::fstat(oneFd, &st), 0);
+    std::vector<unsigned char> huge(std::size_t(st.st_size));
+    ASSERT_EQ(::pread(oneFd, huge.data(), huge.size(), 0), ssize_t(huge.size()));
+    ::close(oneFd);
+    uint64_t restAt = 0;
+    std::memcpy(&restAt, huge.data() + 16, 8);
+    ASSERT_LT(restAt + 12, huge.size());
+    const uint64_t none = 0;
+    std::memcpy(huge.data() + 32, &none, 8); // the pixels' place
+    std::memcpy(huge.data() + 40, &none, 8); // and their byte count
+    const uint32_t side = 1u << 30;
+    std::memcpy(huge.data() + restAt + 4, &side, 4);
+    std::memcpy(huge.data() + restAt + 8, &side, 4);
+    for (const bool inPlace : {false, true}) {
+        bool valid = true;
+        FIBITMAP *b = read(inPlace, huge, huge.size(), &valid);
+        EXPECT_EQ(b, nullptr) << (inPlace ? "in place" : "copied");
+        EXPECT_FALSE(valid);
+        FreeImage_Unload(b);
+    }
+}
+
+namespace {
+
+// The mappings of decoders' answers this process holds, by /proc/self/maps.
+int AnswerMappings()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return -1;
+    return int(maps.readAll().count("quorvels-decode-out"));
+}
+
+} // namespace
+
+// A decoded picture's pixels are written once, by the decoder, and the
+// bitmap here takes them where they lie in its answer: a JPEG decoded in
+// bands and a PNG of FreeImage's own reader. They are FreeImage's pixels,
+// the program can write to them (its writes stay its own), and the
+// mapping goes with the bitmap, on the loading road into an exposure too.
+TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
+{
+    FIBITMAP *rgb = MakeRGB24(640, 480, Texture);
+    const QString jpeg = Save(rgb, FIF_JPEG, dir, "shared.jpg", JPEG_QUALITYGOOD);
+    const QString png = Save(rgb, FIF_PNG, dir, "shared.png");
+    FreeImage_Unload(rgb);
+    QFile f(jpeg);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const std::size_t before = SharedPixels::Count();
+    ASSERT_EQ(AnswerMappings(), 0);
+
+    struct SCase {
+        const char *what;
+        int format;
+        QString path;
+        int flags;
+        int bands;
+        bool pixels;
+    } cases[] = {
+        {"jpeg in bands", FIF_JPEG, jpeg, JPEG_ACCURATE, 4, true},
+        {"png", FIF_PNG, png, 0, 0, true},
+        {"jpeg header", FIF_JPEG, jpeg, FIF_LOAD_NOPIXELS, 0, false},
+    };
+    for (const SCase &c : cases) {
+        DecodeChild::SRequest r;
+        r.format = c.format;
+        r.path = c.path;
+        r.memory = c.format == FIF_JPEG ? &bytes : nullptr;
+        r.flags = c.flags;
+        r.bands = c.bands;
+        const DecodeChild::SOutcome outcome = DecodeChild::Decode(r);
+        ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded) << c.what;
+        EXPECT_EQ(outcome.banded, c.bands > 0) << c.what;
+        EXPECT_EQ(SharedPixels::Mapped(outcome.bitmap), c.pixels) << c.what;
+        EXPECT_EQ(SharedPixels::Count(), before + (c.pixels ? 1 : 0)) << c.what;
+        EXPECT_EQ(AnswerMappings(), c.pixels ? 1 : 0) << c.what << ": only the pixels' pages stay mapped";
+        if (c.pixels) {
+            FIBITMAP *theirs =
+                FreeImage_Load(FREE_IMAGE_FORMAT(c.format), QFile::encodeName(c.path).constData(), c.flags);
+            ExpectSame(outcome.bitmap, theirs, c.what);
+            // FreeImage's copy of such a bitmap is a bitmap of its own.
+            FIBITMAP *copy = FreeImage_Clone(outcome.bitmap);
+            ExpectSame(copy, theirs, std::string(c.what) + " (clone)");
+            EXPECT_FALSE(SharedPixels::Mapped(copy));
+            FreeImage_Unload(copy);
+            FreeImage_Unload(theirs);
+            BYTE *row = FreeImage_GetScanLine(outcome.bitmap, 7);
+            row[5] = BYTE(row[5] ^ 0xFF);
+            const BYTE written = row[5];
+            EXPECT_EQ(FreeImage_GetScanLine(outcome.bitmap, 7)[5], written) << c.what;
+        }
+        SharedPixels::Unload(outcome.bitmap);
+        EXPECT_EQ(SharedPixels::Count(), before) << c.what;
+        EXPECT_EQ(AnswerMappings(), 0) << c.what << ": the answer stays mapped after the unload";
+    }
+
+    // The loading road: the loader's decode, the exposure's conversion, and
+    // nothing of the answer after it.
+    {
+        CImageLoader loader;
+        loader.Enqueue(jpeg, true);
+        loader.Load();
+        ASSERT_EQ(loader.m_Bitmaps.size(), 1);
+        FIBITMAP *bitmap = loader.m_Bitmaps[0];
+        loader.m_Bitmaps[0] = nullptr;
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_TRUE(SharedPixels::Mapped(bitmap));
+        CExposure e;
+        ASSERT_TRUE(e.Load(jpeg, bitmap));
+        EXPECT_TRUE(e.Prepare(bitmap, -1.0f));
+    }
+    EXPECT_EQ(SharedPixels::Count(), before);
+    EXPECT_EQ(AnswerMappings(), 0);
 }
 
 namespace {
@@ -460,7 +601,7 @@ TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
     const QString tif = Save(rgb, FIF_TIFF, dir, "photo.tif");
     const QString png = Save(rgb, FIF_PNG, dir, "photo.png");
     const QString bmp = Save(rgb, FIF_BMP, dir, "photo.bmp");
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb);
     struct SCase {
         int format;
         QString path;
@@ -479,7 +620,7 @@ TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
         FIBITMAP *loaded = PictureFile::Load(c.format, c.path, c.flags);
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(FreeImage_GetWidth(loaded), 64u);
-        FreeImage_Unload(loaded);
+        SharedPixels::Unload(loaded);
         EXPECT_EQ(DecodeChild::DecoderStarts(), before + 1);
         if (c.exif) {
             CExposure opened;
@@ -506,12 +647,12 @@ TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
     // written again since is read again.
     FIBITMAP *again = PictureFile::Load(FIF_PNG, png, 0);
     ASSERT_NE(again, nullptr);
-    FreeImage_Unload(again);
+    SharedPixels::Unload(again);
     {
         FIBITMAP *other = MakeRGB24(8, 8, Texture);
         ASSERT_EQ(::unlink(QFile::encodeName(png).constData()), 0);
         Save(other, FIF_PNG, dir, "photo.png");
-        FreeImage_Unload(other);
+        SharedPixels::Unload(other);
     }
     EXPECT_EQ(PictureFile::TakeMetadata(png), nullptr);
 
@@ -578,7 +719,7 @@ TEST_F(DecodeChildTest, ASpareWaitsAndServesOneRequest)
 {
     FIBITMAP *good = MakeRGB24(16, 12, Texture);
     const QString png = Save(good, FIF_PNG, dir, "spare.png");
-    FreeImage_Unload(good);
+    SharedPixels::Unload(good);
 
     DecodeChild::PrepareSpare();
     std::vector<int> spare = WaitForSpare(-1);
@@ -586,7 +727,7 @@ TEST_F(DecodeChildTest, ASpareWaitsAndServesOneRequest)
     const int first = spare[0];
     DecodeChild::SOutcome outcome = DecodeFile(FIF_PNG, png, 0);
     ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded);
-    FreeImage_Unload(outcome.bitmap);
+    SharedPixels::Unload(outcome.bitmap);
     EXPECT_TRUE(Gone(first)) << "the decoder " << first << " lives on after its answer";
 
     spare = WaitForSpare(first);
@@ -597,7 +738,7 @@ TEST_F(DecodeChildTest, ASpareWaitsAndServesOneRequest)
     outcome = DecodeFile(FIF_PNG, png, 0);
     ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded);
     EXPECT_EQ(DecodeChild::DecoderStarts(), starts + 1);
-    FreeImage_Unload(outcome.bitmap);
+    SharedPixels::Unload(outcome.bitmap);
     EXPECT_TRUE(Gone(spare[0]));
     EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
 }
@@ -620,7 +761,7 @@ TEST_F(DecodeChildTest, ABusyMachineStillDecodesEveryGoodFile)
             {FIF_JPEG, Save(rgb, FIF_JPEG, dir, ("busy" + n + ".jpg").constData()), JPEG_ACCURATE | JPEG_EXIFROTATE});
         folder.push_back({FIF_PNG, Save(rgb, FIF_PNG, dir, ("busy" + n + ".png").constData()), 0});
         folder.push_back({FIF_TIFF, Save(rgb, FIF_TIFF, dir, ("busy" + n + ".tif").constData()), 0});
-        FreeImage_Unload(rgb);
+        SharedPixels::Unload(rgb);
     }
     std::vector<pid_t> busy;
     const long cores = std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN));
@@ -652,7 +793,7 @@ TEST_F(DecodeChildTest, ABusyMachineStillDecodesEveryGoodFile)
         if (loaded != nullptr) {
             EXPECT_GE(FreeImage_GetWidth(loaded), 1200u);
             EXPECT_EQ(FreeImage_GetHeight(loaded), 800u);
-            FreeImage_Unload(loaded);
+            SharedPixels::Unload(loaded);
         }
     }
     for (const auto &m : scope.sink.messages)

@@ -4,6 +4,7 @@
 #include "loading_fixture.h"
 
 #include "exposure/picturefile.h"
+#include "exposure/sharedpixels.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST_F(PictureFileRefusals, EachFailureNamesItsCauseOnce)
 {
     FIBITMAP *b = MakeRGB24(96, 64, Texture);
     const QByteArray jpeg = ReadAll(Save(b, FIF_JPEG, dir, "whole.jpg", JPEG_QUALITYGOOD));
-    FreeImage_Unload(b);
+    SharedPixels::Unload(b);
     ASSERT_GT(jpeg.size(), 1000);
     ASSERT_EQ(uchar(jpeg.at(jpeg.size() - 1)), 0xD9);
 
@@ -90,7 +91,7 @@ TEST_F(PictureFileRefusals, EachFailureNamesItsCauseOnce)
         if (c.message == nullptr) {
             ASSERT_NE(loaded, nullptr);
             EXPECT_EQ(FreeImage_GetWidth(loaded), 96u);
-            FreeImage_Unload(loaded);
+            SharedPixels::Unload(loaded);
             EXPECT_TRUE(errors.empty());
             EXPECT_FALSE(PictureFile::LastLoadReported());
             EXPECT_TRUE(PictureFile::LastLoadFailure().isEmpty());
@@ -98,7 +99,7 @@ TEST_F(PictureFileRefusals, EachFailureNamesItsCauseOnce)
         }
         EXPECT_EQ(loaded, nullptr);
         if (loaded)
-            FreeImage_Unload(loaded);
+            SharedPixels::Unload(loaded);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].text,
                   QString::fromLatin1(c.name) + ": Datei konnte nicht geladen werden. " + QString::fromUtf8(c.message));

@@ -7,6 +7,7 @@
 #include "exposure/picturefile.h"
 #include "exposure/picturelimits.h"
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 
@@ -305,12 +306,12 @@ TEST_F(ForeignFiles, EveryOrientationOfATiffAndAPngIsAppliedOnce)
         FIBITMAP *b = loader.m_Bitmaps.value(0);
         ExpectUpright(b, o, w, h);
         if (b != nullptr)
-            FreeImage_Unload(b);
+            SharedPixels::Unload(b);
     }
 
     // A PNG's eXIf chunk, as cameras and phones write it.
     const QString plain = Save(rgb, FIF_PNG, dir, "plain.png");
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb);
     Exiv2::ExifData exif;
     exif["Exif.Image.Orientation"] = uint16_t(6);
     Exiv2::Blob blob;
@@ -325,7 +326,7 @@ TEST_F(ForeignFiles, EveryOrientationOfATiffAndAPngIsAppliedOnce)
     loader.Load();
     ExpectUpright(loader.m_Bitmaps.value(0), 6, w, h);
     if (loader.m_Bitmaps.value(0) != nullptr)
-        FreeImage_Unload(loader.m_Bitmaps.value(0));
+        SharedPixels::Unload(loader.m_Bitmaps.value(0));
 }
 
 TEST_F(ForeignFiles, ExifValuesOfATiffAreExiv2sAndTheCaptureTimeIsSet)
@@ -333,7 +334,7 @@ TEST_F(ForeignFiles, ExifValuesOfATiffAreExiv2sAndTheCaptureTimeIsSet)
     FIBITMAP *rgb = MakeRGB24(8, 6, Coded);
     const QString tif = Save(rgb, FIF_TIFF, dir, "exif.tif");
     const QString jpg = Save(rgb, FIF_JPEG, dir, "exif.jpg");
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb);
     auto fill = [](Exiv2::ExifData &d) {
         d["Exif.Photo.FNumber"] = Exiv2::Rational(28, 5);
         d["Exif.Photo.ExposureTime"] = Exiv2::Rational(1, 800);
@@ -388,7 +389,7 @@ TEST_F(ForeignFiles, AResolutionWithoutUnitKeepsTheDefault)
         EXPECT_EQ(e.m_iSourceDPIValue, c.dpi) << c.unit << " " << c.resolution;
         EXPECT_EQ(e.m_iDestDPIValue, c.dpi);
     }
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb);
 }
 
 TEST_F(ForeignFiles, PfmRowsAreStoredBottomFirst)
@@ -408,7 +409,7 @@ TEST_F(ForeignFiles, PfmRowsAreStoredBottomFirst)
     EXPECT_EQ(top->blue, 1.0f);
     EXPECT_EQ(top->red, 0.0f);
     EXPECT_EQ(bottom->red, 1.0f);
-    FreeImage_Unload(b);
+    SharedPixels::Unload(b);
 }
 
 TEST_F(ForeignFiles, PicturesBeyondTheProjectLimitsAreRefusedWithTheirSize)
@@ -417,8 +418,8 @@ TEST_F(ForeignFiles, PicturesBeyondTheProjectLimitsAreRefusedWithTheirSize)
     FIBITMAP *fits = FreeImage_Allocate(int(PictureLimits::kMaxSide), 2, 24);
     const QString tooWide = Save(wide, FIF_PNG, dir, "wide.png");
     const QString ok = Save(fits, FIF_PNG, dir, "fits.png");
-    FreeImage_Unload(wide);
-    FreeImage_Unload(fits);
+    SharedPixels::Unload(wide);
+    SharedPixels::Unload(fits);
     SSinkScope scope;
     EXPECT_EQ(PictureFile::Load(FIF_PNG, tooWide, 0), nullptr);
     const auto errors = scope.sink.OfType(2);
@@ -429,7 +430,7 @@ TEST_F(ForeignFiles, PicturesBeyondTheProjectLimitsAreRefusedWithTheirSize)
     FIBITMAP *b = PictureFile::Load(FIF_PNG, ok, 0);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(b), PictureLimits::kMaxSide);
-    FreeImage_Unload(b);
+    SharedPixels::Unload(b);
     EXPECT_EQ(scope.sink.OfType(2).size(), 1u);
 }
 
@@ -484,7 +485,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     // A whole 8 x 8 JPEG whose frame header is changed to claim 12000 x 12000.
     FIBITMAP *tiny = MakeRGB24(8, 8, Coded);
     QFile jf(Save(tiny, FIF_JPEG, dir, "tiny.jpg"));
-    FreeImage_Unload(tiny);
+    SharedPixels::Unload(tiny);
     EXPECT_TRUE(jf.open(QIODevice::ReadOnly));
     QByteArray jpeg = jf.readAll();
     const qsizetype sof = jpeg.indexOf(QByteArray::fromHex("ffc0"));
@@ -497,9 +498,9 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     // never returns.
     FIBITMAP *rgb8 = MakeRGB24(64, 64, Coded);
     FIBITMAP *rgbf = FreeImage_ConvertToRGBF(rgb8);
-    FreeImage_Unload(rgb8);
+    SharedPixels::Unload(rgb8);
     QFile ef(Save(rgbf, FIF_EXR, dir, "whole.exr"));
-    FreeImage_Unload(rgbf);
+    SharedPixels::Unload(rgbf);
     EXPECT_TRUE(ef.open(QIODevice::ReadOnly));
     const QByteArray exr = ef.readAll();
     ASSERT_GT(exr.size(), 400);
@@ -633,7 +634,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         ASSERT_NE(b, nullptr) << w.name;
         EXPECT_EQ(FreeImage_GetWidth(b), 5u) << w.name;
         EXPECT_EQ(FreeImage_GetHeight(b), 3u) << w.name;
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
     }
     struct Written {
         const char *name;
@@ -651,7 +652,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         ASSERT_NE(b, nullptr) << w.name;
         EXPECT_EQ(FreeImage_GetWidth(b), 5u) << w.name;
         EXPECT_EQ(FreeImage_GetHeight(b), 3u) << w.name;
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
     }
     // The system's JPEG XR writer fails, so no whole file is at hand: a
     // directory of sound metadata passes the metadata check; it states no
@@ -669,7 +670,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
                 SSinkScope scope;
                 FIBITMAP *b = PictureFile::Load(FIF_JXR, path, 0);
                 if (b != nullptr)
-                    FreeImage_Unload(b);
+                    SharedPixels::Unload(b);
                 for (const auto &m : scope.sink.OfType(2))
                     if (m.text.contains(QString::fromUtf8("Ungültige Bildgröße")))
                         return 3;
@@ -685,11 +686,11 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         EXPECT_EQ(FreeImage_GetWidth(b), 5u) << runLength;
         EXPECT_EQ(FreeImage_GetHeight(b), 3u) << runLength;
         EXPECT_EQ(TopDown(b, 4, 2), Coded(4, 2)) << runLength;
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
     }
-    FreeImage_Unload(rgbFloat);
-    FreeImage_Unload(palette);
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgbFloat);
+    SharedPixels::Unload(palette);
+    SharedPixels::Unload(rgb);
 }
 
 // The program's own road: the type by the file's content, else by its
@@ -795,7 +796,7 @@ TEST_F(ForeignFiles, ADamagedExifSegmentIsLeftOutAndThePictureLoads)
     // bytes: FreeImage's EXIF reader walks off the end of it.
     FIBITMAP *rgb = MakeRGB24(8, 8, Coded);
     const QString plain = Save(rgb, FIF_JPEG, dir, "plain.jpg", JPEG_QUALITYBAD | JPEG_BASELINE);
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb);
     QFile in(plain);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     QByteArray jpeg = in.readAll();
@@ -815,7 +816,7 @@ TEST_F(ForeignFiles, ADamagedExifSegmentIsLeftOutAndThePictureLoads)
                 return 1;
             if (FreeImage_GetWidth(b) != 8 || FreeImage_GetHeight(b) != 8)
                 return 2;
-            FreeImage_Unload(b);
+            SharedPixels::Unload(b);
             // The metadata road reads the same file.
             CExposure e;
             e.SetFilePath(damaged);
@@ -836,7 +837,7 @@ TEST_F(ForeignFiles, ADamagedExifSegmentBehindStrayBytesOrCutOffIsLeftOut)
     // reach FreeImage's EXIF walk unless the check finds them too.
     FIBITMAP *rgb = MakeRGB24(8, 8, Coded);
     const QString plain = Save(rgb, FIF_JPEG, dir, "plain.jpg", JPEG_QUALITYBAD | JPEG_BASELINE);
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb);
     QFile in(plain);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const QByteArray jpeg = in.readAll();
@@ -867,7 +868,7 @@ TEST_F(ForeignFiles, ADamagedExifSegmentBehindStrayBytesOrCutOffIsLeftOut)
                 if (b != nullptr && (FreeImage_GetWidth(b) != 8 || FreeImage_GetHeight(b) != 8))
                     return 2;
                 if (b != nullptr)
-                    FreeImage_Unload(b);
+                    SharedPixels::Unload(b);
                 return 0;
             },
             200u << 20, 20, out, dir.filePath("err.txt"));
@@ -882,7 +883,7 @@ TEST_F(ForeignFiles, LibTiffWarningsGoThroughFreeImagesMessageHook)
 {
     FIBITMAP *rgb = MakeRGB24(4, 4, Coded);
     const QString tif = Save(rgb, FIF_TIFF, dir, "warn.tif");
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb);
     // An EXIF directory makes libtiff warn about tags it does not know.
     WriteExif(tif, [](Exiv2::ExifData &d) {
         d["Exif.Photo.ExposureTime"] = Exiv2::Rational(1, 100);
@@ -895,7 +896,7 @@ TEST_F(ForeignFiles, LibTiffWarningsGoThroughFreeImagesMessageHook)
             FIBITMAP *b = PictureFile::Load(FIF_TIFF, tif, 0);
             if (b == nullptr)
                 return 1;
-            FreeImage_Unload(b);
+            SharedPixels::Unload(b);
             return 0;
         },
         0, 20, out, err);

@@ -13,6 +13,7 @@
 
 #include "exposure/picturefile.h"
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 
@@ -376,7 +377,7 @@ EOutcome RunCase(const QString &path, bool whole, const SFormat &format)
     road.run();
     if (road.m_pResult != nullptr) {
         const unsigned w = FreeImage_GetWidth(road.m_pResult), h = FreeImage_GetHeight(road.m_pResult);
-        FreeImage_Unload(road.m_pResult);
+        SharedPixels::Unload(road.m_pResult);
         return whole && w == format.realW && h == format.realH ? eLoaded : eGarbage;
     }
     QString text;
@@ -575,7 +576,7 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
         FIBITMAP *source = w.fif == FIF_GIF || w.fif == FIF_XPM ? FreeImage_ColorQuantize(w.bitmap, FIQ_WUQUANT)
                                                                 : FreeImage_Clone(w.bitmap);
         const QString path = Save(source, w.fif, dir, w.name, w.flags);
-        FreeImage_Unload(source);
+        SharedPixels::Unload(source);
         ASSERT_GT(QFileInfo(path).size(), 0) << w.name;
         SSinkScope scope;
         FIBITMAP *b = PictureFile::Load(w.fif, path, 0);
@@ -584,10 +585,10 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
             continue;
         EXPECT_EQ(FreeImage_GetWidth(b), FreeImage_GetWidth(w.bitmap)) << w.name;
         EXPECT_EQ(FreeImage_GetHeight(b), FreeImage_GetHeight(w.bitmap)) << w.name;
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
     }
     for (FIBITMAP *b : {small, mid, flat, smallF, flatF, flatBits, smallBits, smallIcon, smallIcon32})
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
 
     // Formats FreeImage does not write, made by hand as their readers take them.
     const QByteArray pcxRow = QByteArray::fromHex("c3ff"); // three bytes of 0xff in one run
@@ -659,7 +660,7 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
             continue;
         EXPECT_EQ(FreeImage_GetWidth(b), m.w) << m.name;
         EXPECT_EQ(FreeImage_GetHeight(b), m.h) << m.name;
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "exposure/exposure.h"
 #include "helper/helper_services.h"
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 
@@ -50,11 +51,11 @@ TEST_F(Loader, LoadsInQueueOrderAndReportsFilesThatAreNoPictures)
     const QString tif = Save(rgb, FIF_TIFF, dir, "a.tif");
     FIBITMAP *grey = FreeImage_ConvertToGreyscale(rgb);
     const QString png = Save(grey, FIF_PNG, dir, "b.png");
-    FreeImage_Unload(grey);
+    SharedPixels::Unload(grey);
     FIBITMAP *rgb16 = FreeImage_ConvertToRGB16(rgb);
     const QString tif16 = Save(rgb16, FIF_TIFF, dir, "c16.tif");
-    FreeImage_Unload(rgb16);
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb16);
+    SharedPixels::Unload(rgb);
     // A text file with a picture's extension reaches FreeImage, which fails
     // to read it (null, and the reader says it is no picture); one without
     // such an extension is not a picture at all (null and the loader's
@@ -115,7 +116,7 @@ TEST_F(Loader, LoadsInQueueOrderAndReportsFilesThatAreNoPictures)
     EXPECT_EQ(loader.m_Bitmaps[6], nullptr);
     EXPECT_EQ(loader.m_Values[5], -1.0f);
     for (int i : {0, 2, 3})
-        FreeImage_Unload(loader.m_Bitmaps[i]);
+        SharedPixels::Unload(loader.m_Bitmaps[i]);
 }
 
 TEST_F(Loader, EmptyQueuePostsOnlyTheOpening)
@@ -137,7 +138,7 @@ TEST_F(Loader, ExifOrientationSixTurnsAJpegClockwiseExactlyOnce)
     SExifFields exif;
     exif.orientation = 6;
     const QString jpg = SaveJpegWithExif(rgb, exif, dir, "turned.jpg");
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb);
 
     CImageLoader loader;
     loader.Enqueue(jpg, true);
@@ -153,7 +154,7 @@ TEST_F(Loader, ExifOrientationSixTurnsAJpegClockwiseExactlyOnce)
     // The main window's rotation of the result leaves it alone.
     FIBITMAP *again = Helper::MainWindowOrDefault().RotateFreeImageByExifOrientation(b);
     EXPECT_EQ(again, b);
-    FreeImage_Unload(again);
+    SharedPixels::Unload(again);
 }
 
 TEST_F(Loader, RotationFollowsTheExifStandardForEveryOrientation)
@@ -181,7 +182,7 @@ TEST_F(Loader, RotationFollowsTheExifStandardForEveryOrientation)
                 got.push_back((PixelTopDown(r, x, y) >> 16) / 40);
         EXPECT_EQ(got, c.upright) << "orientation " << c.orientation;
         EXPECT_EQ(Helper::ExifOrientation(r), 1);
-        FreeImage_Unload(r);
+        SharedPixels::Unload(r);
     }
 }
 
@@ -304,7 +305,7 @@ void Release(const SLoaderRun &r)
 {
     for (FIBITMAP *b : r.bitmaps)
         if (b != nullptr && b != CLoadThread::CheckedMarker())
-            FreeImage_Unload(b);
+            SharedPixels::Unload(b);
 }
 
 } // namespace
@@ -356,7 +357,7 @@ TEST_F(Loader, ARawFileCarriesTheLuminanceOfItsPreview)
     ASSERT_EQ(r.values.size(), 3);
     FIBITMAP *preview = MakeRGB24(8, 8, [](unsigned, unsigned) { return 0x808080u; });
     const std::vector<unsigned short> rgb = ToRGB48(preview);
-    FreeImage_Unload(preview);
+    SharedPixels::Unload(preview);
     EXPECT_EQ(r.values[0], -1.0f);
     EXPECT_EQ(r.values[1], MP_UI_GetAverageLuminance(rgb.data(), 8.0f, 8.0f));
     EXPECT_GT(r.values[1], 0.4f);
@@ -475,7 +476,7 @@ TEST(CImageLoaderTest, ALongLoadNotStoppedEndsWithItsPicture)
         ASSERT_EQ(loader.m_Bitmaps.size(), 1);
         EXPECT_NE(loader.m_Bitmaps[0], nullptr);
         if (loader.m_Bitmaps[0])
-            FreeImage_Unload(loader.m_Bitmaps[0]);
+            SharedPixels::Unload(loader.m_Bitmaps[0]);
     }
     releaser.join();
     EXPECT_EQ(sink.offers.load(), 1);

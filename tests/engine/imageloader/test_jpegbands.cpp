@@ -6,6 +6,7 @@
 
 #include "exposure/jpegbands.h"
 #include "exposure/picturefile.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 
@@ -197,7 +198,7 @@ protected:
     {
         FIBITMAP *b = MakeRGB24(w, h, Noisy);
         const QByteArray bytes = ReadAll(Save(b, FIF_JPEG, dir, name, flags));
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
         return bytes;
     }
 };
@@ -229,7 +230,7 @@ TEST_F(JpegBandsTest, BandsGiveFreeImagesBitmap)
         AddExtras(b);
         const SExifFields exif = PhotoExif();
         cases.push_back({"EXIF, ICC, resolution, comment", ReadAll(SaveJpegWithExif(b, exif, dir, "extras.jpg"))});
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
     }
     for (const SCase &c : cases) {
         ASSERT_FALSE(c.jpeg.isEmpty()) << c.what;
@@ -238,9 +239,9 @@ TEST_F(JpegBandsTest, BandsGiveFreeImagesBitmap)
             FIBITMAP *ours = JpegBands::Decode(c.jpeg, kDocumentFlags, bands);
             ExpectSameBitmap(ours, theirs, (std::string(c.what) + ", " + std::to_string(bands) + " bands").c_str());
             if (ours)
-                FreeImage_Unload(ours);
+                SharedPixels::Unload(ours);
         }
-        FreeImage_Unload(theirs);
+        SharedPixels::Unload(theirs);
     }
 }
 
@@ -256,14 +257,14 @@ TEST_F(JpegBandsTest, OtherFilesAreLeftToFreeImage)
         damaged[i] = char(0xFF);
     FIBITMAP *colour = MakeRGB24(300, 300, Noisy);
     FIBITMAP *grey = FreeImage_ConvertToGreyscale(colour);
-    FreeImage_Unload(colour);
+    SharedPixels::Unload(colour);
     const QByteArray greyJpeg = ReadAll(Save(grey, FIF_JPEG, dir, "grey.jpg"));
-    FreeImage_Unload(grey);
+    SharedPixels::Unload(grey);
     FIBITMAP *turned = MakeRGB24(320, 240, Noisy);
     SExifFields six;
     six.orientation = 6;
     const QByteArray turnedJpeg = ReadAll(SaveJpegWithExif(turned, six, dir, "turned.jpg"));
-    FreeImage_Unload(turned);
+    SharedPixels::Unload(turned);
     const QByteArray plain = Saved(400, 300, JPEG_QUALITYGOOD, "plain.jpg");
     const struct {
         const char *what;
@@ -287,12 +288,12 @@ TEST_F(JpegBandsTest, OtherFilesAreLeftToFreeImage)
     FIBITMAP *ok = JpegBands::Decode(plain, kDocumentFlags, 4);
     EXPECT_NE(ok, nullptr);
     if (ok)
-        FreeImage_Unload(ok);
+        SharedPixels::Unload(ok);
     for (const auto &c : cases) {
         FIBITMAP *b = JpegBands::Decode(c.jpeg, c.flags, c.bands);
         EXPECT_EQ(b, nullptr) << c.what;
         if (b)
-            FreeImage_Unload(b);
+            SharedPixels::Unload(b);
     }
 }
 
@@ -303,7 +304,7 @@ TEST_F(JpegBandsTest, TheLoaderDecodesAnOpenedPhotoInBands)
 {
     FIBITMAP *b = MakeRGB24(640, 480, Noisy);
     const QString path = Save(b, FIF_JPEG, dir, "photo.jpg", JPEG_QUALITYGOOD);
-    FreeImage_Unload(b);
+    SharedPixels::Unload(b);
     const int threads = MP_UI_GetIdealThreadCount();
     MP_UI_SetIdealThreadCount(4);
     const int before = JpegBands::DecodedCount();
@@ -321,7 +322,7 @@ TEST_F(JpegBandsTest, TheLoaderDecodesAnOpenedPhotoInBands)
     MP_UI_SetIdealThreadCount(threads);
     for (FIBITMAP *x : {ours, theirs, inBatch})
         if (x)
-            FreeImage_Unload(x);
+            SharedPixels::Unload(x);
 }
 
 namespace {
@@ -403,12 +404,12 @@ TEST_F(JpegBandsTest, EncodeWritesFreeImagesBytes)
         const SExifFields exif = PhotoExif();
         FIBITMAP *source = MakeRGB24(450, 270, Noisy);
         FIBITMAP *b = FreeImageLoad(ReadAll(SaveJpegWithExif(source, exif, dir, "exif.jpg")), kDocumentFlags);
-        FreeImage_Unload(source);
+        SharedPixels::Unload(source);
         ASSERT_NE(b, nullptr);
         AddExtras(b);
         FIBITMAP *thumbnail = MakeRGB24(120, 72, Noisy);
         FreeImage_SetThumbnail(b, thumbnail);
-        FreeImage_Unload(thumbnail);
+        SharedPixels::Unload(thumbnail);
         ASSERT_GT(Metadata(b).size(), 3u);
         cases.push_back({"EXIF, ICC, resolution, comment, thumbnail", b, 90});
     }
@@ -429,7 +430,7 @@ TEST_F(JpegBandsTest, EncodeWritesFreeImagesBytes)
         ExpectSameBitmap(a, b, (c.what + ", read back").c_str());
         for (FIBITMAP *x : {a, b, c.bitmap})
             if (x)
-                FreeImage_Unload(x);
+                SharedPixels::Unload(x);
     }
 }
 
@@ -466,5 +467,5 @@ TEST_F(JpegBandsTest, EncodeLeavesOtherFilesToFreeImage)
         EXPECT_FALSE(written) << c.what;
     }
     for (FIBITMAP *x : {colour, grey, rgba, low})
-        FreeImage_Unload(x);
+        SharedPixels::Unload(x);
 }

@@ -13,6 +13,7 @@
 #include "loading_fixture.h"
 
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
 #include "exposure/exposure.h"
@@ -134,7 +135,7 @@ TEST_F(RawDng, TheLoaderDevelopsTheBayerPlaneLikeAPlainDemosaicAndMatrix)
         ASSERT_EQ(int(FreeImage_GetWidth(loaded.bitmap)), w);
         ASSERT_EQ(int(FreeImage_GetHeight(loaded.bitmap)), h);
         const std::vector<unsigned short> rgb = ToRGB48(loaded.bitmap);
-        FreeImage_Unload(loaded.bitmap);
+        SharedPixels::Unload(loaded.bitmap);
 
         int checked = 0, wrong = 0;
         double worst = 0.0;
@@ -208,7 +209,7 @@ float PreviewLuminanceOf(const QString &path)
     const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
     std::vector<unsigned short> buffer(std::size_t(w) * h * 3);
     const bool ok = CExposure::own_FreeImage_ConvertToRGB16(preview, buffer.data(), false);
-    FreeImage_Unload(preview);
+    SharedPixels::Unload(preview);
     return ok ? MP_UI_GetAverageLuminance(buffer.data(), float(w), float(h)) : -3.0f;
 }
 
@@ -265,7 +266,7 @@ TEST_F(RawDng, AFileWithoutEmbeddedPreviewIsDevelopedOnceAndKeepsItsPreviewBrigh
         const SLoaded loaded = LoadThroughLoader(path);
         Helper::SetMainWindowServices(nullptr);
         ASSERT_NE(loaded.bitmap, nullptr);
-        FreeImage_Unload(loaded.bitmap);
+        SharedPixels::Unload(loaded.bitmap);
 
         EXPECT_EQ(loaded.value, want);
         EXPECT_EQ(services.loads, std::vector<int>{RAW_DEFAULT}) << "one development, no preview load";
@@ -289,7 +290,7 @@ TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
     FIBITMAP *preview = FreeImage_Load(FIF_RAW, QFile::encodeName(path).constData(), RAW_PREVIEW);
     ASSERT_NE(preview, nullptr);
     ASSERT_EQ(FreeImage_GetWidth(preview), 32u) << "the reader takes the embedded preview";
-    FreeImage_Unload(preview);
+    SharedPixels::Unload(preview);
     const float want = PreviewLuminanceOf(path);
     EXPECT_NEAR(want, 230.0 / 255.0, 0.01);
 
@@ -299,7 +300,7 @@ TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
     Helper::SetMainWindowServices(nullptr);
     ASSERT_NE(loaded.bitmap, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(loaded.bitmap), unsigned(kWidth));
-    FreeImage_Unload(loaded.bitmap);
+    SharedPixels::Unload(loaded.bitmap);
     EXPECT_EQ(loaded.value, want);
     EXPECT_EQ(services.loads, (std::vector<int>{RAW_PREVIEW, RAW_DEFAULT}));
 }
@@ -368,7 +369,7 @@ TEST_F(RawDng, AnOpenDevelopsOnceAndReadsTheMetadataWithoutDeveloping)
         const int reads = PictureFile::RawPixelReads();
         const SLoaded loaded = LoadThroughLoader(path);
         ASSERT_NE(loaded.bitmap, nullptr);
-        FreeImage_Unload(loaded.bitmap);
+        SharedPixels::Unload(loaded.bitmap);
         EXPECT_EQ(PictureFile::RawPixelReads() - reads, c.pixelReads) << "the open";
         EXPECT_EQ(MetadataOf(path, nullptr), before);
         EXPECT_EQ(PictureFile::RawPixelReads() - reads, c.pixelReads) << "the metadata develops nothing";

@@ -14,6 +14,7 @@
 #include "exposure/decodechild.h"
 #include "exposure/picturefile.h"
 #include "imageloader/imageloader.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 
@@ -361,11 +362,11 @@ TEST(WholePictures, IntactPicturesOpenAsFreeImageGivesThemInProcess)
         EXPECT_TRUE(scope.sink.OfType(2).empty()) << scope.sink.OfType(2)[0].text.toStdString();
         ASSERT_NE(loaded, nullptr);
         EXPECT_TRUE(SamePicture(loaded, inProcess));
-        FreeImage_Unload(loaded);
-        FreeImage_Unload(inProcess);
+        SharedPixels::Unload(loaded);
+        SharedPixels::Unload(inProcess);
     }
-    FreeImage_Unload(texture);
-    FreeImage_Unload(flat);
+    SharedPixels::Unload(texture);
+    SharedPixels::Unload(flat);
 }
 
 namespace {
@@ -401,14 +402,14 @@ TEST(WholePictures, AValidTiffSaysNothing)
             row[x] = FIRGB16{WORD(x * 1000), WORD(y * 1300), WORD((x ^ y) * 900)};
     }
     const QString path = Save(rgb16, FIF_TIFF, dir, "sixteen.tif", TIFF_DEFAULT);
-    FreeImage_Unload(rgb16);
+    SharedPixels::Unload(rgb16);
     g_FreeImageMessages.clear();
     FreeImage_SetOutputMessage(RecordFreeImageMessage);
     FIBITMAP *loaded = PictureFile::Load(FIF_TIFF, path, 0);
     FreeImage_SetOutputMessage(nullptr);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(FreeImage_GetImageType(loaded), FIT_RGB16);
-    FreeImage_Unload(loaded);
+    SharedPixels::Unload(loaded);
     EXPECT_TRUE(g_FreeImageMessages.empty())
         << g_FreeImageMessages.size()
         << " messages, the first: " << (g_FreeImageMessages.empty() ? "" : g_FreeImageMessages[0]);
@@ -443,7 +444,7 @@ TEST(WholePictures, FreeImagesAllocationStoppedByTheCapIsOutOfMemory)
     QTemporaryDir dir;
     FIBITMAP *flat = MakeRGB24(6000, 6000, Flat); // a bitmap of 108 MB
     const QString path = Save(flat, FIF_PNG, dir, "flat.png", PNG_Z_BEST_SPEED);
-    FreeImage_Unload(flat);
+    SharedPixels::Unload(flat);
     DecodeChild::SRequest request;
     request.format = FIF_PNG;
     request.path = path;
@@ -452,7 +453,7 @@ TEST(WholePictures, FreeImagesAllocationStoppedByTheCapIsOutOfMemory)
     EXPECT_EQ(outcome.status, DecodeChild::EStatus::OutOfMemory);
     EXPECT_EQ(outcome.bitmap, nullptr);
     if (outcome.bitmap != nullptr)
-        FreeImage_Unload(outcome.bitmap);
+        SharedPixels::Unload(outcome.bitmap);
 }
 
 
@@ -482,7 +483,7 @@ TEST(WholePictures, AFileThatPassesEveryCheckAndAbortsTheDecoderLeavesTheWindowU
     if (pid == 0) {
         if (std::freopen("/dev/null", "w", stderr) == nullptr)
             _exit(90);
-        FreeImage_Unload(FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0));
+        SharedPixels::Unload(FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0));
         _exit(0);
     }
     int status = 0;

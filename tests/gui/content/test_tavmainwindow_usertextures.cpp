@@ -15,6 +15,7 @@
 #include "content/cusertexturetile.h"
 #include "exposure/exposure.h"
 #include "services/tavmessagebox.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 
@@ -275,7 +276,7 @@ TEST_F(UserTextures, SavedPictureHoldsTheTexturePixels)
         ASSERT_EQ(int(FreeImage_GetHeight(bitmap)), kSide);
         std::vector<unsigned short> back(expected.size());
         ASSERT_TRUE(CExposure::own_FreeImage_ConvertToRGB16(bitmap, back.data(), false));
-        FreeImage_Unload(bitmap);
+        SharedPixels::Unload(bitmap);
         // The 8-bit values survive either depth; the 16-bit file holds the
         // full-range values the writer was given.
         std::size_t differ = 0;

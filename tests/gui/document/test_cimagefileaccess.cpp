@@ -2,6 +2,7 @@
 #include "document/cimagewriter.h"
 
 #include "helper/helper_services.h"
+#include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
 #include <exiv2/exiv2.hpp>
@@ -96,7 +97,7 @@ QRgb Pixel(FIBITMAP *b, int x, int y)
     FIBITMAP *rgb = FreeImage_ConvertTo24Bits(b);
     RGBQUAD q{};
     FreeImage_GetPixelColor(rgb, x, FreeImage_GetHeight(rgb) - 1 - y, &q);
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb);
     return qRgb(q.rgbRed, q.rgbGreen, q.rgbBlue);
 }
 
@@ -147,8 +148,8 @@ TEST(CImageFileAccess, ExifOrientationMatchesFreeImage)
         // Upright now: nothing downstream may turn them again.
         EXPECT_EQ(Helper::ExifOrientation(fromJpg), 1);
         EXPECT_EQ(Helper::ExifOrientation(fromTif), 1);
-        FreeImage_Unload(fromJpg);
-        FreeImage_Unload(fromTif);
-        FreeImage_Unload(oracle);
+        SharedPixels::Unload(fromJpg);
+        SharedPixels::Unload(fromTif);
+        SharedPixels::Unload(oracle);
     }
 }

@@ -12,6 +12,7 @@
 #include "services/tavprogressthread.h"
 #include "services/tavprogresswindow.h"
 #include "tavslider.h"
+#include "exposure/sharedpixels.h"
 
 #include "exposure/decodechild.h"
 #include "exposure/exposure.h"
@@ -188,7 +189,7 @@ TEST(TavMainWindowLivePreview, OpeningAPhotoStartsOneDecoder)
     }
     const QString jpeg = s.dir.path() + "/photo.jpg";
     ASSERT_TRUE(FreeImage_Save(FIF_JPEG, rgb, QFile::encodeName(jpeg).constData(), JPEG_QUALITYGOOD));
-    FreeImage_Unload(rgb);
+    SharedPixels::Unload(rgb);
     for (const QString &path : {jpeg, WritePicture(s.dir, 2400, 1600)}) {
         SCOPED_TRACE(path.toStdString());
         COptions::getInstance()->m_bPreviewMode = false;

@@ -7,6 +7,7 @@
 
 #include "app_test_util.h"
 #include "loading_fixture.h"
+#include "exposure/sharedpixels.h"
 
 #include "document/csafefilewriter.h"
 
@@ -97,7 +98,7 @@ void WriteJpeg(const QString &path, int w, int h, int seed = 0)
         }
     }
     ASSERT_TRUE(FreeImage_Save(FIF_JPEG, bmp, QFile::encodeName(path).constData(), 90)) << path.toStdString();
-    FreeImage_Unload(bmp);
+    SharedPixels::Unload(bmp);
 }
 
 void WriteBytes(const QString &path, const QByteArray &bytes)
@@ -548,7 +549,7 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(out), 640u + 88u);
     EXPECT_EQ(FreeImage_GetHeight(out), 520u);
-    FreeImage_Unload(out);
+    SharedPixels::Unload(out);
     EXPECT_EQ(batch->m_pStatusLabel->text(),
               QString("Stapelverarbeitung beendet: 12 gespeichert, 0 fehlgeschlagen, 0 übersprungen"));
     // The window is back at its defaults, ready for the next folder.
@@ -872,7 +873,7 @@ TEST_F(BatchWindowTest, FloatRunWritesTif32AsTif)
     }
     EXPECT_TRUE(finite);
     EXPECT_GT(hi - lo, 0.1f);
-    FreeImage_Unload(out);
+    SharedPixels::Unload(out);
 }
 
 // The browser road: a double click on a preview closes the window with that
@@ -1000,7 +1001,7 @@ void WritePng16(const QString &path, int w, int h, int seed, std::vector<unsigne
         }
     }
     ASSERT_TRUE(FreeImage_Save(FIF_PNG, bmp, QFile::encodeName(path).constData(), PNG_DEFAULT)) << path.toStdString();
-    FreeImage_Unload(bmp);
+    SharedPixels::Unload(bmp);
 }
 
 // The pixels of a 16-bit RGB file, top row first; empty when it is no such file.
@@ -1239,7 +1240,7 @@ TEST_F(BatchWindowTest, ResultsOfASubfolderGoIntoTheTargetAndTakeNoNameOfAnother
         FIBITMAP *out = FreeImage_Load(FIF_JPEG, QFile::encodeName(top + "/" + r.name).constData(), 0);
         ASSERT_NE(out, nullptr) << r.name;
         EXPECT_EQ(FreeImage_GetWidth(out), r.width) << r.name;
-        FreeImage_Unload(out);
+        SharedPixels::Unload(out);
     }
     expected.sort();
     EXPECT_EQ(QDir(top).entryList(QDir::Files, QDir::Name), expected);
@@ -1543,7 +1544,7 @@ TEST_F(BatchWindowTest, ALightSourceChosenForRawDoesNotTintTheBatch)
             }
         }
         ASSERT_TRUE(FreeImage_Save(FIF_JPEG, bmp, QFile::encodeName(photo).constData(), 95));
-        FreeImage_Unload(bmp);
+        SharedPixels::Unload(bmp);
     }
     auto mean = [](const QString &path, double *rgb) {
         FIBITMAP *b = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), 0);
@@ -1560,7 +1561,7 @@ TEST_F(BatchWindowTest, ALightSourceChosenForRawDoesNotTintTheBatch)
         }
         for (int c = 0; c < 3; ++c)
             rgb[c] = sum[c] / double(w * h);
-        FreeImage_Unload(b);
+        SharedPixels::Unload(b);
     };
     double in[3];
     mean(photo, in);
@@ -1747,7 +1748,7 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
     turned.orientation = 6; // shown a quarter turn clockwise
     loadtest::SaveJpegWithExif(quarter, upright, src, "q_upright.jpg");
     loadtest::SaveJpegWithExif(quarter, turned, src, "q_turned.jpg");
-    FreeImage_Unload(quarter);
+    SharedPixels::Unload(quarter);
     QFile::remove(src.path() + "/q_upright.jpg.plain.jpg"); // the helper's plain JPEG beside each
     QFile::remove(src.path() + "/q_turned.jpg.plain.jpg");
     WriteJpeg(src.path() + "/small.jpg", 640, 520, 5); // too small to be reduced: read as it is
@@ -1809,7 +1810,7 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
         FIBITMAP *full = FreeImage_Load(FIF_JPEG, QFile::encodeName(src.path() + "/p1.jpg").constData(), JPEG_FAST);
         ASSERT_NE(full, nullptr);
         std::vector<unsigned short> picture = loadtest::ToRGB48(full);
-        FreeImage_Unload(full);
+        SharedPixels::Unload(full);
         std::vector<unsigned short> preview(std::size_t(e->m_uiPreviewWidth) * e->m_uiPreviewHeight * 3);
         MP_UI_zoomPreviewPicture(picture.data(), preview.data(), float(e->m_uiPreviewWidth),
                                  float(e->m_uiPreviewHeight), float(e->m_uiPreviewWidth), float(w), float(h), 0.0f,
@@ -1845,7 +1846,7 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
         ASSERT_NE(out, nullptr) << c.title;
         EXPECT_EQ(FreeImage_GetWidth(out), c.w) << c.title;
         EXPECT_EQ(FreeImage_GetHeight(out), c.h) << c.title;
-        FreeImage_Unload(out);
+        SharedPixels::Unload(out);
     }
 }
 

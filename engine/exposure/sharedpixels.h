@@ -1,0 +1,28 @@
+#pragma once
+// Bitmaps whose pixels are the decoding process's answer itself: the memory
+// file the decoder wrote them into, mapped here (privately: a write to the
+// pixels stays in this process), with a FreeImage bitmap over the mapping
+// instead of a copy. FreeImage cannot free such pixels; the mapping lives
+// until the bitmap is unloaded through Unload, which every owner of a
+// decoded bitmap uses in place of FreeImage_Unload (it unloads any other
+// bitmap as FreeImage_Unload does).
+#include <cstddef>
+
+struct FIBITMAP;
+
+namespace SharedPixels {
+
+// Takes over the mapping [address, address + length) that holds the
+// bitmap's pixels: it is unmapped when the bitmap is unloaded.
+void Adopt(FIBITMAP *bitmap, void *address, std::size_t length);
+
+// Unloads the bitmap (null: nothing) and gives its mapping back.
+void Unload(FIBITMAP *bitmap);
+
+// Whether the bitmap's pixels lie in a mapping taken over by Adopt.
+bool Mapped(const FIBITMAP *bitmap);
+
+// How many such mappings are held now.
+std::size_t Count();
+
+} // namespace SharedPixels
