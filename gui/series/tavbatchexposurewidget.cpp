@@ -334,6 +334,11 @@ void TavBatchExposureWidget::CalculateHDR()
         g_pTavOperatorDockWidget->GetParameterValues(&m_pBatchSeries->m_fOperatorParams[0][0]);
     }
     m_pBatchSeries->HDR(false, true);
+    // The merge made the series' full-size picture beside its preview; the
+    // list shows the preview alone, and a picture of every listed series
+    // kept (filled, below the size handed back as untouched pages) made the
+    // listing's memory grow with the number of files.
+    m_pBatchSeries->RemoveFullSizeBuffer();
 }
 
 void TavBatchExposureWidget::CalculatePP()

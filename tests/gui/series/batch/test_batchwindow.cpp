@@ -1784,6 +1784,10 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
         ASSERT_EQ(s->NumExposures(), 1);
         exposures[s->title()] = s->m_pBatchSeries->GetExposures()[0];
         EXPECT_FALSE(s->m_pPreviewLabel->pixmap().isNull()) << s->title().toStdString();
+        // Nor a merged picture of the series at full size: the list shows
+        // its preview alone (kept per series, it made the listing's memory
+        // grow by a full picture per file).
+        EXPECT_EQ(s->m_pBatchSeries->m_pusBuffer, nullptr) << s->title().toStdString();
     }
     const struct {
         const char *title;
