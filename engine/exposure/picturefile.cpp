@@ -1265,6 +1265,35 @@ FIBITMAP *TakeMetadata(const QString &path)
     return nullptr;
 }
 
+FIBITMAP *CopyMetadata(const QString &path)
+{
+    struct stat id;
+    if (!FileIdentity(path, &id))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_KeptMutex);
+    for (auto it = g_Kept.begin(); it != g_Kept.end(); ++it) {
+        if (it->path != path)
+            continue;
+        if (!SameFile(it->id, id)) {
+            FreeImage_Unload(it->metadata);
+            g_Kept.erase(it);
+            return nullptr;
+        }
+        FIBITMAP *copy =
+            FreeImage_AllocateHeaderT(TRUE, FreeImage_GetImageType(it->metadata), int(FreeImage_GetWidth(it->metadata)),
+                                      int(FreeImage_GetHeight(it->metadata)), int(FreeImage_GetBPP(it->metadata)),
+                                      FreeImage_GetRedMask(it->metadata), FreeImage_GetGreenMask(it->metadata),
+                                      FreeImage_GetBlueMask(it->metadata));
+        if (copy == nullptr)
+            return nullptr;
+        FreeImage_CloneMetadata(copy, it->metadata);
+        FreeImage_SetDotsPerMeterX(copy, FreeImage_GetDotsPerMeterX(it->metadata));
+        FreeImage_SetDotsPerMeterY(copy, FreeImage_GetDotsPerMeterY(it->metadata));
+        return copy;
+    }
+    return nullptr;
+}
+
 int RawPixelReads() { return g_iRawPixelReads.load(); }
 
 int RawMetadataFlags()
