@@ -6,7 +6,7 @@
 // shell loop would run it, at 8 threads. Both report files per minute. The
 // run in a child process of its own also reports its peak resident memory
 // (VmHWM), which no earlier case inflates, and the peak of its whole process
-// tree (the child and its decoders, their resident sizes added up), and the
+// tree (the child and its decoders, their proportional sizes added up), and the
 // child starts with the program's allocator settings.
 #include "bench_librarystart.h"
 #include "series/tavbatchwindow.h"
@@ -196,9 +196,9 @@ long PeakResidentKb()
     return -1;
 }
 
-// The resident size in kB of the process `root` and every process below it
-// now, added up (shared pages counted in each): an upper bound of what the
-// tree holds.
+// The memory of the process `root` and every process below it now, in kB:
+// their proportional set sizes (a page shared by k of them counted 1/k in
+// each) added up, the resident size where that cannot be read.
 long TreeResidentKb(qint64 root)
 {
     QHash<qint64, qint64> parent;
@@ -224,8 +224,15 @@ long TreeResidentKb(qint64 root)
         qint64 p = it.key();
         for (int depth = 0; depth < 16 && p > 1 && p != root; ++depth)
             p = parent.value(p, 0);
-        if (p == root)
-            sum += it.value();
+        if (p != root)
+            continue;
+        long kb = it.value();
+        QFile rollup(QString("/proc/%1/smaps_rollup").arg(it.key()));
+        if (rollup.open(QIODevice::ReadOnly))
+            for (const QByteArray &l : rollup.readAll().split('\n'))
+                if (l.startsWith("Pss:"))
+                    kb = l.mid(4).trimmed().split(' ').value(0).toLong();
+        sum += kb;
     }
     return sum;
 }

@@ -1229,9 +1229,20 @@ bool StatedSize(int format, const QString &path, uint64_t *width, uint64_t *heig
     uint64_t w = 0, h = 0;
     if (format == FIF_JPEG) {
         QFile f(path);
-        // The frame header follows the metadata segments, each at most 64 KB.
-        if (!f.open(QIODevice::ReadOnly) || !JpegFrameSize(f.read(qint64(4) << 20), &w, &h))
+        if (!f.open(QIODevice::ReadOnly))
             return false;
+        // The frame header follows the metadata segments, each at most 64 KB,
+        // and is found in the first of them mostly: read as far as needed,
+        // 4 MB at most (a listing reads many files at once).
+        QByteArray head;
+        for (qint64 want = qint64(64) << 10;; want *= 4) {
+            want = std::min(want, qint64(4) << 20);
+            head += f.read(want - head.size());
+            if (JpegFrameSize(head, &w, &h))
+                break;
+            if (head.size() < want || want >= (qint64(4) << 20))
+                return false;
+        }
     } else {
         bool deferred = false;
         const SHeader header = ReadHeader(format, path, nullptr, 0, &deferred);

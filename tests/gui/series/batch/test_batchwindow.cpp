@@ -1788,6 +1788,21 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
         // its preview alone (kept per series, it made the listing's memory
         // grow by a full picture per file).
         EXPECT_EQ(s->m_pBatchSeries->m_pusBuffer, nullptr) << s->title().toStdString();
+        // Nor its merged 16-bit preview: the list shows the processed
+        // preview's pixmap, and a thumbnail the small picture it paints.
+        EXPECT_EQ(s->m_pBatchSeries->m_pusPreviewBuffer, nullptr) << s->title().toStdString();
+        const QPixmap thumbnail = s->m_ExposureLabels[0]->pixmap();
+        EXPECT_FALSE(thumbnail.isNull());
+        EXPECT_LE(thumbnail.width(), s->m_ExposureLabels[0]->width()) << s->title().toStdString();
+        EXPECT_LE(thumbnail.height(), s->m_ExposureLabels[0]->height()) << s->title().toStdString();
+        // The hover preview still shows the exposure's preview at its size.
+        CExposure *e = s->m_pBatchSeries->GetExposures()[0];
+        emit s->m_ExposureLabels[0]->entered();
+        ASSERT_NE(TavBatchWindow::s_pPreviewLabel, nullptr);
+        EXPECT_EQ(TavBatchWindow::s_pPreviewLabel->pixmap().size(),
+                  e->CreatePixmap(int(e->m_uiPreviewWidth), int(e->m_uiPreviewHeight)).size())
+            << s->title().toStdString();
+        emit s->m_ExposureLabels[0]->left();
     }
     const struct {
         const char *title;
