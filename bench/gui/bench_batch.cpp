@@ -1,11 +1,13 @@
 // The batch road as a photographer uses it: twelve 24-megapixel JPEGs
-// (6000 x 4000) listed in the batch window, sharpened with the window's
-// sharpening and preset and saved as JPEGs into another folder, end to end
-// with the library at 8 threads; beside it `vips sharpen` over the same
-// files, one process per file as a shell loop would run it, at 8 threads.
-// Both report files per minute. The run in a child process of its own also
-// reports its peak resident memory (VmHWM), which no earlier case inflates,
-// and the child starts with the program's allocator settings.
+// (6000 x 4000), and a hundred 1-megapixel ones (1224 x 816), listed in the
+// batch window, sharpened with the window's sharpening and preset and saved
+// as JPEGs into another folder, end to end with the library at 8 threads;
+// beside it `vips sharpen` over the same files, one process per file as a
+// shell loop would run it, at 8 threads. Both report files per minute. The
+// run in a child process of its own also reports its peak resident memory
+// (VmHWM), which no earlier case inflates, and the peak of its whole process
+// tree (the child and its decoders, their proportional sizes added up), and the
+// child starts with the program's allocator settings.
 #include "bench_librarystart.h"
 #include "series/tavbatchwindow.h"
 #include "mainwindow/tavmainwindow.h"
@@ -28,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -46,27 +49,38 @@
 
 namespace {
 
-constexpr int kFiles = 12;
+// A folder of photos the bench runs over.
+struct SFileSet {
+    const char *name; // the folder's suffix
+    int files;
+    int width, height;
+};
+constexpr SFileSet kTwelve24MP{"", 12, 6000, 4000};
+constexpr SFileSet kHundred1MP{"_1mp", 100, 1224, 816};
+
 QTemporaryDir *g_pDir = nullptr;
 TavMainWindow *g_pWindow = nullptr;
-double g_fChildFilesPerMinute = 0.0; // of the child's run, for the ratio to vips
-long g_lListingPeakKb = 0;           // VmHWM when the listing was done
+double g_fChildFilesPerMinute[2] = {}; // of the child's runs, for the ratio to vips
+long g_lListingPeakKb = 0;             // VmHWM when the listing was done
+bool g_bChild = false;                 // this process is a child run
 
 long PeakResidentKb();
 
-// The twelve photos (about 8 MB each, 96 MB in all), generated once into the
-// run's temporary folder, or into MP_BENCH_BATCH_SOURCE when it is set, where
-// a later run finds them again.
-QString SourceFolder()
+int SetIndex(const SFileSet &set) { return set.files == kTwelve24MP.files ? 0 : 1; }
+
+// The photos (the twelve about 8 MB each, 96 MB in all), generated once into
+// the run's temporary folder, or into MP_BENCH_BATCH_SOURCE (with the set's
+// suffix) when it is set, where a later run finds them again.
+QString SourceFolder(const SFileSet &set)
 {
     const QString given = qEnvironmentVariable("MP_BENCH_BATCH_SOURCE");
-    const QString folder = given.isEmpty() ? g_pDir->path() + "/source" : given;
-    if (QDir(folder).entryList({"photo_*.jpg"}, QDir::Files).size() == kFiles)
+    const QString folder = (given.isEmpty() ? g_pDir->path() + "/source" : given) + QLatin1String(set.name);
+    if (QDir(folder).entryList({"photo_*.jpg"}, QDir::Files).size() == set.files)
         return folder;
     QDir().mkpath(folder);
-    const int w = 6000, h = 4000;
+    const int w = set.width, h = set.height;
     std::vector<unsigned short> rgb(std::size_t(w) * h * 3);
-    for (int i = 0; i < kFiles; ++i) {
+    for (int i = 0; i < set.files; ++i) {
         unsigned state = 12345u + unsigned(i);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -77,7 +91,7 @@ QString SourceFolder()
                 p[1] = (unsigned short)(((y * 200 / h + noise) & 0xff) << 8);
                 p[2] = (unsigned short)((((x + y) * 100 / (w + h) + 60 + noise) & 0xff) << 8);
             }
-        CImageWriter::SaveJpgImageFileSimple(folder + QString("/photo_%1.jpg").arg(i, 2, 10, QChar('0')), rgb.data(),
+        CImageWriter::SaveJpgImageFileSimple(folder + QString("/photo_%1.jpg").arg(i, 3, 10, QChar('0')), rgb.data(),
                                              90, w, h);
     }
     return folder;
@@ -106,6 +120,7 @@ void FreshFolder(const QString &path)
 // the whole run and of its listing with previews.
 bool RunBatchOnce(TavBatchWindow *batch, const QString &source, const QString &target, double *seconds, double *listing)
 {
+    const int files = QDir(source).entryList({"photo_*.jpg"}, QDir::Files).size();
     FreshFolder(target);
     batch->setWindowMode(0);
     batch->setHDRMode(0);
@@ -121,6 +136,10 @@ bool RunBatchOnce(TavBatchWindow *batch, const QString &source, const QString &t
     // The peak so far is the listing's; from here on the run's alone
     // (writing 5 to clear_refs resets VmHWM to the present size).
     g_lListingPeakKb = PeakResidentKb();
+    if (g_bChild) {
+        std::printf("\nBATCH_LISTED\n"); // the parent's sampling of the tree: the run's from here on
+        std::fflush(stdout);
+    }
 #if defined(__GLIBC__)
     // The heap keeps what the listing freed (the program's allocator
     // settings); handed back first, as the run's first series does anyway,
@@ -136,14 +155,14 @@ bool RunBatchOnce(TavBatchWindow *batch, const QString &source, const QString &t
     batch->startClicked();
     WaitFor([batch] { return !batch->IsProcessing(); });
     *seconds = t.elapsed() / 1000.0;
-    const bool all = QDir(target).entryList(QDir::Files).size() == kFiles;
+    const bool all = files > 0 && QDir(target).entryList(QDir::Files).size() == files;
     batch->close();
     return all;
 }
 
-void BatchTwelve24MP(benchmark::State &state)
+void BatchInProcess(benchmark::State &state, const SFileSet &set)
 {
-    const QString source = SourceFolder();
+    const QString source = SourceFolder(set);
     const QString target = g_pDir->path() + "/batch_out";
     TavBatchWindow *batch = g_pWindow->Parts().pBatchWindow;
     MP_UI_SetIdealThreadCount(8);
@@ -156,12 +175,14 @@ void BatchTwelve24MP(benchmark::State &state)
         listing += l;
     }
     state.counters["files_per_minute"] =
-        seconds > 0.0 ? double(kFiles) * double(state.iterations()) * 60.0 / seconds : 0.0;
+        seconds > 0.0 ? double(set.files) * double(state.iterations()) * 60.0 / seconds : 0.0;
     // Of that, listing with previews, and the run alone.
     state.counters["listing_s"] = listing / double(state.iterations());
     state.counters["run_files_per_minute"] =
-        seconds > listing ? double(kFiles) * double(state.iterations()) * 60.0 / (seconds - listing) : 0.0;
+        seconds > listing ? double(set.files) * double(state.iterations()) * 60.0 / (seconds - listing) : 0.0;
 }
+
+void BatchTwelve24MP(benchmark::State &state) { BatchInProcess(state, kTwelve24MP); }
 
 // The peak resident memory of this process so far, in kB (VmHWM).
 long PeakResidentKb()
@@ -175,30 +196,85 @@ long PeakResidentKb()
     return -1;
 }
 
-// The same run in a child process (this program again, told by
-// MP_BENCH_BATCH_CHILD): its peak memory is the run's alone.
-void BatchTwelve24MPChild(benchmark::State &state)
+// The memory of the process `root` and every process below it now, in kB:
+// their proportional set sizes (a page shared by k of them counted 1/k in
+// each) added up, the resident size where that cannot be read.
+long TreeResidentKb(qint64 root)
 {
-    const QString source = SourceFolder();
+    QHash<qint64, qint64> parent;
+    QHash<qint64, long> rss;
+    for (const QString &entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')'); // the name may hold blanks
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (close < 0 || fields.size() < 22)
+            continue;
+        parent.insert(pid, fields[1].toLongLong());
+        rss.insert(pid, fields[21].toLong() * 4); // pages of 4 kB
+    }
+    long sum = 0;
+    for (auto it = rss.constBegin(); it != rss.constEnd(); ++it) {
+        qint64 p = it.key();
+        for (int depth = 0; depth < 16 && p > 1 && p != root; ++depth)
+            p = parent.value(p, 0);
+        if (p != root)
+            continue;
+        long kb = it.value();
+        QFile rollup(QString("/proc/%1/smaps_rollup").arg(it.key()));
+        if (rollup.open(QIODevice::ReadOnly))
+            for (const QByteArray &l : rollup.readAll().split('\n'))
+                if (l.startsWith("Pss:"))
+                    kb = l.mid(4).trimmed().split(' ').value(0).toLong();
+        sum += kb;
+    }
+    return sum;
+}
+
+// The same run in a child process (this program again, told by
+// MP_BENCH_BATCH_CHILD): its peak memory is the run's alone. The process
+// tree's is sampled every 20 ms while it runs, of the listing (until the
+// child says it is done) and of the run apart.
+void BatchChild(benchmark::State &state, const SFileSet &set)
+{
+    const QString source = SourceFolder(set);
     qint64 bytes = 0;
     for (const QFileInfo &f : QDir(source).entryInfoList(QDir::Files))
         bytes += f.size();
-    double seconds = 0.0, listing = 0.0, runPeak = 0.0, listingPeak = 0.0;
+    double seconds = 0.0, listing = 0.0, runPeak = 0.0, listingPeak = 0.0, treeListing = 0.0, treeRun = 0.0;
     for (auto _ : state) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         // MP_BENCH_BATCH_OUTPUT keeps the child's saved files (for a `cmp`
         // of two builds' results); otherwise they go with the run's folder.
         const QString kept = qEnvironmentVariable("MP_BENCH_BATCH_OUTPUT");
-        env.insert("MP_BENCH_BATCH_CHILD", source + "\n" + (kept.isEmpty() ? g_pDir->path() + "/child_out" : kept));
+        env.insert("MP_BENCH_BATCH_CHILD",
+                   source + "\n" + (kept.isEmpty() ? g_pDir->path() + "/child_out" : kept + QLatin1String(set.name)));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::SeparateChannels);
         child.start(QCoreApplication::applicationFilePath(), {});
-        if (!child.waitForFinished(3600000) || child.exitCode() != 0) {
+        QByteArray out;
+        QElapsedTimer t;
+        t.start();
+        bool listed = false;
+        while (!child.waitForFinished(20) && t.elapsed() < 3600000) {
+            const double tree = double(TreeResidentKb(child.processId())) / 1024.0;
+            out += child.readAllStandardOutput();
+            listed = listed || out.contains("BATCH_LISTED");
+            double &peak = listed ? treeRun : treeListing;
+            peak = std::max(peak, tree);
+        }
+        out += child.readAllStandardOutput();
+        if (child.state() != QProcess::NotRunning || child.exitCode() != 0) {
             state.SkipWithError("the child run failed");
             return;
         }
-        const QByteArray out = child.readAllStandardOutput();
         const int at = out.lastIndexOf("BATCH_CHILD ");
         const QList<QByteArray> v = out.mid(at).split('\n').value(0).split(' ');
         if (at < 0 || v.size() < 5) {
@@ -211,18 +287,25 @@ void BatchTwelve24MPChild(benchmark::State &state)
         listingPeak = std::max(listingPeak, v[4].toDouble() / 1024.0);
     }
     const double n = double(state.iterations());
-    state.counters["files_per_minute"] = seconds > 0.0 ? double(kFiles) * n * 60.0 / seconds : 0.0;
+    state.counters["files_per_minute"] = seconds > 0.0 ? double(set.files) * n * 60.0 / seconds : 0.0;
     state.counters["listing_s"] = listing / n;
-    state.counters["run_files_per_minute"] = seconds > listing ? double(kFiles) * n * 60.0 / (seconds - listing) : 0.0;
+    state.counters["run_files_per_minute"] =
+        seconds > listing ? double(set.files) * n * 60.0 / (seconds - listing) : 0.0;
     // The peak of the whole, of the listing with previews, of the run alone.
     state.counters["peak_rss_MB"] = std::max(runPeak, listingPeak);
     state.counters["listing_peak_rss_MB"] = listingPeak;
     state.counters["run_peak_rss_MB"] = runPeak;
+    // The same of the process tree, decoders included.
+    state.counters["tree_listing_peak_MB"] = treeListing;
+    state.counters["tree_run_peak_MB"] = treeRun;
     state.counters["source_MB"] = double(bytes) / (1024.0 * 1024.0);
-    g_fChildFilesPerMinute = state.counters["files_per_minute"];
+    g_fChildFilesPerMinute[SetIndex(set)] = state.counters["files_per_minute"];
 }
 
-void VipsSharpenTwelve24MP(benchmark::State &state)
+void BatchTwelve24MPChild(benchmark::State &state) { BatchChild(state, kTwelve24MP); }
+void BatchHundred1MPChild(benchmark::State &state) { BatchChild(state, kHundred1MP); }
+
+void VipsSharpen(benchmark::State &state, const SFileSet &set)
 {
     const QString vips = QStandardPaths::findExecutable("vips");
     if (vips.isEmpty()) {
@@ -230,7 +313,7 @@ void VipsSharpenTwelve24MP(benchmark::State &state)
         state.SkipWithError("vips is not installed");
         return;
     }
-    const QString source = SourceFolder();
+    const QString source = SourceFolder(set);
     const QString target = g_pDir->path() + "/vips_out";
     double seconds = 0.0;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -251,11 +334,15 @@ void VipsSharpenTwelve24MP(benchmark::State &state)
         seconds += t.elapsed() / 1000.0;
     }
     state.counters["files_per_minute"] =
-        seconds > 0.0 ? double(kFiles) * double(state.iterations()) * 60.0 / seconds : 0.0;
+        seconds > 0.0 ? double(set.files) * double(state.iterations()) * 60.0 / seconds : 0.0;
     // The batch's files per minute (of the child run) to those of vips.
-    if (g_fChildFilesPerMinute > 0.0 && state.counters["files_per_minute"] > 0.0)
-        state.counters["batch_to_vips"] = g_fChildFilesPerMinute / state.counters["files_per_minute"];
+    const double batch = g_fChildFilesPerMinute[SetIndex(set)];
+    if (batch > 0.0 && state.counters["files_per_minute"] > 0.0)
+        state.counters["batch_to_vips"] = batch / state.counters["files_per_minute"];
 }
+
+void VipsSharpenTwelve24MP(benchmark::State &state) { VipsSharpen(state, kTwelve24MP); }
+void VipsSharpenHundred1MP(benchmark::State &state) { VipsSharpen(state, kHundred1MP); }
 
 // The child: one batch run, then
 // "BATCH_CHILD <seconds> <listing s> <VmHWM kB of the run> <VmHWM kB of the listing>".
@@ -287,6 +374,8 @@ int RunChild(int argc, char **argv, const QString &request)
 BENCHMARK(BatchTwelve24MPChild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BatchTwelve24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(VipsSharpenTwelve24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BatchHundred1MPChild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(VipsSharpenHundred1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv)
 {
@@ -301,6 +390,7 @@ int main(int argc, char **argv)
         setenv("HOME", home, 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (const char *child = std::getenv("MP_BENCH_BATCH_CHILD")) {
+        g_bChild = true;
         const int rc = RunChild(argc, argv, QString::fromLocal8Bit(child));
         if (own)
             QDir(home).removeRecursively();

@@ -143,8 +143,9 @@ void CExposure::LoadExif()
         if (format != FIF_RAW && FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
             flags |= FIF_LOAD_NOPIXELS;
         // The decode of the picture brought its metadata along; only where
-        // it did not (or the file changed since) is it read again.
-        bitmap = PictureFile::TakeMetadata(m_sFilePath);
+        // it did not (or the file changed since) is it read again. It stays
+        // kept for the save that carries it over into the result.
+        bitmap = PictureFile::CopyMetadata(m_sFilePath);
         if (bitmap == nullptr)
             bitmap = mw.MP_FreeImage_Load(format, m_sFilePath, flags);
         if (bitmap != nullptr)

@@ -1245,9 +1245,20 @@ bool StatedSize(int format, const QString &path, uint64_t *width, uint64_t *heig
     uint64_t w = 0, h = 0;
     if (format == FIF_JPEG) {
         QFile f(path);
-        // The frame header follows the metadata segments, each at most 64 KB.
-        if (!f.open(QIODevice::ReadOnly) || !JpegFrameSize(f.read(qint64(4) << 20), &w, &h))
+        if (!f.open(QIODevice::ReadOnly))
             return false;
+        // The frame header follows the metadata segments, each at most 64 KB,
+        // and is found in the first of them mostly: read as far as needed,
+        // 4 MB at most (a listing reads many files at once).
+        QByteArray head;
+        for (qint64 want = qint64(64) << 10;; want *= 4) {
+            want = std::min(want, qint64(4) << 20);
+            head += f.read(want - head.size());
+            if (JpegFrameSize(head, &w, &h))
+                break;
+            if (head.size() < want || want >= (qint64(4) << 20))
+                return false;
+        }
     } else {
         bool deferred = false;
         const SHeader header = ReadHeader(format, path, nullptr, 0, &deferred);
@@ -1277,6 +1288,35 @@ FIBITMAP *TakeMetadata(const QString &path)
             SharedPixels::Unload(it->metadata);
         g_Kept.erase(it);
         return metadata;
+    }
+    return nullptr;
+}
+
+FIBITMAP *CopyMetadata(const QString &path)
+{
+    struct stat id;
+    if (!FileIdentity(path, &id))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_KeptMutex);
+    for (auto it = g_Kept.begin(); it != g_Kept.end(); ++it) {
+        if (it->path != path)
+            continue;
+        if (!SameFile(it->id, id)) {
+            FreeImage_Unload(it->metadata);
+            g_Kept.erase(it);
+            return nullptr;
+        }
+        FIBITMAP *copy =
+            FreeImage_AllocateHeaderT(TRUE, FreeImage_GetImageType(it->metadata), int(FreeImage_GetWidth(it->metadata)),
+                                      int(FreeImage_GetHeight(it->metadata)), int(FreeImage_GetBPP(it->metadata)),
+                                      FreeImage_GetRedMask(it->metadata), FreeImage_GetGreenMask(it->metadata),
+                                      FreeImage_GetBlueMask(it->metadata));
+        if (copy == nullptr)
+            return nullptr;
+        FreeImage_CloneMetadata(copy, it->metadata);
+        FreeImage_SetDotsPerMeterX(copy, FreeImage_GetDotsPerMeterX(it->metadata));
+        FreeImage_SetDotsPerMeterY(copy, FreeImage_GetDotsPerMeterY(it->metadata));
+        return copy;
     }
     return nullptr;
 }

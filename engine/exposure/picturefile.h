@@ -53,6 +53,9 @@ bool StatedSize(int format, const QString &path, uint64_t *width, uint64_t *heig
 // after the decode needs no decode of its own. Given once; null when there
 // is none. The caller unloads it.
 FIBITMAP *TakeMetadata(const QString &path);
+// The same as a copy, the kept metadata staying for a later reader (the
+// save that takes the picture's metadata over): null when none is kept.
+FIBITMAP *CopyMetadata(const QString &path);
 
 // True when the last Load on the calling thread failed and said why, so
 // that a caller adds no second, vaguer line.

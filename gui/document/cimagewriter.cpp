@@ -7,6 +7,7 @@
 #include "exposure/sharedpixels.h"
 
 #include "exposure/jpegbands.h"
+#include "exposure/picturefile.h"
 #include "helper/helper_services.h"
 #include "kernelthreads.h"
 
@@ -129,9 +130,13 @@ bool HasOrientationTag(FIBITMAP *bitmap)
     return FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) && tag != nullptr;
 }
 
-// The master's metadata only; its pixels are not needed.
+// The master's metadata only; its pixels are not needed. The decode of the
+// master brought it along where the file has not changed since: then it
+// costs no decode of its own.
 FIBITMAP *LoadMaster(const QString &masterPath)
 {
+    if (FIBITMAP *kept = PictureFile::TakeMetadata(masterPath))
+        return kept;
     const int format = CImageWriter::MasterFileType(masterPath);
     if (format == FIF_UNKNOWN)
         return nullptr;

@@ -168,10 +168,14 @@ void TavBatchExposureWidget::RefreshExposureSeries(bool force)
         "QLabel:disabled { border-color: #STYLE_BORDERCOLOR+3; }",
         46, 46, 46));
     for (int j = 0; j < n && j < m_ExposureLabels.size(); ++j) {
-        CExposure *e = m_pBatchSeries->GetExposures()[j];
-        const QPixmap pm = e->CreatePixmap(int(e->m_uiPreviewWidth), int(e->m_uiPreviewHeight));
+        const QPixmap pm = ExposurePixmap(j);
         m_ExposureLabels[j]->setStyleSheet(sheet);
-        m_ExposureLabels[j]->setPixmap(pm);
+        // The thumbnail keeps the picture it paints (see paintEvent), not
+        // the preview-sized one: that is made again for the hover preview.
+        m_ExposureLabels[j]->setPixmap(pm.isNull() ? pm
+                                                   : pm.scaled(m_ExposureLabels[j]->width() - 2,
+                                                               m_ExposureLabels[j]->height() - 2, Qt::KeepAspectRatio,
+                                                               Qt::FastTransformation));
         m_ExposureLabels[j]->setLineWidth(2);
         m_ExposureLabels[j]->show();
         last = pm;
@@ -180,6 +184,14 @@ void TavBatchExposureWidget::RefreshExposureSeries(bool force)
         m_pPreviewLabel->setPixmap(last);
     if (n > 0)
         GenerateFileName();
+}
+
+QPixmap TavBatchExposureWidget::ExposurePixmap(int index) const
+{
+    if (!m_pBatchSeries || index < 0 || index >= m_pBatchSeries->GetExposures().size())
+        return QPixmap();
+    CExposure *e = m_pBatchSeries->GetExposures()[index];
+    return e->CreatePixmap(int(e->m_uiPreviewWidth), int(e->m_uiPreviewHeight));
 }
 
 void TavBatchExposureWidget::GenerateFileName()
@@ -287,7 +299,11 @@ void TavBatchExposureWidget::labelEntered()
     auto *label = FindExposureLabel(qobject_cast<TavExposureLabel *>(sender()));
     if (!label || label == TavBatchWindow::s_pCurrentExposureLabel)
         return;
-    const QPixmap pm = label->pixmap();
+    if (label->pixmap().isNull())
+        return;
+    // A thumbnail holds a small picture: the exposure's preview is shown.
+    const int j = label == m_pPreviewLabel ? -1 : int(m_ExposureLabels.indexOf(label));
+    const QPixmap pm = j >= 0 ? ExposurePixmap(j) : label->pixmap();
     if (pm.isNull())
         return;
     TavBatchWindow::s_pPreviewLabel->setPixmap(pm);
@@ -317,15 +333,28 @@ void TavBatchExposureWidget::CalculatePreview(bool withHDR)
 {
     if (NumExposures() == 0 || !isVisible())
         return;
-    if (withHDR)
-        CalculateHDR();
+    // The merged preview is not kept between previews (below): a preview of
+    // the preset alone merges the series again.
+    const bool merged = m_pBatchSeries && m_pBatchSeries->m_pusPreviewBuffer != nullptr;
+    if (withHDR || !merged)
+        CalculateHDR(!withHDR);
     CalculatePP();
     const QPixmap pm = CPostProcessing::CreatePixmap(false, Helper::EngineOptions().bPreview);
+    // Kept for every listed series: opaque, in three bytes a pixel, not four.
     if (!pm.isNull())
-        m_pPreviewLabel->setPixmap(pm);
+        m_pPreviewLabel->setPixmap(
+            QPixmap::fromImage(pm.toImage().convertToFormat(QImage::Format_RGB888), Qt::NoFormatConversion));
+    // The list shows the processed preview's pixmap; the merged 16-bit
+    // preview behind it, kept for every listed series, made the listing's
+    // memory grow by as much again per file. Merging a preview again is
+    // quick beside processing it.
+    if (m_pBatchSeries && Helper::EngineOptions().bPreview) {
+        delete[] m_pBatchSeries->m_pusPreviewBuffer;
+        m_pBatchSeries->m_pusPreviewBuffer = nullptr;
+    }
 }
 
-void TavBatchExposureWidget::CalculateHDR()
+void TavBatchExposureWidget::CalculateHDR(bool force)
 {
     if (!m_pBatchSeries)
         return;
@@ -333,7 +362,12 @@ void TavBatchExposureWidget::CalculateHDR()
         m_pBatchSeries->m_sOperatorKernel = g_pTavOperatorDockWidget->GetKernelName();
         g_pTavOperatorDockWidget->GetParameterValues(&m_pBatchSeries->m_fOperatorParams[0][0]);
     }
-    m_pBatchSeries->HDR(false, true);
+    m_pBatchSeries->HDR(force, true);
+    // The merge made the series' full-size picture beside its preview; the
+    // list shows the preview alone, and a picture of every listed series
+    // kept (filled, below the size handed back as untouched pages) made the
+    // listing's memory grow with the number of files.
+    m_pBatchSeries->RemoveFullSizeBuffer();
 }
 
 void TavBatchExposureWidget::CalculatePP()

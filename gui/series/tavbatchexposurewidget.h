@@ -58,8 +58,13 @@ public:
     // The preview of the series with the batch preset (the merge first when
     // asked), computed on the GUI thread.
     void CalculatePreview(bool withHDR);
-    void CalculateHDR();
+    // The merge of the series' previews; `force` merges also where the
+    // series has not changed since the last merge.
+    void CalculateHDR(bool force = false);
     void CalculatePP();
+    // The exposure's preview as a pixmap at its own size (null when there
+    // is no such exposure).
+    QPixmap ExposurePixmap(int index) const;
     int NumExposures() const { return m_pBatchSeries ? m_pBatchSeries->GetExposures().size() : 0; }
 
     QVarLengthArray<TavExposureLabel *, 256> m_ExposureLabels;

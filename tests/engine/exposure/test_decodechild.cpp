@@ -630,6 +630,10 @@ TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
             if (c.format == FIF_JPEG) {
                 EXPECT_EQ(opened.m_sCameraMaker, "Werkstatt");
             }
+            // The metadata stays kept for the save that carries it over.
+            FIBITMAP *kept = PictureFile::TakeMetadata(c.path);
+            EXPECT_NE(kept, nullptr);
+            FreeImage_Unload(kept);
             // The same read with nothing kept: the same metadata.
             CExposure alone;
             alone.SetFilePath(c.path);

@@ -5,6 +5,7 @@
 #include "loading_fixture.h"
 #include "unfilled_files.h"
 
+#include "exposure/decodechild.h"
 #include "series/tavbatchloadthread.h"
 
 #include <QElapsedTimer>
@@ -41,9 +42,13 @@ TEST(BatchListing, AnEmptyFileReachesNoDecoder)
         SListing load(loadtest::WriteFile(dir, name, QByteArray()));
         g_Warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(Record);
+        const int starts = DecodeChild::DecoderStarts();
         load.run();
         qInstallMessageHandler(previous);
         EXPECT_EQ(load.m_pFiBitmap, nullptr) << name;
+        EXPECT_EQ(DecodeChild::DecoderStarts(), starts) << name;
+        // Refused as the main window refuses it.
+        EXPECT_EQ(load.m_strFailure, QString("Die Datei ist leer.")) << name;
         for (const std::string &w : g_Warnings)
             EXPECT_EQ(w.find("Dekoder"), std::string::npos) << name << ": " << w;
     }

@@ -1785,6 +1785,25 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
         ASSERT_EQ(s->NumExposures(), 1);
         exposures[s->title()] = s->m_pBatchSeries->GetExposures()[0];
         EXPECT_FALSE(s->m_pPreviewLabel->pixmap().isNull()) << s->title().toStdString();
+        // Nor a merged picture of the series at full size: the list shows
+        // its preview alone (kept per series, it made the listing's memory
+        // grow by a full picture per file).
+        EXPECT_EQ(s->m_pBatchSeries->m_pusBuffer, nullptr) << s->title().toStdString();
+        // Nor its merged 16-bit preview: the list shows the processed
+        // preview's pixmap, and a thumbnail the small picture it paints.
+        EXPECT_EQ(s->m_pBatchSeries->m_pusPreviewBuffer, nullptr) << s->title().toStdString();
+        const QPixmap thumbnail = s->m_ExposureLabels[0]->pixmap();
+        EXPECT_FALSE(thumbnail.isNull());
+        EXPECT_LE(thumbnail.width(), s->m_ExposureLabels[0]->width()) << s->title().toStdString();
+        EXPECT_LE(thumbnail.height(), s->m_ExposureLabels[0]->height()) << s->title().toStdString();
+        // The hover preview still shows the exposure's preview at its size.
+        CExposure *e = s->m_pBatchSeries->GetExposures()[0];
+        emit s->m_ExposureLabels[0]->entered();
+        ASSERT_NE(TavBatchWindow::s_pPreviewLabel, nullptr);
+        EXPECT_EQ(TavBatchWindow::s_pPreviewLabel->pixmap().size(),
+                  e->CreatePixmap(int(e->m_uiPreviewWidth), int(e->m_uiPreviewHeight)).size())
+            << s->title().toStdString();
+        emit s->m_ExposureLabels[0]->left();
     }
     const struct {
         const char *title;
@@ -1882,4 +1901,76 @@ TEST_F(BatchWindowTest, TheSharpnessListShowsEveryEntryWhole)
                                       << " wide";
     }
     combo->hidePopup();
+}
+
+namespace {
+
+std::vector<std::string> g_FreeImageMessages;
+
+void RecordFreeImageMessage(FREE_IMAGE_FORMAT, const char *message)
+{
+    g_FreeImageMessages.push_back(message != nullptr ? message : "");
+}
+
+} // namespace
+
+// A batch written as 16-bit TIFFs from photos with EXIF says nothing of
+// libtiff's answers to FreeImage's lookups of the EXIF tags its table
+// lacks (a few hundred lines on standard error per file, nothing of the
+// file): the window's own TIFF writes pass libtiff's messages the way the
+// decoder does.
+TEST_F(BatchWindowTest, SixteenBitTiffOutputSaysNothingOfUnknownTags)
+{
+    QTemporaryDir src, dst;
+    FIBITMAP *picture = QuarterPicture(640, 520);
+    loadtest::SExifFields exif;
+    exif.orientation = 1;
+    exif.dateTime = "2024:05:01 10:20:30";
+    exif.exposureNum = 1;
+    exif.exposureDen = 125;
+    exif.make = "Kamera";
+    exif.model = "Modell";
+    loadtest::SaveJpegWithExif(picture, exif, src, "a.jpg");
+    loadtest::SaveJpegWithExif(picture, exif, src, "b.jpg");
+    FreeImage_Unload(picture);
+    QFile::remove(src.path() + "/a.jpg.plain.jpg");
+    QFile::remove(src.path() + "/b.jpg.plain.jpg");
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 2);
+    batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".tiff")));
+    ASSERT_GE(batch->m_pFormatComboBox->currentIndex(), 0);
+    g_FreeImageMessages.clear();
+    FreeImage_SetOutputMessage(RecordFreeImageMessage);
+    const bool ran = Run(dst.path());
+    FreeImage_SetOutputMessage(nullptr);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 2);
+    ASSERT_EQ(QDir(dst.path()).entryList({"*.tiff"}, QDir::Files).size(), 2);
+    for (const std::string &m : g_FreeImageMessages)
+        EXPECT_EQ(m.find("TIFFFieldWithTag"), std::string::npos) << m;
+}
+
+// Each picture costs one decoding process where it is read: one per file
+// listed (its header facts come with the reduced decode), one per file the
+// run processes (the metadata and the size come with the full decode), for
+// a folder of N pictures whatever N is.
+TEST_F(BatchWindowTest, OneDecoderStartPerPictureListedAndPerPictureProcessed)
+{
+    for (const int n : {1, 5}) {
+        QTemporaryDir src, dst;
+        for (int i = 0; i < n; ++i)
+            WriteJpeg(src.path() + QString("/p%1.jpg").arg(i), i % 2 == 0 ? 1400 : 640, 520 + 10 * i, i);
+        Open(0, 0);
+        const int beforeListing = DecodeChild::DecoderStarts();
+        List(src.path());
+        ASSERT_EQ(batch->m_BatchExposureWidgets.size(), n);
+        EXPECT_EQ(DecodeChild::DecoderStarts() - beforeListing, n) << n << " files listed";
+        batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
+        const int beforeRun = DecodeChild::DecoderStarts();
+        ASSERT_TRUE(Run(dst.path()));
+        EXPECT_EQ(batch->m_iLastRunSucceeded, n);
+        EXPECT_EQ(DecodeChild::DecoderStarts() - beforeRun, n) << n << " files processed";
+        batch->close();
+    }
 }
