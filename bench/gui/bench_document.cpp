@@ -331,10 +331,12 @@ void OpenToFirstPreview(benchmark::State &state)
 }
 
 // Open as after start-up (the program picks the live preview's scale) to the
-// fitted preview in the window; counters: the file's decode alone, in ms.
-void OpenToFittedPreview(benchmark::State &state)
+// fitted preview in the window, of the 24 MP photo or of a 1 MP one (a
+// photo's fixed cost beyond its decode shows there); counters: the file's
+// decode alone, in ms.
+void OpenToFittedPreviewOf(benchmark::State &state, int w, int h)
 {
-    const QString path = Picture24MP();
+    const QString path = Picture(w, h);
     double decode = 0;
     QElapsedTimer t;
     t.start();
@@ -356,6 +358,9 @@ void OpenToFittedPreview(benchmark::State &state)
     }
     state.counters["decode_ms"] = decode;
 }
+
+void OpenToFittedPreview(benchmark::State &state) { OpenToFittedPreviewOf(state, 6000, 4000); }
+void OpenToFittedPreview1MP(benchmark::State &state) { OpenToFittedPreviewOf(state, 1224, 816); }
 
 // Watches the preview's picture label for the first paint of the fitted
 // result of the open under way.
@@ -723,6 +728,7 @@ BENCHMARK(JpegDecodeBands)
     ->Iterations(5);
 BENCHMARK(OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(OpenToFittedPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(OpenToFittedPreview1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(OpenToShownPreviewAndTiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(OpenToFittedPreviewSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(SliderMove24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

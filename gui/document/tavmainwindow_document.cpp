@@ -358,6 +358,9 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
         m_pDocument->ExposureSeries()->RememberState();
         m_pDocument->ExposureSeries()->AddSeries(requests, keepUntilDecoded ? &decoded : nullptr);
     }
+    // Adding merged the series: that is the merge of this open, and what
+    // changes the series from here on is measured against it.
+    m_pDocument->ExposureSeries()->RememberState();
     if (m_pDocument->ExposureSeries()->GetExposures().isEmpty()) {
         m_pDocument->DeleteExposureSeries();
         ShowNoDocument();
