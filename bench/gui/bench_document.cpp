@@ -356,12 +356,13 @@ void OpenToFirstPreview(benchmark::State &state)
 }
 
 // Open as after start-up (the program picks the live preview's scale) to the
-// fitted preview in the window, the picture decoded in the decoding process
-// (0) or, as the yardstick, in this process (1); counters: the file's decode
-// alone, in ms.
-void OpenToFittedPreview(benchmark::State &state)
+// fitted preview in the window, of the 24 MP photo or of a 1 MP one (a
+// photo's fixed cost beyond its decode shows there), the picture decoded in
+// the decoding process (0) or, as the yardstick, in this process (1);
+// counters: the file's decode alone, in ms.
+void OpenToFittedPreviewOf(benchmark::State &state, int w, int h)
 {
-    const QString path = Picture24MP();
+    const QString path = Picture(w, h);
     g_pWindow->m_bDecodeInProcess = state.range(0) == 1;
     double decode = 0;
     QElapsedTimer t;
@@ -385,6 +386,9 @@ void OpenToFittedPreview(benchmark::State &state)
     g_pWindow->m_bDecodeInProcess = false;
     state.counters["decode_ms"] = decode;
 }
+
+void OpenToFittedPreview(benchmark::State &state) { OpenToFittedPreviewOf(state, 6000, 4000); }
+void OpenToFittedPreview1MP(benchmark::State &state) { OpenToFittedPreviewOf(state, 1224, 816); }
 
 // Watches the preview's picture label for the first paint of the fitted
 // result of the open under way.
@@ -752,6 +756,7 @@ BENCHMARK(JpegDecodeBands)
     ->Iterations(5);
 BENCHMARK(OpenToFirstPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(OpenToFittedPreview)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(OpenToFittedPreview1MP)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(OpenToShownPreviewAndTiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(OpenToFittedPreviewSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(SliderMove24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -178,6 +178,9 @@ public:
 
     // The merge run: builds the working image; true when it ran.
     bool HDR(bool force, bool unused = true);
+    // How many merge runs have run in this process, of every series: what
+    // an open or an edit costs in merges, as the tests count it.
+    static int MergeRunCount();
     // The 32 row bands [first, end) of the heat-map luminance map.
     static QVector<QPair<unsigned, unsigned>> LuminanceMapBands(unsigned height);
 

@@ -12,12 +12,16 @@
 #include "MP_calc.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <memory>
 
 namespace {
+
+// Batch series merge on the batch run's threads.
+std::atomic<int> g_iMergeRuns{0};
 
 // A series of one photo is not merged with anything: its run reports the
 // fractions only, with no lines about an HDR picture, weight maps or a
@@ -57,6 +61,8 @@ QVector<QPair<unsigned, unsigned>> CExposureSeries::LuminanceMapBands(unsigned h
     return bands;
 }
 
+int CExposureSeries::MergeRunCount() { return g_iMergeRuns.load(); }
+
 bool CExposureSeries::HDR(bool force, bool)
 {
     const int oldPanorama = MP_UI_GetPanoramaMode();
@@ -64,6 +70,7 @@ bool CExposureSeries::HDR(bool force, bool)
         MP_UI_SetPanoramaMode(1);
     if (!force && !HasStateChanged(true))
         return false;
+    ++g_iMergeRuns;
 
     Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
     MP_UI_SetIsCalculatingMode(1);

@@ -101,11 +101,15 @@ void TavDocument::PrepareLivePreviewScale(const QStringList &paths)
     if (paths.isEmpty() || (options->m_bPreviewMode && !m_bLivePreviewScale))
         return;
     const QSize declared = DeclaredSize(&m_Window, paths.first());
-    if (declared.isEmpty() || !CLivePreviewScale::WantsPreviewScale(declared, MP_UI_GetPreviewSize()))
+    if (declared.isEmpty())
         return;
-    m_bLivePreviewScale = true;
-    if (!options->m_bPreviewMode) {
-        options->m_bPreviewMode = true;
+    // The scale the program picked for the photo before is this one's too
+    // only when this one is as large: a smaller photo is merged at full size
+    // at once, not at preview scale and then again.
+    const bool wanted = CLivePreviewScale::WantsPreviewScale(declared, MP_UI_GetPreviewSize());
+    m_bLivePreviewScale = wanted;
+    if (options->m_bPreviewMode != wanted) {
+        options->m_bPreviewMode = wanted;
         m_Window.SyncEngineOptions();
     }
 }

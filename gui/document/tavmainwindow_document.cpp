@@ -35,6 +35,7 @@
 #include "helper/helper_services.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
+#include "statistic/tavstatistic.h"
 
 #include "MP_calc.h"
 
@@ -250,6 +251,8 @@ void TavMainWindow::loadAnsweredImage(const QString &path, bool replace)
 {
     if (m_sPluginType == QLatin1String("FILTER"))
         return;
+    // The open's counters go to their file once, with those of loading.
+    const TavStatistic::CHold counting(m_pTavStatistic);
     HandleStatisticValue("m_iSingleImagesLoaded", 1);
     loadPictures(QStringList{path}, replace);
 }
@@ -265,6 +268,9 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
 {
     if (FilePaths.isEmpty())
         return false;
+    // The largest picture and the picture type are counted on the way: the
+    // counters' file is written once, when the open is done.
+    const TavStatistic::CHold counting(m_pTavStatistic);
     QVector<SExposure> requests;
     {
         TavProgressThread progress(1, 1000);
@@ -358,6 +364,9 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
         m_pDocument->ExposureSeries()->RememberState();
         m_pDocument->ExposureSeries()->AddSeries(requests, keepUntilDecoded ? &decoded : nullptr);
     }
+    // Adding merged the series: that is the merge of this open, and what
+    // changes the series from here on is measured against it.
+    m_pDocument->ExposureSeries()->RememberState();
     if (m_pDocument->ExposureSeries()->GetExposures().isEmpty()) {
         m_pDocument->DeleteExposureSeries();
         ShowNoDocument();

@@ -141,9 +141,11 @@ void TavMainWindow::EnterPostProcessing(bool openedPhoto)
     if (!RealTime() && SeriesMode(this))
         refreshClicked();
     // The series' working image, built once per document and size, and
-    // again for the heat map.
-    if (m_pDocument->ExposureSeries()->GetModeBuffer() == nullptr ||
-        m_pDocument->ExposureSeries()->HasStateChanged(true) || heatmap) {
+    // again for the heat map; a photo just opened was merged as it was
+    // added, heat map and all.
+    const bool current = m_pDocument->ExposureSeries()->GetModeBuffer() != nullptr &&
+                         !m_pDocument->ExposureSeries()->HasStateChanged(true);
+    if (!current || (heatmap && !openedPhoto)) {
         bool ran = false;
         {
             TavProgressThread progress(1, 0);
