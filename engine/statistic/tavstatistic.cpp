@@ -205,29 +205,7 @@ void TavStatistic::HandleValue(QString key, int amount)
         }
         break;
     }
-    if (m_iHolds > 0)
-        m_bWritePending = true;
-    else
-        WriteLocked();
-}
-
-TavStatistic::CHold::CHold(TavStatistic *statistic) : m_pStatistic(statistic)
-{
-    if (m_pStatistic == nullptr)
-        return;
-    std::lock_guard<std::recursive_mutex> lock(m_pStatistic->m_Mutex);
-    ++m_pStatistic->m_iHolds;
-}
-
-TavStatistic::CHold::~CHold()
-{
-    if (m_pStatistic == nullptr)
-        return;
-    std::lock_guard<std::recursive_mutex> lock(m_pStatistic->m_Mutex);
-    if (--m_pStatistic->m_iHolds > 0 || !m_pStatistic->m_bWritePending)
-        return;
-    m_pStatistic->m_bWritePending = false;
-    m_pStatistic->WriteLocked();
+    WriteLocked();
 }
 
 const QString &TavStatistic::CreateText()

@@ -1,8 +1,7 @@
 #pragma once
 // Local usage counters, kept in "statistic.ini" in the application data
 // folder and shown as an HTML page by the statistic window. Every report
-// rewrites the file at once (or, under a hold, once for the command that
-// made it); reports may come from the GUI thread and from
+// rewrites the file at once; reports may come from the GUI thread and from
 // the batch processing thread at the same time, so an update and the write
 // that follows it are done under one lock.
 #include <QString>
@@ -25,26 +24,11 @@ public:
     // one. False (and a warning) when the write failed.
     bool ToSettings();
     // Adds amount to the counter named key (the three maximum counters take
-    // it only when larger), then rewrites the file (under a hold, when the
-    // hold ends). An unknown key changes no counter.
+    // it only when larger), then rewrites the file. An unknown key changes no
+    // counter.
     void HandleValue(QString key, int amount);
     // Builds the page anew and returns it; the text lives until the next call.
     const QString &CreateText();
-
-    // While a hold is in place, reports count at once and the file is
-    // written when the last hold ends (when a report came): one command that
-    // reports several counters, an open, writes the file once. A null
-    // statistic holds nothing.
-    class CHold {
-    public:
-        explicit CHold(TavStatistic *statistic);
-        ~CHold();
-        CHold(const CHold &) = delete;
-        CHold &operator=(const CHold &) = delete;
-
-    private:
-        TavStatistic *m_pStatistic;
-    };
 
 private:
     struct SCounter;
@@ -53,8 +37,6 @@ private:
     bool WriteLocked();
 
     mutable std::recursive_mutex m_Mutex;
-    int m_iHolds = 0;
-    bool m_bWritePending = false;
 
     QString m_strIniPath;
     QString m_strStatisticText;

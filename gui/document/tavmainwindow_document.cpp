@@ -35,7 +35,6 @@
 #include "helper/helper_services.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
-#include "statistic/tavstatistic.h"
 
 #include "MP_calc.h"
 
@@ -251,8 +250,6 @@ void TavMainWindow::loadAnsweredImage(const QString &path, bool replace)
 {
     if (m_sPluginType == QLatin1String("FILTER"))
         return;
-    // The open's counters go to their file once, with those of loading.
-    const TavStatistic::CHold counting(m_pTavStatistic);
     HandleStatisticValue("m_iSingleImagesLoaded", 1);
     loadPictures(QStringList{path}, replace);
 }
@@ -268,9 +265,6 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
 {
     if (FilePaths.isEmpty())
         return false;
-    // The largest picture and the picture type are counted on the way: the
-    // counters' file is written once, when the open is done.
-    const TavStatistic::CHold counting(m_pTavStatistic);
     QVector<SExposure> requests;
     {
         TavProgressThread progress(1, 1000);

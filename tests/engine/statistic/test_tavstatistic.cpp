@@ -171,47 +171,6 @@ TEST_F(Statistic, UnknownKeyChangesNothingButRewritesTheFile)
     EXPECT_EQ(QSettings(File(), QSettings::IniFormat).allKeys().size(), 86);
 }
 
-// Reports under a hold (an open counts the picture, its size and its type)
-// count at once and reach the file together when the outermost hold ends; a
-// hold without a report writes nothing; without a statistic a hold does
-// nothing.
-TEST_F(Statistic, ReportsUnderAHoldAreWrittenWhenTheLastHoldEnds)
-{
-    TavStatistic stat(Folder());
-    stat.HandleValue("m_iProgramStarted", 1);
-    {
-        const TavStatistic::CHold outer(&stat);
-        {
-            const TavStatistic::CHold inner(&stat);
-            stat.HandleValue("m_iSingleImagesLoaded", 1);
-            stat.HandleValue("m_iLargestImageLoaded", 24000000);
-            stat.HandleValue("m_iLargestImageLoaded", 1000000);
-            EXPECT_EQ(Stored("m_iSingleImagesLoaded").toInt(), 0);
-        }
-        stat.HandleValue("m_iRawDevMotiv0", 1);
-        EXPECT_EQ(Stored("m_iSingleImagesLoaded").toInt(), 0);
-        EXPECT_EQ(Stored("m_iRawDevMotiv0").toInt(), 0);
-        // The page shows what was counted.
-        EXPECT_TRUE(stat.CreateText().contains(QStringLiteral("(in Megapixel):  24.00<br/>")));
-    }
-    EXPECT_EQ(Stored("m_iProgramStarted").toInt(), 1);
-    EXPECT_EQ(Stored("m_iSingleImagesLoaded").toInt(), 1);
-    EXPECT_EQ(Stored("m_iLargestImageLoaded").toInt(), 24000000);
-    EXPECT_EQ(Stored("m_iRawDevMotiv0").toInt(), 1);
-
-    ASSERT_TRUE(QFile::remove(File()));
-    {
-        const TavStatistic::CHold idle(&stat);
-    }
-    EXPECT_FALSE(QFile::exists(File()));
-    // After the hold, every report writes again at once.
-    stat.HandleValue("m_iSingleImagesLoaded", 1);
-    EXPECT_EQ(Stored("m_iSingleImagesLoaded").toInt(), 2);
-    {
-        const TavStatistic::CHold none(nullptr);
-    }
-}
-
 TEST_F(Statistic, PageLayoutAndFormats)
 {
     TavStatistic stat(Folder());

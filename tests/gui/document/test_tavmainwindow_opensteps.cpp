@@ -20,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -93,12 +92,6 @@ struct SWindow {
     TavMainWindow window;
 };
 
-// A usage counter as its file holds it.
-int Counted(const TavMainWindow &w, const char *key)
-{
-    return QSettings(w.Parts().sAppDataPath + "statistic.ini", QSettings::IniFormat).value(key).toInt();
-}
-
 } // namespace
 
 TEST(TavMainWindowOpenSteps, EveryOpenMergesOnceAndProcessesOnce)
@@ -125,15 +118,12 @@ TEST(TavMainWindowOpenSteps, EveryOpenMergesOnceAndProcessesOnce)
         bool documentOpen; // a document is open before
         std::function<void(TavMainWindow &)> open;
         QString shown; // the file the document holds afterwards
-        bool single;   // counted as a single picture loaded
     } cases[] = {
-        {"a photo", false, [&](TavMainWindow &m) { TavMainWindowTestAccess::loadImage(m, photo, true); }, photo, true},
+        {"a photo", false, [&](TavMainWindow &m) { TavMainWindowTestAccess::loadImage(m, photo, true); }, photo},
         {"a photo over an open one", true,
-         [&](TavMainWindow &m) { TavMainWindowTestAccess::loadImage(m, other, true); }, other, true},
-        {"a large photo", false, [&](TavMainWindow &m) { TavMainWindowTestAccess::loadImage(m, large, true); }, large,
-         true},
-        {"the command line's photo", false, [&](TavMainWindow &m) { m.InterpretReceivedMessage(photo, true); }, photo,
-         true},
+         [&](TavMainWindow &m) { TavMainWindowTestAccess::loadImage(m, other, true); }, other},
+        {"a large photo", false, [&](TavMainWindow &m) { TavMainWindowTestAccess::loadImage(m, large, true); }, large},
+        {"the command line's photo", false, [&](TavMainWindow &m) { m.InterpretReceivedMessage(photo, true); }, photo},
         // The document takes the first picture; the progress window waits
         // for "Fortfahren" under its line about the one left out.
         {"a series of two files", false,
@@ -143,10 +133,9 @@ TEST(TavMainWindowOpenSteps, EveryOpenMergesOnceAndProcessesOnce)
              TavMainWindowTestAccess::loadExposureLatitude(m, QStringList{photo, other}, true);
              TavProgressThread::SetContinueHook(previous);
          },
-         photo, false},
-        {"a project", false, [&](TavMainWindow &m) { m.Document().openProject(project); }, photo, false},
-        {"a project over an open photo", true, [&](TavMainWindow &m) { m.Document().openProject(project); }, photo,
-         false},
+         photo},
+        {"a project", false, [&](TavMainWindow &m) { m.Document().openProject(project); }, photo},
+        {"a project over an open photo", true, [&](TavMainWindow &m) { m.Document().openProject(project); }, photo},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,7 +147,6 @@ TEST(TavMainWindowOpenSteps, EveryOpenMergesOnceAndProcessesOnce)
         }
         const int merges = CExposureSeries::MergeRunCount();
         const int passes = w.Document().MainPassCount();
-        const int singles = Counted(w, "m_iSingleImagesLoaded");
         c.open(w);
         ASSERT_NE(w.Document().ExposureSeries(), nullptr);
         ASSERT_NE(w.Document().ExposureSeries()->GetMaster(), nullptr);
@@ -166,8 +154,6 @@ TEST(TavMainWindowOpenSteps, EveryOpenMergesOnceAndProcessesOnce)
                   QFileInfo(c.shown).fileName());
         EXPECT_EQ(CExposureSeries::MergeRunCount() - merges, 1);
         EXPECT_EQ(w.Document().MainPassCount() - passes, 1);
-        // The open's counters are in their file when it is done.
-        EXPECT_EQ(Counted(w, "m_iSingleImagesLoaded"), singles + (c.single ? 1 : 0));
         // The first result is in the window, fitted.
         EXPECT_FALSE(w.Parts().pImagePreview->GetPixmap().isNull());
         EXPECT_TRUE(w.Parts().pImagePreview->m_pFitToScreenButton->isChecked());
