@@ -31,14 +31,16 @@ void StencilCopy(unsigned short *rgb, int w, int h, int dx, int dy, int sx, int 
         }
 }
 
-std::vector<float> PresetPositions(const QString &path)
+namespace {
+
+// The file's sections and their keys, as its lines give them.
+using SSections = std::map<QString, std::map<QString, QString>>;
+
+bool ReadSections(const QString &path, SSections *sections)
 {
-    std::vector<float> positions;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return positions;
-    // section -> key -> value, as the lines give them.
-    std::map<QString, std::map<QString, QString>> sections;
+        return false;
     QString section;
     for (const QByteArray &raw : file.readAll().split('\n')) {
         const QString line = QString::fromUtf8(raw).trimmed();
@@ -50,40 +52,92 @@ std::vector<float> PresetPositions(const QString &path)
         }
         const int eq = line.indexOf('=');
         if (eq > 0)
-            sections[section][line.left(eq).trimmed()] = line.mid(eq + 1).trimmed();
+            (*sections)[section][line.left(eq).trimmed()] = line.mid(eq + 1).trimmed();
     }
+    return true;
+}
+
+// Calls `each(op, param, type, keys, group)` for every parameter group of
+// every operator, in order.
+template <class F>
+void ForEachParameter(const SSections &sections, std::vector<QString> *kernels, F each)
+{
     static const char kDigits[] = "0123456789abcdef";
     for (int op = 0;; ++op) {
         const auto it = sections.find(QString::asprintf("Operator_%06d", op));
         if (it == sections.end())
             break;
         const std::map<QString, QString> &keys = it->second;
-        const auto value = [&](const QString &key, QString *out) {
-            const auto k = keys.find(key);
-            if (k == keys.end())
-                return false;
-            *out = k->second;
-            return true;
-        };
+        const auto kernel = keys.find(QStringLiteral("Kernel"));
+        if (kernels)
+            kernels->push_back(kernel == keys.end() ? QString() : kernel->second);
         for (int p = 0; p < 16; ++p) {
             const QString group = QStringLiteral("Parameter_") + QChar(kDigits[p]);
-            QString type;
-            if (!value(group + QStringLiteral("\\eType"), &type))
+            const auto type = keys.find(group + QStringLiteral("\\eType"));
+            if (type == keys.end())
                 break;
-            if (type.toInt() != 1)
-                continue;
-            for (int i = 1; i <= 2; ++i) {
-                const QString entry = group + QStringLiteral("\\pfValues\\%1\\").arg(i);
-                QString text;
-                float v = 0.0f;
-                if (value(entry + QStringLiteral("uiValue"), &text))
-                    v = float(text.toUInt()) * 0.001f;
-                if (value(entry + QStringLiteral("fValue"), &text))
-                    v = text.toFloat();
-                positions.push_back(v);
-            }
+            each(op, p, type->second.toInt(), keys, group);
         }
     }
+}
+
+// Slot `slot` of a parameter group: its thousandths, or its exact value
+// where the file gives one; false when the file gives neither.
+bool SlotValue(const std::map<QString, QString> &keys, const QString &group, int slot, float *value)
+{
+    const QString entry = group + QStringLiteral("\\pfValues\\%1\\").arg(slot + 1);
+    bool given = false;
+    const auto thousandths = keys.find(entry + QStringLiteral("uiValue"));
+    if (thousandths != keys.end()) {
+        *value = float(thousandths->second.toUInt()) * 0.001f;
+        given = true;
+    }
+    const auto exact = keys.find(entry + QStringLiteral("fValue"));
+    if (exact != keys.end()) {
+        *value = exact->second.toFloat();
+        given = true;
+    }
+    return given;
+}
+
+} // namespace
+
+SPresetFile ReadPresetFile(const QString &path)
+{
+    SPresetFile preset;
+    SSections sections;
+    if (!ReadSections(path, &sections))
+        return preset;
+    preset.read = true;
+    ForEachParameter(sections, &preset.kernels,
+                     [&](int op, int param, int, const std::map<QString, QString> &keys, const QString &group) {
+                         const auto size = keys.find(group + QStringLiteral("\\pfValues\\size"));
+                         const int n = size == keys.end() ? 0 : size->second.toInt();
+                         for (int slot = 0; slot < n && slot < 256; ++slot) {
+                             float v = 0.0f;
+                             if (SlotValue(keys, group, slot, &v))
+                                 preset.values.push_back({op, param, slot, v});
+                         }
+                     });
+    return preset;
+}
+
+std::vector<float> PresetPositions(const QString &path)
+{
+    std::vector<float> positions;
+    SSections sections;
+    if (!ReadSections(path, &sections))
+        return positions;
+    ForEachParameter(sections, nullptr,
+                     [&](int, int, int type, const std::map<QString, QString> &keys, const QString &group) {
+                         if (type != 1)
+                             return;
+                         for (int slot = 0; slot < 2; ++slot) {
+                             float v = 0.0f;
+                             SlotValue(keys, group, slot, &v);
+                             positions.push_back(v);
+                         }
+                     });
     return positions;
 }
 

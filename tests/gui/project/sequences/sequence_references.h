@@ -20,6 +20,23 @@ namespace SequenceReferences {
 // already is read as written.
 void StencilCopy(unsigned short *rgb, int w, int h, int dx, int dy, int sx, int sy, float R);
 
+// A preset file as shipped, read with a parser of the test's own: its
+// operators (Operator_000000, Operator_000001, ... without a gap) with their
+// kernels, and every value the file gives: of operator `op`, parameter
+// `param` (Parameter_0 .. Parameter_9, Parameter_a .. Parameter_f, without a
+// gap), slot `slot` (the file's array index less one), its thousandths
+// (uiValue x 0.001) or its exact fValue where the file gives one.
+struct SPresetFile {
+    struct SValue {
+        int op, param, slot;
+        float value;
+    };
+    std::vector<QString> kernels;
+    std::vector<SValue> values;
+    bool read = false;
+};
+SPresetFile ReadPresetFile(const QString &path);
+
 // The positions of a preset file, operator by operator (Operator_000000,
 // Operator_000001, ...): of every parameter of the point kind (eType 1),
 // in the order Parameter_0 .. Parameter_9, Parameter_a .. Parameter_f, its

@@ -1035,12 +1035,38 @@ private:
     void RecordShippedTiles()
     {
         m_Shipped.clear();
+        m_ShippedFiles.clear();
         for (TavPresetGroupBox *tile : Tiles()) {
             const QString name = QFileInfo(tile->m_pPostProcessing->GetSettingsPath()).fileName();
             const QString shipped = QStringLiteral(MP_SOURCE_DIR "/settings/") + name;
-            EXPECT_TRUE(QFileInfo(shipped).isFile()) << "no shipped preset file " << shipped.toStdString();
             m_Shipped.push_back(SequenceReferences::PresetPositions(shipped));
+            m_ShippedFiles.push_back(SequenceReferences::ReadPresetFile(shipped));
+            EXPECT_TRUE(m_ShippedFiles.back().read) << "no shipped preset file " << shipped.toStdString();
         }
+    }
+
+    // A tile's stack against its shipped file: its kernels in the file's
+    // order, and every value the file gives.
+    static void ExpectAsShipped(const CPostProcessing *stack, const SequenceReferences::SPresetFile &file,
+                                const char *when, std::size_t tile)
+    {
+        ASSERT_NE(stack, nullptr);
+        ASSERT_EQ(std::size_t(stack->m_veOperators.size()), file.kernels.size())
+            << when << ": preset tile " << tile << " has another count of filters than its file";
+        for (std::size_t i = 0; i < file.kernels.size(); ++i)
+            EXPECT_EQ(stack->m_veOperators[int(i)].strKernel.toStdString(), file.kernels[i].toStdString())
+                << when << ": preset tile " << tile << ", filter " << i;
+        int off = 0;
+        for (const auto &v : file.values) {
+            const SOperator &op = stack->m_veOperators[v.op];
+            if (v.param >= op.vaParameters.size() || v.slot >= SParameter::VALUE_COUNT) {
+                ++off;
+                continue;
+            }
+            off += op.vaParameters[v.param].pfValues[v.slot] != v.value;
+        }
+        EXPECT_EQ(off, 0) << when << ": preset tile " << tile << " holds " << off
+                          << " values other than its shipped file's";
     }
 
     // The tiles' positions now.
@@ -1060,6 +1086,10 @@ private:
         ASSERT_EQ(now.size(), m_Shipped.size()) << when;
         for (std::size_t i = 0; i < now.size(); ++i)
             EXPECT_EQ(now[i], m_Shipped[i]) << when << ": preset tile " << i << " is not as shipped";
+        const QList<TavPresetGroupBox *> tiles = Tiles();
+        ASSERT_EQ(std::size_t(tiles.size()), m_ShippedFiles.size()) << when;
+        for (std::size_t i = 0; i < m_ShippedFiles.size(); ++i)
+            ExpectAsShipped(tiles[int(i)]->m_pPostProcessing, m_ShippedFiles[i], when, i);
     }
 
     void Preset(const SStep &s)
@@ -2003,8 +2033,7 @@ private:
             // The model's stencils, in the order they were placed, each a
             // plain clone copy at its spot and source.
             for (const SStencilModel &st : m_Model.stencils)
-                SequenceReferences::StencilCopy(expected.v.data(), w, h, st.dx, st.dy, st.sx, st.sy,
-                                                float(st.radius));
+                SequenceReferences::StencilCopy(expected.v.data(), w, h, st.dx, st.dy, st.sx, st.sy, float(st.radius));
         }
         if (m_Model.resultCrop)
             expected = ResultCrop(expected, file);
@@ -2037,6 +2066,7 @@ private:
     std::unique_ptr<TavMainWindow> m_pWindow;
     SModel m_Model, m_Project;
     std::vector<std::vector<float>> m_Shipped; // positions of the preset tiles' stacks
+    std::vector<SequenceReferences::SPresetFile> m_ShippedFiles;
     std::vector<std::vector<float>> m_TilesBeforeGeometry;
     bool m_bProject = false;
     std::vector<std::pair<int, SModel>> m_Points; // timeline button, model
