@@ -37,6 +37,15 @@ CExposureSeries::~CExposureSeries()
         g_pExposureSeries = nullptr;
 }
 
+void CExposureSeries::BecomeDocument()
+{
+    if (m_eRole != ePendingDocument)
+        return;
+    m_eRole = eDocumentSeries;
+    RegisterAsDocument();
+    g_pExposureSeries = this;
+}
+
 bool CExposureSeries::Exists(CExposure const *exposure) const
 {
     for (CExposure *e : m_Exposures)

@@ -63,12 +63,17 @@ class CExposureSeries : public IExposure, public IProject {
     Q_DECLARE_TR_FUNCTIONS(CExposureSeries)
 
 public:
-    enum ERole { eDocumentSeries, eBatchSeries };
+    // ePendingDocument: a project's series read before the current document
+    // goes; neither a participant nor the document until BecomeDocument.
+    enum ERole { eDocumentSeries, eBatchSeries, ePendingDocument };
 
     explicit CExposureSeries(ERole role = eDocumentSeries);
     ~CExposureSeries() override;
 
     ERole GetRole() const { return m_eRole; }
+    // A pending series becomes the document (g_pExposureSeries and the last
+    // project participant); the one before must be gone already.
+    void BecomeDocument();
 
     // Project participation (keys and buffer files of the series).
     void SaveProject(QSettings &settings, QString const &dataFolder) const override;

@@ -60,7 +60,7 @@ void IProject::Save(QSettings &settings, const QString &dataFolder)
     }
 }
 
-void IProject::Load(QSettings &settings, const QString &dataFolder)
+void IProject::Load(QSettings &settings, const QString &dataFolder, const IProject *loaded)
 {
     // Cleared again even when a participant throws.
     struct SLoadingScope {
@@ -68,7 +68,7 @@ void IProject::Load(QSettings &settings, const QString &dataFolder)
         ~SLoadingScope() { IProject::s_bLoading = false; }
     } scope;
     for (IProject *p : s_ppPtr) {
-        if (p != nullptr)
+        if (p != nullptr && p != loaded)
             p->LoadProject(settings, dataFolder);
     }
 }

@@ -31,7 +31,9 @@ public:
     virtual void LoadProject(QSettings &settings, const QString &dataFolder) = 0;
 
     static void Save(QSettings &settings, const QString &dataFolder);
-    static void Load(QSettings &settings, const QString &dataFolder);
+    // `loaded`, when given, is a participant that has read its part of this
+    // project already and is not called again.
+    static void Load(QSettings &settings, const QString &dataFolder, const IProject *loaded = nullptr);
 
     // True while Load runs.
     static bool IsLoading() { return s_bLoading; }
@@ -45,6 +47,8 @@ public:
 protected:
     IProject(const IProject &) = delete;
     IProject &operator=(const IProject &) = delete;
+    // An object made outside the table takes the document's slot now.
+    void RegisterAsDocument() { Register(eDocument); }
 
 private:
     void Register(ERole role);

@@ -18,6 +18,7 @@
 #include "document/cundostore.h"
 
 #include <functional>
+#include <memory>
 
 class CExposure;
 class CExposureSeries;
@@ -72,9 +73,11 @@ public:
     bool SaveProjectFromFilePath(const QString &path);
     // The project reader's seam for undo points and for the project roads
     // once they have checked the project: makes the project at path the
-    // document (a new document, then the project opened into it). False
-    // when it could not be read. Goes through the window's seam, which
-    // tests replace.
+    // document (a new document, then the project opened into it). The
+    // project's picture is read aside first: when it cannot be read, the
+    // current document stays and the road that opened it tells the user.
+    // False when it could not be read. Goes through the window's seam,
+    // which tests replace.
     bool OpenProjectFromFilePath(const QString &path);
     // The writer and the reader behind the window's seams.
     bool DefaultSaveProjectFromFilePath(const QString &path);
@@ -102,9 +105,16 @@ public:
     // a refusal is told in a message box.
     bool CanOpenProject(const QString &path);
     // The project at path becomes the document once its question has been
-    // answered; false when it was refused (the document stays) or could not
-    // be read.
+    // answered; false when it was refused or could not be read (the
+    // document stays either way).
     bool OpenAnsweredProject(const QString &path, bool example = false);
+    // Reads the exposure series of the project at path (its buffer files)
+    // into a series of its own, while the current document stays: true when
+    // it holds a picture, which the next open of that project takes over
+    // instead of reading the files again. `incompatible` tells a project of
+    // a version this program does not read.
+    bool ReadProjectAside(const QString &path, bool *incompatible = nullptr);
+    void DropProjectAside();
     // The window's "Projekt speichern".
     void saveProject();
     void saveProjectAs();
@@ -148,6 +158,8 @@ public:
     // Opens undo point level as the document, keeping the timeline's entries;
     // false (the document and the point untouched) when it cannot be read.
     bool RestoreTimeline(int level);
+    // "Der Undo-Punkt kann nicht gelesen werden": the picture stays.
+    void TellUndoPointUnreadable();
     // Sets a point (the window's "Undopunkt setzen", the automatic undo
     // points), then cleans up the oldest ones.
     void SetUndo();
@@ -241,6 +253,19 @@ private:
     // Where a save that is still to be committed put them.
     QStringList m_PendingKeptUndoPoints;
     bool m_bKeptUndoPending = false;
+    // The series ReadProjectAside read, the project it was read from and
+    // the preview scale that project states (set when it is taken over).
+    std::unique_ptr<CExposureSeries> m_pAsideSeries;
+    QString m_sAsidePath;
+    float m_fAsideScaling = 0.0f;
+    // Why the reader's last open kept the document because the project
+    // could not be read aside; the road that opened it tells the user.
+    enum EAsideRefusal { eAsideRead, eAsideUnreadable, eAsideIncompatible };
+    EAsideRefusal m_eAsideRefusal = eAsideRead;
+    // Set by OpenAnsweredProject around the reader: the old document goes
+    // with the resets of a new one (and the project may be an example).
+    bool m_bOpenAsNewDocument = false;
+    bool m_bOpenExample = false;
     // The folder of this document's undo points.
     CUndoStore m_UndoStore;
     // Nesting of COwnRun: while above 0 nothing marks the document changed.

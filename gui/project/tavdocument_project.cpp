@@ -553,13 +553,66 @@ bool TavDocument::OpenAnsweredProject(const QString &path, bool example)
 {
     if (!CanOpenProject(path))
         return false;
-    // The old document goes now, with every reset of a new document, and
-    // the project is opened into the new one.
-    DiscardAnswered();
-    m_bExampleProject = example;
+    // The reader finds a project whose picture cannot be read (a buffer file
+    // cut short, removed or overwritten) before anything of the current
+    // document goes; then the old document goes with every reset of a new
+    // one, and the project is opened into the new one.
+    m_bOpenAsNewDocument = true;
+    m_bOpenExample = example;
     const bool opened = OpenProjectFromFilePath(path);
+    m_bOpenAsNewDocument = false;
+    m_bOpenExample = false;
+    DropProjectAside();
+    if (m_eAsideRefusal != eAsideRead) {
+        TellProjectUnreadable(&m_Window, m_eAsideRefusal == eAsideIncompatible);
+        m_eAsideRefusal = eAsideRead;
+        return false;
+    }
     m_Host.HistoryFollowOpenedProject();
     return opened;
+}
+
+bool TavDocument::ReadProjectAside(const QString &path, bool *incompatible)
+{
+    DropProjectAside();
+    if (incompatible)
+        *incompatible = false;
+    const CProjectPaths paths(path);
+    // Regular files only: QSettings on a FIFO would wait for ever.
+    if (!Helper::IsRegularFile(path) || !QFileInfo(paths.m_sDataFolder).isDir())
+        return false;
+    QSettings settings(path, QSettings::IniFormat);
+    if (!SProjectHeader::Read(settings).IsCompatible()) {
+        if (incompatible)
+            *incompatible = true;
+        return false;
+    }
+    // The series reads the preview scale its project states into the
+    // library; the current document keeps its own until the project is
+    // taken over.
+    const float scaling = MP_UI_GetPreviewScalingFactor();
+    auto series = std::make_unique<CExposureSeries>(CExposureSeries::ePendingDocument);
+    {
+        TavProgressThread progress(1, 0);
+        TavProgressThread::OpenCategory(10, false);
+        TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
+        TavProgressThread::AddMessage(10, 0.001f);
+        series->LoadProject(settings, paths.m_sDataFolder);
+    }
+    const float stated = MP_UI_GetPreviewScalingFactor();
+    MP_UI_SetPreviewScalingFactor(scaling);
+    if (series->GetExposures().isEmpty())
+        return false;
+    m_pAsideSeries = std::move(series);
+    m_sAsidePath = path;
+    m_fAsideScaling = stated;
+    return true;
+}
+
+void TavDocument::DropProjectAside()
+{
+    m_pAsideSeries.reset();
+    m_sAsidePath.clear();
 }
 
 void TavDocument::openProjectFile()
@@ -584,13 +637,23 @@ void TavDocument::openProjectFile()
         m_Actions.updateWindowTitle();
         return;
     }
-    m_pExposureSeries = new CExposureSeries();
+    // The series read aside for this project becomes the document as it
+    // is; the other participants read their parts now.
+    const bool aside = m_pAsideSeries != nullptr && m_sAsidePath == m_sProjectPath;
+    if (aside) {
+        m_pExposureSeries = m_pAsideSeries.release();
+        m_pExposureSeries->BecomeDocument();
+        MP_UI_SetPreviewScalingFactor(m_fAsideScaling);
+    } else {
+        m_pExposureSeries = new CExposureSeries();
+    }
+    DropProjectAside();
     {
         TavProgressThread progress(1, 0);
         TavProgressThread::OpenCategory(10, false);
         TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
         TavProgressThread::AddMessage(10, 0.001f);
-        IProject::Load(settings, paths.m_sDataFolder);
+        IProject::Load(settings, paths.m_sDataFolder, aside ? m_pExposureSeries : nullptr);
     }
     if (m_pExposureSeries->GetExposures().isEmpty()) {
         // Nothing to show: back to the start page, without a question.

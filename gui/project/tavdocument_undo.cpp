@@ -152,13 +152,26 @@ bool TavDocument::OpenProjectFromFilePath(const QString &path) { return m_Host.O
 
 bool TavDocument::DefaultOpenProjectFromFilePath(const QString &path)
 {
-    // The undo point's project becomes the document. Whoever restores it has
-    // asked about unsaved work already (and checked that the point can be
-    // read), so the current document goes without a second question.
-    if (m_pExposureSeries)
+    // The project (an undo point's or one the user chose) becomes the
+    // document. Whoever opens it has asked about unsaved work already (and
+    // checked that the project can be read), so the current document goes
+    // without a second question; but only once the project's picture has
+    // been read: files cut short, removed or overwritten keep it.
+    m_eAsideRefusal = eAsideRead;
+    bool incompatible = false;
+    if (!ReadProjectAside(path, &incompatible)) {
+        m_eAsideRefusal = incompatible ? eAsideIncompatible : eAsideUnreadable;
+        return false;
+    }
+    if (m_bOpenAsNewDocument) {
+        DiscardAnswered();
+        m_bExampleProject = m_bOpenExample;
+    } else if (m_pExposureSeries) {
         m_Host.DiscardDocument();
+    }
     m_sProjectPath = path;
     openProjectFile();
+    DropProjectAside();
     return m_pExposureSeries != nullptr;
 }
 
@@ -264,6 +277,15 @@ void TavDocument::SaveUndo(bool byUser)
     emit undoPointsChanged();
 }
 
+void TavDocument::TellUndoPointUnreadable()
+{
+    TavMessageBox box(
+        &m_Window, QMessageBox::Warning, TavMainWindow::tr("Undo-Punkt laden"),
+        TavMainWindow::tr("Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert."),
+        TavMainWindow::tr("OK"), QString());
+    box.exec();
+}
+
 bool TavDocument::RestoreTimeline(int level)
 {
     const QString path = PointProject(UndoFolder(level));
@@ -278,11 +300,7 @@ bool TavDocument::RestoreTimeline(int level)
     if (!readable) {
         m_Timeline.SetTimelineKeepsEntries(false);
         qCDebug(lcTrace, "%s", qPrintable("RestoreTimeline: undo point cannot be read: " + path));
-        TavMessageBox box(
-            &m_Window, QMessageBox::Warning, TavMainWindow::tr("Undo-Punkt laden"),
-            TavMainWindow::tr("Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert."),
-            TavMainWindow::tr("OK"), QString());
-        box.exec();
+        TellUndoPointUnreadable();
         return false;
     }
 
@@ -296,7 +314,13 @@ bool TavDocument::RestoreTimeline(int level)
     const int dockLevel = m_Timeline.HasTimeline() ? m_Timeline.TimelineUndoLevel() : -1;
     const QStringList handOver = m_Host.HandOverState();
 
+    // The reader reads the point's picture before the document goes: files
+    // cut short or removed keep it.
+    m_eAsideRefusal = eAsideRead;
     const bool opened = OpenProjectFromFilePath(path);
+    const bool refused = m_eAsideRefusal != eAsideRead;
+    m_eAsideRefusal = eAsideRead;
+    DropProjectAside();
 
     m_Host.RestoreHandOverState(handOver);
     if (m_Timeline.HasTimeline()) {
@@ -311,6 +335,8 @@ bool TavDocument::RestoreTimeline(int level)
     m_sProjectPath = oldPath;
     m_Actions.updateWindowTitle();
     m_Timeline.SetTimelineTitle();
+    if (refused)
+        TellUndoPointUnreadable();
     if (!opened)
         return false;
     Services().HandleStatisticValue("m_iUndoLoaded", 1);

@@ -67,7 +67,19 @@ TEST_F(Series, OnlyTheDocumentIsTheGlobalSeriesAndAProjectParticipant)
         EXPECT_FALSE(batch.IsProjectRegistered()) << "nor a project slot";
     }
     EXPECT_EQ(g_pExposureSeries, document.get()) << "nor clears it";
+    // A project's series read while the document is still open takes
+    // neither until it becomes the document, after the old one went.
+    auto pending = std::make_unique<CExposureSeries>(CExposureSeries::ePendingDocument);
+    EXPECT_EQ(g_pExposureSeries, document.get());
+    EXPECT_FALSE(pending->IsProjectRegistered());
+    EXPECT_TRUE(document->IsProjectRegistered());
     document.reset();
+    EXPECT_EQ(g_pExposureSeries, nullptr);
+    pending->BecomeDocument();
+    EXPECT_EQ(g_pExposureSeries, pending.get());
+    EXPECT_TRUE(pending->IsProjectRegistered());
+    EXPECT_EQ(pending->GetRole(), CExposureSeries::eDocumentSeries);
+    pending.reset();
     EXPECT_EQ(g_pExposureSeries, nullptr);
 }
 

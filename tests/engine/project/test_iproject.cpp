@@ -67,6 +67,12 @@ TEST_F(ProjectRegistry, CallsParticipantsInSlotOrderAndReusesFreedSlots)
     }
     EXPECT_EQ(IProject::s_ppPtr[7], series.get());
 
+    // A participant that read its part already is left out.
+    g_calls.clear();
+    IProject::Load(settings, "/d", series.get());
+    ASSERT_EQ(g_calls.size(), 7u);
+    EXPECT_EQ(g_calls.back(), "load crop_es");
+
     // Destroying the presets dock frees slot 3; the next participant takes it.
     gui[3].reset();
     EXPECT_EQ(IProject::s_ppPtr[3], nullptr);

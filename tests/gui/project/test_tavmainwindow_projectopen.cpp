@@ -19,9 +19,11 @@
 #include "MP_calc.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 #include <QApplication>
 #include <QDir>
@@ -491,4 +493,173 @@ TEST(TavMainWindowProjectOpen, AnUndoPointSetSinceTheLastSaveIsAskedAbout)
     EXPECT_EQ(window.Document().UndoLevel(), 0) << "the saved point did not come back with the project";
     window.ReleaseDocument();
     MP_UI_SetSaveTimeLineMode(timelineMode);
+}
+
+namespace {
+
+// The picture's buffer file of a project (or an undo point) below its data
+// folder; empty when there is none.
+QString PictureFile(const QString &dataFolder)
+{
+    QDirIterator it(dataFolder, {QStringLiteral("CMap0000.dat")}, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+} // namespace
+
+// A project whose file and data folder are whole but whose picture cannot be
+// read (its buffer file cut short, removed, overwritten with zeros or
+// emptied) is found out before the changed photo goes: on every road a
+// project comes in (the dialog, a drop, a second start, the history) and when
+// an undo point's picture is damaged, the photo stays with its undo point,
+// its modified mark and its title, the user is told, and Ctrl+Q still asks.
+TEST(TavMainWindowProjectOpen, AProjectWhosePictureCannotBeReadLeavesTheChangedPhotoAsItWas)
+{
+    SFixture f;
+    ASSERT_FALSE(f.first.isEmpty());
+    const QString good = f.dir.path() + "/Bildfehler.torvaleProject";
+    ASSERT_NO_FATAL_FAILURE(WriteProject(f.second, good));
+    const QString buffer = PictureFile(f.dir.path() + "/Bildfehler.torvaledata");
+    ASSERT_FALSE(buffer.isEmpty());
+    const QByteArray whole = ProjectSnapshot::ReadText(buffer);
+    ASSERT_GT(whole.size(), 1000);
+
+    // The history lists the project.
+    QDir(TavTimelineDockWidget::AppDataFolder() + "History").removeRecursively();
+    const int historyMode = MP_UI_GetCreateHistoryMode();
+    MP_UI_SetCreateHistoryMode(1);
+    QString entry;
+    {
+        SHooks hooks;
+        TavMainWindow window(-1, QString(), "Linux");
+        SHooks::Quiet();
+        window.Document().openProject(good);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        QStringList projects, images;
+        window.History().CreateHistoryLists(&projects, &images, true, false, false);
+        ASSERT_FALSE(projects.isEmpty());
+        entry = projects.last();
+        window.ReleaseDocument();
+    }
+
+    SHooks hooks;
+    TavMainWindow window(-1, f.first, "Linux");
+    SHooks::Quiet();
+    window.Document().clearUndo();
+    window.show();
+    QApplication::processEvents();
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    // The photo was saved as a project of its own (its title marks a change
+    // with "*"); then changed, with an undo point, and changed once more.
+    TavMainWindowTestAccess::m_sProjectPath(window) = f.dir.path() + "/Erstes.torvaleProject";
+    window.Parts().pSaveProjectAction->setEnabled(true);
+    ASSERT_TRUE(window.Document().saveProjectFile());
+    DragSlider(window, 30);
+    TavMainWindowTestAccess::setUndoAct(window)->trigger();
+    QApplication::processEvents();
+    DragSlider(window, 62);
+    const SDocumentState before = StateOf(window);
+    ASSERT_TRUE(before.changed);
+    ASSERT_TRUE(before.title.contains('*')) << before.title.toStdString();
+    ASSERT_EQ(before.undoLevel, 0);
+    ASSERT_EQ(window.Parts().pTimelineDock->m_vLoadButtons.size(), 1);
+    // One change since the point: loading it asks whether to keep the change.
+    ASSERT_EQ(window.Document().RecalcCounter(), TavDocument::kCounterAtUndoPoint + 1);
+    const QString point = PictureFile(window.Document().UndoFolder(0) + "/undo.torvaledata");
+    ASSERT_FALSE(point.isEmpty());
+    const QByteArray pointWhole = ProjectSnapshot::ReadText(point);
+
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> damage;
+    } damages[] = {
+        {"cut short", [](const QString &p) { ProjectSnapshot::WriteText(p, ProjectSnapshot::ReadText(p).left(700)); }},
+        {"removed", [](const QString &p) { QFile::remove(p); }},
+        {"zeros", [](const QString &p) { ProjectSnapshot::WriteText(p, QByteArray(QFileInfo(p).size(), '\0')); }},
+        {"empty", [](const QString &p) { ProjectSnapshot::WriteText(p, QByteArray()); }},
+    };
+    const QString unreadable = QStringLiteral("Projektdateien unvollständig.");
+    const QString pointUnreadable =
+        QStringLiteral("Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert.");
+    const struct {
+        const char *name;
+        bool asks; // the project's save question comes first
+        QString told;
+        std::function<void()> open;
+    } roads[] = {
+        {"the project dialog", true, unreadable,
+         [&] {
+             hooks.chosen = good;
+             TavMainWindowTestAccess::openProjectAct(window)->trigger();
+         }},
+        {"a drop", true, unreadable,
+         [&] {
+             QMimeData mime;
+             mime.setUrls({QUrl::fromLocalFile(good)});
+             QDropEvent event(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             TavMainWindowTestAccess::dropEvent(window, &event);
+         }},
+        {"a second start", true, unreadable, [&] { window.receiveMessage(good); }},
+        {"the history", true, unreadable, [&] { TavMainWindowTestAccess::LoadFromHistoryEntry(window, entry); }},
+        // "Nein" to keeping the change as a point of its own.
+        {"the undo point", false, pointUnreadable,
+         [&] {
+             if (window.Parts().pTimelineDock->m_vLoadButtons.isEmpty()) {
+                 ADD_FAILURE() << "the undo point is gone";
+                 return;
+             }
+             window.Parts().pTimelineDock->m_vLoadButtons[0]->click();
+         }},
+    };
+    for (const auto &road : roads) {
+        const bool ofPoint = !road.asks;
+        for (const auto &damage : damages) {
+            SCOPED_TRACE(std::string(road.name) + ", picture file " + damage.name);
+            const QString file = ofPoint ? point : buffer;
+            damage.damage(file);
+            hooks.questions = 0;
+            hooks.texts.clear();
+            hooks.answer = TavMessageBox::eAnswerNo;
+            road.open();
+            QApplication::processEvents();
+            EXPECT_EQ(hooks.questions, road.asks ? 1 : 0);
+            EXPECT_TRUE(hooks.texts.contains(road.told)) << hooks.texts.join(" | ").toStdString();
+            EXPECT_EQ(hooks.texts.size(), 2) << hooks.texts.join(" | ").toStdString();
+            ExpectSame(StateOf(window), before);
+            ProjectSnapshot::WriteText(file, ofPoint ? pointWhole : whole);
+        }
+    }
+
+    // The photo is still the document: another drag is processed into it.
+    DragSlider(window, 70);
+    int w = 0, h = 0;
+    EXPECT_NE(window.Document().GetActualResultBuffer(&w, &h), nullptr);
+    EXPECT_GT(w, h) << "not the landscape photo";
+    EXPECT_TRUE(window.Document().HasUnsavedChanges());
+
+    // Ctrl+Q still asks about the changed photo; "Abbrechen" keeps it.
+    hooks.questions = 0;
+    hooks.answer = TavMessageBox::eAnswerRejected;
+    TavMainWindowTestAccess::exitAct(window)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(hooks.questions, 1) << "the program quit without asking";
+    EXPECT_TRUE(window.isVisible());
+
+    // The project made whole again opens after the one question.
+    hooks.questions = 0;
+    hooks.answer = TavMessageBox::eAnswerNo;
+    hooks.chosen = good;
+    TavMainWindowTestAccess::openProjectAct(window)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(hooks.questions, 1);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    EXPECT_EQ(window.Document().ExposureSeries()->GetMaster()->m_sFilePath, f.second);
+    EXPECT_EQ(window.Document().ProjectPath(), good);
+    EXPECT_NE(window.Document().GetActualResultBuffer(&w, &h), nullptr);
+    EXPECT_LT(w, h) << "not the portrait photo of the project";
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
+    window.hide();
+    window.Document().clearUndo();
+    window.ReleaseDocument();
+    MP_UI_SetCreateHistoryMode(historyMode);
 }

@@ -72,12 +72,14 @@
 #include "MP_calc.h"
 #include "loading_fixture.h"
 #include "rgb16_file.h"
+#include "sequence_references.h"
 
 #include <FreeImage.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -1028,12 +1030,43 @@ private:
         return tiles.mid(0, 6);
     }
 
-    // The tiles' stacks as the window starts with them.
+    // The tiles' stacks as shipped: the positions their preset files in
+    // settings/ hold.
     void RecordShippedTiles()
     {
         m_Shipped.clear();
-        for (TavPresetGroupBox *tile : Tiles())
-            m_Shipped.push_back(Positions(tile->m_pPostProcessing));
+        m_ShippedFiles.clear();
+        for (TavPresetGroupBox *tile : Tiles()) {
+            const QString name = QFileInfo(tile->m_pPostProcessing->GetSettingsPath()).fileName();
+            const QString shipped = QStringLiteral(MP_SOURCE_DIR "/settings/") + name;
+            m_Shipped.push_back(SequenceReferences::PresetPositions(shipped));
+            m_ShippedFiles.push_back(SequenceReferences::ReadPresetFile(shipped));
+            EXPECT_TRUE(m_ShippedFiles.back().read) << "no shipped preset file " << shipped.toStdString();
+        }
+    }
+
+    // A tile's stack against its shipped file: its kernels in the file's
+    // order, and every value the file gives.
+    static void ExpectAsShipped(const CPostProcessing *stack, const SequenceReferences::SPresetFile &file,
+                                const char *when, std::size_t tile)
+    {
+        ASSERT_NE(stack, nullptr);
+        ASSERT_EQ(std::size_t(stack->m_veOperators.size()), file.kernels.size())
+            << when << ": preset tile " << tile << " has another count of filters than its file";
+        for (std::size_t i = 0; i < file.kernels.size(); ++i)
+            EXPECT_EQ(stack->m_veOperators[int(i)].strKernel.toStdString(), file.kernels[i].toStdString())
+                << when << ": preset tile " << tile << ", filter " << i;
+        int off = 0;
+        for (const auto &v : file.values) {
+            const SOperator &op = stack->m_veOperators[v.op];
+            if (v.param >= op.vaParameters.size() || v.slot >= SParameter::VALUE_COUNT) {
+                ++off;
+                continue;
+            }
+            off += op.vaParameters[v.param].pfValues[v.slot] != v.value;
+        }
+        EXPECT_EQ(off, 0) << when << ": preset tile " << tile << " holds " << off
+                          << " values other than its shipped file's";
     }
 
     // The tiles' positions now.
@@ -1053,6 +1086,10 @@ private:
         ASSERT_EQ(now.size(), m_Shipped.size()) << when;
         for (std::size_t i = 0; i < now.size(); ++i)
             EXPECT_EQ(now[i], m_Shipped[i]) << when << ": preset tile " << i << " is not as shipped";
+        const QList<TavPresetGroupBox *> tiles = Tiles();
+        ASSERT_EQ(std::size_t(tiles.size()), m_ShippedFiles.size()) << when;
+        for (std::size_t i = 0; i < m_ShippedFiles.size(); ++i)
+            ExpectAsShipped(tiles[int(i)]->m_pPostProcessing, m_ShippedFiles[i], when, i);
     }
 
     void Preset(const SStep &s)
@@ -1534,26 +1571,10 @@ private:
     {
         SPic p = pic;
         for (std::size_t i = 0; i < chosen.size() && i < m_Model.stencils.size(); ++i) {
-            if (!chosen[i] || i >= m_RadiiBeforeCrop.size())
+            if (!chosen[i])
                 continue;
             const SStencilModel &st = m_Model.stencils[i];
-            const float R = float(std::min(p.w, p.h)) * m_RadiiBeforeCrop[i];
-            const float R2 = R > 0.0f ? R * R : 0.000001f, q = R > 0.0f ? 1.0f / R2 : 999999.9f;
-            const int r = int(R);
-            for (int k = -r; k <= r; ++k)
-                for (int l = -r; l <= r; ++l) {
-                    const int tx = st.dx + l, ty = st.dy + k, sx = st.sx + l, sy = st.sy + k;
-                    if (tx < 0 || ty < 0 || sx < 0 || sy < 0 || tx >= p.w || ty >= p.h || sx >= p.w || sy >= p.h)
-                        continue;
-                    const float d = float(l * l + k * k);
-                    if (!(d < R2))
-                        continue;
-                    const float e = d * q;
-                    const int G = int((1.0f - e * e) * 4096.0f);
-                    for (int c = 0; c < 3; ++c)
-                        p.at(tx, ty)[c] =
-                            (unsigned short)((int(p.at(tx, ty)[c]) * (4096 - G) + int(p.at(sx, sy)[c]) * G) >> 12);
-                }
+            SequenceReferences::StencilCopy(p.v.data(), p.w, p.h, st.dx, st.dy, st.sx, st.sy, float(st.radius));
         }
         return p;
     }
@@ -1731,9 +1752,6 @@ private:
     {
         ASSERT_NO_FATAL_FAILURE(CheckStencils("before the crop"));
         const int w = m_Model.pic.w, h = m_Model.pic.h;
-        m_RadiiBeforeCrop.clear();
-        for (unsigned i = 0; i < W().Parts().pStencilPainter->GetNumStencils(); ++i)
-            m_RadiiBeforeCrop.push_back(W().Parts().pStencilPainter->GetStencilData(i).fRadius);
         CCropWindow::s_RunHook = CropAnswer(f, w, h, kind != eCropFree, ratio, kind == eCropRatio);
         m_TilesBeforeGeometry = TilePositions();
         W().OnImageCrop();
@@ -2012,19 +2030,10 @@ private:
         }
         if (!m_Model.stencils.empty()) {
             EXPECT_NE(MP_UI_GetPPStencilCopyMode(), 0) << "the stencils are switched off";
-            // The painter's record, whose pixels were checked against the
-            // model's above: the copy's weights follow its exact positions.
-            CStencilPainter *painter = W().Parts().pStencilPainter;
-            const int n = int(painter->GetNumStencils());
-            std::vector<float> dx(n), dy(n), r(n), sx(n), sy(n);
-            for (int i = 0; i < n; ++i) {
-                const SStencilData &st = painter->GetStencilData(unsigned(i));
-                dx[i] = float(st.dDstX), dy[i] = float(st.dDstY);
-                sx[i] = float(st.dSrcX), sy[i] = float(st.dSrcY);
-                r[i] = st.fRadius;
-            }
-            MP_UI_StencilCopyAll(n, dx.data(), dy.data(), r.data(), sx.data(), sy.data(), w, h, expected.v.data(),
-                                 expected.v.data());
+            // The model's stencils, in the order they were placed, each a
+            // plain clone copy at its spot and source.
+            for (const SStencilModel &st : m_Model.stencils)
+                SequenceReferences::StencilCopy(expected.v.data(), w, h, st.dx, st.dy, st.sx, st.sy, float(st.radius));
         }
         if (m_Model.resultCrop)
             expected = ResultCrop(expected, file);
@@ -2057,8 +2066,8 @@ private:
     std::unique_ptr<TavMainWindow> m_pWindow;
     SModel m_Model, m_Project;
     std::vector<std::vector<float>> m_Shipped; // positions of the preset tiles' stacks
+    std::vector<SequenceReferences::SPresetFile> m_ShippedFiles;
     std::vector<std::vector<float>> m_TilesBeforeGeometry;
-    std::vector<float> m_RadiiBeforeCrop; // the painter's stencils' radii
     bool m_bProject = false;
     std::vector<std::pair<int, SModel>> m_Points; // timeline button, model
     // Whether the document holds work a replacement would lose: nothing
