@@ -3,16 +3,16 @@
 #include "mp_log.h"
 
 #include "exposure/decodechild.h"
+#include "exposure/decodeprotocol.h"
 #include "exposure/exifreader.h"
 #include "exposure/exposure.h"
 #include "exposure/jpegbands.h"
 #include "exposure/pictureheaders.h"
 #include "exposure/picturelimits.h"
+#include "exposure/picturemagic.h"
 #include "helper/helper_services.h"
 
 #include <FreeImage.h>
-
-#include <dlfcn.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -850,6 +850,16 @@ thread_local bool t_bDecodeCutOff = false;
 // What FreeImage's type detection in the last decoding process on this
 // thread said of the bytes (-1: no picture; -2: not asked).
 thread_local int t_iDecodedContent = -2;
+// Exiv2's values of the file in that process, where it read them, and what
+// LibRaw found of a RAW file's preview there.
+thread_local bool t_bDecodedExif = false;
+thread_local ExifReader::SValues t_DecodedExif;
+thread_local DecodeChild::ERawPreview t_eDecodedRawPreview = DecodeChild::ERawPreview::NotAsked;
+// The same of the last Load, for its callers; and the CExifRequests alive.
+thread_local bool t_bLastExif = false;
+thread_local ExifReader::SValues t_LastExif;
+thread_local bool t_bLastDeveloped = false;
+thread_local int t_iExifRequests = 0;
 
 // A header-only read's caps: it allocates no pixels.
 constexpr uint64_t kHeaderMemory = uint64_t(512) << 20;
@@ -877,12 +887,15 @@ uint64_t DecodeMemory(const SHeader &h, std::size_t fileBytes)
 // are given), in the decoding process.
 FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, int flags, int bands,
                      uint64_t memoryLimit, int timeLimitMs /* CPU time */,
-                     std::function<DecodeChild::SVerdict(const DecodeChild::SStated &)> judge = {})
+                     std::function<DecodeChild::SVerdict(const DecodeChild::SStated &)> judge = {}, uint32_t extras = 0)
 {
     t_sDecodeFailure.clear();
     t_bDecodeStopped = false;
     t_bDecodeCutOff = false;
     t_iDecodedContent = -2;
+    t_bDecodedExif = false;
+    t_DecodedExif = ExifReader::SValues();
+    t_eDecodedRawPreview = DecodeChild::ERawPreview::NotAsked;
     DecodeChild::SRequest request;
     request.format = format;
     request.path = path;
@@ -893,8 +906,12 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
     request.cpuLimitMs = timeLimitMs;
     request.timeLimitMs = timeLimitMs * kWaitFactor;
     request.judge = std::move(judge);
+    request.extras = extras;
     const DecodeChild::SOutcome outcome = DecodeChild::Decode(request);
     t_iDecodedContent = outcome.content;
+    t_bDecodedExif = outcome.exifRead;
+    t_DecodedExif = outcome.exif;
+    t_eDecodedRawPreview = outcome.rawPreview;
     if (outcome.banded && outcome.bitmap != nullptr)
         JpegBands::CountDecoded();
     switch (outcome.status) {
@@ -1070,19 +1087,6 @@ bool StatedSizeMayBeMissing(FREE_IMAGE_FORMAT fif)
     }
 }
 
-// FreeImage's type detection of the file's bytes, in this process: only for
-// a header-only read, whose decoder was not asked.
-int ContentFormat(const QString &path, QByteArray *memory)
-{
-    if (memory != nullptr) {
-        FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(memory->data()), DWORD(memory->size()));
-        const int content = FreeImage_GetFileTypeFromMemory(m, 0);
-        FreeImage_CloseMemory(m);
-        return content;
-    }
-    return FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
-}
-
 // Why a picture of the header `h` is refused before it is decoded (empty
 // when it is not). `content` is the format the decoder's type detection
 // gave the bytes (-2 when it was not asked).
@@ -1103,8 +1107,10 @@ QString Refusal(int format, const QString &path, const QByteArray *jpeg, const S
     if (h.known && (h.damaged || BeyondBestCoding(format, h, uint64_t(QFileInfo(path).size()))))
         return Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten oder beschädigt.")) + stated;
     if (!h.known && !StatedSizeMayBeMissing(fif)) {
+        // Where no decoder was asked, the program's own look at the marks
+        // of the formats.
         if (content < -1)
-            content = FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
+            content = PictureMagic::Detect(path);
         return content != FIF_UNKNOWN ? Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist beschädigt."))
                                       : Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild."));
     }
@@ -1125,6 +1131,8 @@ struct SKept {
     QString path;
     struct stat id;
     FIBITMAP *metadata;
+    bool exifRead;
+    ExifReader::SValues exif;
 };
 std::mutex g_KeptMutex;
 // What no caller took is given back at the end.
@@ -1152,10 +1160,12 @@ bool SameFile(const struct stat &a, const struct stat &b)
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-void KeepMetadata(const QString &path, FIBITMAP *bitmap)
+void KeepMetadata(const QString &path, FIBITMAP *bitmap, bool exifRead, const ExifReader::SValues &exif)
 {
     SKept kept;
     kept.path = path;
+    kept.exifRead = exifRead;
+    kept.exif = exif;
     if (!FileIdentity(path, &kept.id))
         return;
     kept.metadata = FreeImage_AllocateHeaderT(TRUE, FreeImage_GetImageType(bitmap), int(FreeImage_GetWidth(bitmap)),
@@ -1249,20 +1259,61 @@ bool StatedSize(int format, const QString &path, uint64_t *width, uint64_t *heig
 
 FIBITMAP *TakeMetadata(const QString &path)
 {
+    FIBITMAP *metadata = nullptr;
+    ExifReader::SValues exif;
+    bool exifRead = false;
+    TakeDecodedMetadata(path, &metadata, &exif, &exifRead);
+    return metadata;
+}
+
+bool TakeDecodedMetadata(const QString &path, FIBITMAP **metadata, ExifReader::SValues *exif, bool *exifRead)
+{
+    *metadata = nullptr;
+    *exifRead = false;
     struct stat id;
     if (!FileIdentity(path, &id))
-        return nullptr;
+        return false;
     std::lock_guard<std::mutex> lock(g_KeptMutex);
     for (auto it = g_Kept.begin(); it != g_Kept.end(); ++it) {
         if (it->path != path)
             continue;
-        FIBITMAP *metadata = SameFile(it->id, id) ? it->metadata : nullptr;
-        if (metadata == nullptr)
+        const bool same = SameFile(it->id, id);
+        if (same) {
+            *metadata = it->metadata;
+            *exifRead = it->exifRead;
+            *exif = it->exif;
+        } else {
             FreeImage_Unload(it->metadata);
+        }
         g_Kept.erase(it);
-        return metadata;
+        return same;
     }
-    return nullptr;
+    return false;
+}
+
+bool LastLoadExif(ExifReader::SValues *values)
+{
+    if (t_bLastExif)
+        *values = t_LastExif;
+    return t_bLastExif;
+}
+
+bool LastLoadDeveloped() { return t_bLastDeveloped; }
+
+CExifRequest::CExifRequest() { ++t_iExifRequests; }
+
+CExifRequest::~CExifRequest() { --t_iExifRequests; }
+
+bool ReadExif(const QString &path, ExifReader::SValues *values)
+{
+    ExifReader::RouteLibraryMessages();
+    FIBITMAP *none = RunDecoder(FIF_UNKNOWN, path, nullptr, 0, 0, kHeaderMemory, kHeaderTimeMs, {},
+                                DecodeProtocol::kExtraExif | DecodeProtocol::kExtraNoPicture);
+    if (none != nullptr)
+        FreeImage_Unload(none);
+    if (t_bDecodedExif)
+        *values = t_DecodedExif;
+    return t_bDecodedExif;
 }
 
 int RawPixelReads() { return g_iRawPixelReads.load(); }
@@ -1298,12 +1349,18 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     t_sFailure.clear();
     t_sDecodeFailure.clear();
     t_bDecodeStopped = false;
+    t_bLastExif = false;
+    t_LastExif = ExifReader::SValues();
+    t_bLastDeveloped = false;
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
     const QString name = CExposure::ExtractFileName(path);
     const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
+    const bool previewElseDevelopment = (flags & kRawPreviewElseDevelopment) != 0 && fif == FIF_RAW && !headerOnly;
+    flags &= ~kRawPreviewElseDevelopment;
     // A RAW file without an embedded preview is normal: its caller goes on
-    // with the full development.
-    const bool quiet = headerOnly || (fif == FIF_RAW && (flags & RAW_PREVIEW) != 0);
+    // with the full development. Where the decoder chooses, only a preview's
+    // failure is.
+    bool quiet = headerOnly || (fif == FIF_RAW && (flags & RAW_PREVIEW) != 0 && !previewElseDevelopment);
 
     // A missing or empty file reaches no decoder, for a header-only read
     // (a batch listing's) as well; a quiet load says nothing, but a caller
@@ -1371,9 +1428,21 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     // calculates.
     const int bands =
         fromMemory && !headerOnly && MP_UI_GetIsBatchMode() == 0 ? std::min(6, MP_UI_GetIdealThreadCount()) : 0;
+    // Exiv2's values of the file come with every read of its pixels (and a
+    // header read that asks), after the answer, from the same process.
+    uint32_t extras = !headerOnly || t_iExifRequests > 0 ? DecodeProtocol::kExtraExif : 0;
+    if (previewElseDevelopment)
+        extras |= DecodeProtocol::kExtraRawPreviewElseDevelop;
     FIBITMAP *bitmap = RunDecoder(format, path, fromMemory ? &jpeg : nullptr, flags, bands,
                                   headerOnly || deferred ? kHeaderMemory : DecodeMemory(h, std::size_t(jpeg.size())),
-                                  headerOnly ? kHeaderTimeMs : kDecodeTimeMs, std::move(judge));
+                                  headerOnly ? kHeaderTimeMs : kDecodeTimeMs, std::move(judge), extras);
+    t_bLastExif = t_bDecodedExif;
+    t_LastExif = t_DecodedExif;
+    if (previewElseDevelopment) {
+        t_bLastDeveloped = t_eDecodedRawPreview == DecodeChild::ERawPreview::Absent;
+        quiet = quiet || t_eDecodedRawPreview == DecodeChild::ERawPreview::Present ||
+                t_eDecodedRawPreview == DecodeChild::ERawPreview::Unknown;
+    }
     if (!refusal.isEmpty()) {
         Refuse(path, refusal);
         return nullptr;
@@ -1393,15 +1462,14 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         if (!quiet) {
             // Only the content tells a picture: the name's extension was
             // enough to try. The decoder's type detection said what it is.
-            const int content =
-                t_iDecodedContent >= -1 ? t_iDecodedContent : ContentFormat(path, fromMemory ? &jpeg : nullptr);
+            const int content = t_iDecodedContent >= -1 ? t_iDecodedContent : PictureMagic::Detect(path);
             Refuse(path, content == FIF_UNKNOWN ? Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild."))
                                                 : Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist beschädigt.")));
         }
         return nullptr;
     }
     if (!headerOnly && fif != FIF_RAW)
-        KeepMetadata(path, bitmap);
+        KeepMetadata(path, bitmap, t_bDecodedExif, t_DecodedExif);
     if (!FreeImage_HasPixels(bitmap))
         return bitmap;
     // A decoded picture beyond the limits (a fax file's rows, a header the
@@ -1430,8 +1498,9 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         if (Helper::ExifOrientation(bitmap) != 1)
             Helper::SetExifOrientation(bitmap, 1);
     } else if (CarriesOrientation(format)) {
-        ExifReader::SValues values;
-        if (ExifReader::ReadFile(path, &values)) {
+        // Exiv2's values, read with the picture in its decoding process.
+        const ExifReader::SValues &values = t_DecodedExif;
+        if (t_bDecodedExif) {
             if (values.orientation > 1) {
                 Helper::SetExifOrientation(bitmap, values.orientation);
                 // Turned only when the RAW development settings ask for it;
@@ -1444,56 +1513,6 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         }
     }
     return bitmap;
-}
-
-namespace {
-
-// LibRaw's C interface, as far as the preview probe needs it.
-struct SLibRawApi {
-    using Init = void *(*)(unsigned);
-    using OpenFile = int (*)(void *, const char *);
-    using UnpackThumb = int (*)(void *);
-    using Close = void (*)(void *);
-    Init init = nullptr;
-    OpenFile openFile = nullptr;
-    UnpackThumb unpackThumb = nullptr;
-    Close close = nullptr;
-    bool Usable() const { return init != nullptr && openFile != nullptr && unpackThumb != nullptr && close != nullptr; }
-};
-
-const SLibRawApi &LibRawApi()
-{
-    // The symbols are those of the LibRaw FreeImage was linked with; a
-    // FreeImage with a private LibRaw exports none, and the loader keeps the
-    // preview load.
-    static const SLibRawApi api = [] {
-        SLibRawApi a;
-        a.init = reinterpret_cast<SLibRawApi::Init>(dlsym(RTLD_DEFAULT, "libraw_init"));
-        a.openFile = reinterpret_cast<SLibRawApi::OpenFile>(dlsym(RTLD_DEFAULT, "libraw_open_file"));
-        a.unpackThumb = reinterpret_cast<SLibRawApi::UnpackThumb>(dlsym(RTLD_DEFAULT, "libraw_unpack_thumb"));
-        a.close = reinterpret_cast<SLibRawApi::Close>(dlsym(RTLD_DEFAULT, "libraw_close"));
-        return a;
-    }();
-    return api;
-}
-
-} // namespace
-
-ERawPreview ProbeRawPreview(const QString &path)
-{
-    const SLibRawApi &api = LibRawApi();
-    if (!api.Usable())
-        return ERawPreview::Unknown;
-    void *raw = api.init(0);
-    if (raw == nullptr)
-        return ERawPreview::Unknown;
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    ERawPreview result = ERawPreview::Unknown;
-    if (api.openFile(raw, QFile::encodeName(p).constData()) == 0)
-        result = api.unpackThumb(raw) == 0 ? ERawPreview::Present : ERawPreview::Absent;
-    api.close(raw);
-    return result;
 }
 
 } // namespace PictureFile

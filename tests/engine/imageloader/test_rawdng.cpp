@@ -268,7 +268,9 @@ TEST_F(RawDng, AFileWithoutEmbeddedPreviewIsDevelopedOnceAndKeepsItsPreviewBrigh
         FreeImage_Unload(loaded.bitmap);
 
         EXPECT_EQ(loaded.value, want);
-        EXPECT_EQ(services.loads, std::vector<int>{RAW_DEFAULT}) << "one development, no preview load";
+        // The decoder found no preview and developed the file in the same read.
+        EXPECT_EQ(services.loads, std::vector<int>{RAW_PREVIEW | PictureFile::kRawPreviewElseDevelopment})
+            << "one development, no preview load";
     }
 }
 
@@ -301,7 +303,7 @@ TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
     EXPECT_EQ(FreeImage_GetWidth(loaded.bitmap), unsigned(kWidth));
     FreeImage_Unload(loaded.bitmap);
     EXPECT_EQ(loaded.value, want);
-    EXPECT_EQ(services.loads, (std::vector<int>{RAW_PREVIEW, RAW_DEFAULT}));
+    EXPECT_EQ(services.loads, (std::vector<int>{RAW_PREVIEW | PictureFile::kRawPreviewElseDevelopment, RAW_DEFAULT}));
 }
 
 namespace {
