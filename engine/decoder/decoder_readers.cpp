@@ -8,11 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QByteArray>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace DecoderReaders {
 
@@ -48,9 +51,14 @@ void CrashWhereATestAsks(const char *reader, const unsigned char *bytes, std::si
 
 // Exiv2's errors go to standard error, a few per file; its warnings are
 // dropped.
+// Errors Exiv2 reported since the counter was last cleared.
+int g_iExivErrors = 0;
+
 void ExivLog(int level, const char *text)
 {
     static int lines = 0;
+    if (level >= Exiv2::LogMsg::error)
+        ++g_iExivErrors;
     if (level >= Exiv2::LogMsg::error && lines++ < 20)
         std::fprintf(stderr, "Exiv2: %s%s", text != nullptr ? text : "",
                      text != nullptr && std::strchr(text, '\n') != nullptr ? "" : "\n");
@@ -107,15 +115,106 @@ struct SLibRawApi {
     bool Usable() const { return init != nullptr && openFile != nullptr && unpackThumb != nullptr && close != nullptr; }
 };
 
+void InitExiv()
+{
+    Exiv2::XmpParser::initialize();
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::error);
+    Exiv2::LogMsg::setHandler(ExivLog);
+}
+
+// True when an EXIF block (the TIFF structure after "Exif\0\0") parses
+// without an error: no entry or directory out of bounds, no invalid count.
+bool BlockParsesCleanly(const unsigned char *data, std::size_t size)
+{
+    if (data == nullptr || size < 8)
+        return false;
+    g_iExivErrors = 0;
+    try {
+        Exiv2::ExifData exif;
+        Exiv2::ExifParser::decode(exif, data, uint32_t(size));
+    } catch (...) {
+        return false;
+    }
+    return g_iExivErrors == 0;
+}
+
 } // namespace
+
+// A JPEG's APP1 EXIF segments that do not parse are cut out of the bytes;
+// true when one was.
+bool DropDamagedExif(QByteArray &jpeg)
+{
+    InitExiv();
+    bool dropped = false;
+    int at = 2;
+    if (jpeg.size() < 4 || uchar(std::as_const(jpeg)[0]) != 0xFF || uchar(std::as_const(jpeg)[1]) != 0xD8)
+        return false;
+    while (at + 4 <= jpeg.size()) {
+        if (uchar(std::as_const(jpeg)[at]) != 0xFF) {
+            // Stray bytes between segments: the decoder skips them to the
+            // next marker (with a warning), so the walk does as well.
+            ++at;
+            continue;
+        }
+        const uchar marker = uchar(std::as_const(jpeg)[at + 1]);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            break; // the scan data begins; no metadata follows
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        const int length = (uchar(std::as_const(jpeg)[at + 2]) << 8) | uchar(std::as_const(jpeg)[at + 3]);
+        if (length < 2)
+            break;
+        // A segment cut off by the end of the file is handed to the EXIF
+        // reader with what there is: check that part, and cut it to the end.
+        const bool cut = at + 2 + length > jpeg.size();
+        const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + at + 4;
+        const int payloadSize = cut ? int(jpeg.size()) - at - 4 : length - 2;
+        if (cut) {
+            if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
+                !BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
+                jpeg.truncate(at);
+                dropped = true;
+            }
+            break;
+        }
+        if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
+            !BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
+            jpeg.remove(at, 2 + length);
+            dropped = true;
+            continue;
+        }
+        at += 2 + length;
+    }
+    // The decoder finds markers in places the walk above cannot follow
+    // (after bytes that look like markers but are not). Every EXIF block
+    // anywhere in the file is checked as well; one that does not parse is
+    // made unrecognisable in place, which shifts nothing.
+    const QByteArray exifTag("Exif\0\0", 6);
+    for (qsizetype pos = jpeg.indexOf(exifTag, 4); pos >= 4; pos = jpeg.indexOf(exifTag, pos + 1)) {
+        if (uchar(std::as_const(jpeg)[pos - 4]) != 0xFF || uchar(std::as_const(jpeg)[pos - 3]) != 0xE1)
+            continue;
+        const qsizetype length = (uchar(std::as_const(jpeg)[pos - 2]) << 8) | uchar(std::as_const(jpeg)[pos - 1]);
+        const qsizetype payloadSize = std::min<qsizetype>(length - 2, jpeg.size() - pos);
+        const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + pos;
+        if (payloadSize >= 6 && BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6)))
+            continue;
+        jpeg[pos] = 'X';
+        dropped = true;
+    }
+    return dropped;
+}
 
 void ReadExif(const unsigned char *bytes, std::size_t size, const char *path, DecodeProtocol::SExif *out)
 {
     *out = DecodeProtocol::SExif();
     CrashWhereATestAsks("metadata", bytes, size, path);
-    Exiv2::XmpParser::initialize();
-    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::error);
-    Exiv2::LogMsg::setHandler(ExivLog);
+    InitExiv();
     try {
         Exiv2::Image::AutoPtr image = bytes != nullptr ? Exiv2::ImageFactory::open(bytes, long(size))
                                                        : Exiv2::ImageFactory::open(std::string(path));

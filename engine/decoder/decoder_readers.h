@@ -5,9 +5,16 @@
 // reader's fault ends that process and not the program that asked.
 #include "exposure/decodeprotocol.h"
 
+#include <QByteArray>
+
 #include <cstddef>
 
 namespace DecoderReaders {
+
+// A JPEG's APP1 EXIF segments that do not parse are cut out of the bytes
+// (FreeImage's EXIF reader does not survive them); true when one was. The
+// bytes stay shared where nothing is cut.
+bool DropDamagedExif(QByteArray &jpeg);
 
 // Exiv2's read of the EXIF values the program uses, of the bytes (when
 // given) or the file at `path`; `out->read` is 0 when Exiv2 cannot read it.

@@ -303,6 +303,17 @@ int main(int argc, char **argv)
         bytes = static_cast<BYTE *>(mapped);
         size = std::size_t(st.st_size);
     }
+    // A JPEG's EXIF segment that FreeImage's EXIF reader would walk off is
+    // left out first, for the header read as well.
+    QByteArray jpeg;
+    if (bytes != nullptr && fif == FIF_JPEG) {
+        jpeg = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(size));
+        if (DecoderReaders::DropDamagedExif(jpeg)) {
+            SendRecord(kExifDropped, nullptr, 0);
+            bytes = reinterpret_cast<BYTE *>(jpeg.data());
+            size = std::size_t(jpeg.size());
+        }
+    }
     const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
     const bool noPicture = (request.extras & kExtraNoPicture) != 0;
     if (noPicture) {

@@ -99,7 +99,7 @@ public:
         Parse();
         return true;
     }
-    bool done = false, banded = false, garbage = false, taken = false, cutOff = false;
+    bool done = false, banded = false, garbage = false, taken = false, cutOff = false, exifDropped = false;
     int content = -2;
     bool stated = false;
     SStated header;
@@ -136,9 +136,14 @@ private:
         case kBanded:
         case kTaken:
         case kCutOff:
+        case kExifDropped:
             if (length != 0)
                 return false;
-            (kind == kDone ? done : kind == kBanded ? banded : kind == kTaken ? taken : cutOff) = true;
+            (kind == kDone     ? done
+             : kind == kBanded ? banded
+             : kind == kTaken  ? taken
+             : kind == kCutOff ? cutOff
+                               : exifDropped) = true;
             return true;
         case kContent: {
             int32_t format = 0;
@@ -614,6 +619,7 @@ SOutcome Decode(const SRequest &request)
 
         outcome.banded = report.banded;
         outcome.content = report.content;
+        outcome.exifDropped = report.exifDropped;
         outcome.rawPreview = report.rawPreview == kPreviewPresent  ? ERawPreview::Present
                              : report.rawPreview == kPreviewAbsent ? ERawPreview::Absent
                              : report.rawPreview >= 0              ? ERawPreview::Unknown

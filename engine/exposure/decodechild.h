@@ -86,6 +86,7 @@ struct SOutcome {
     bool exifRead = false;
     ExifReader::SValues exif;
     ERawPreview rawPreview = ERawPreview::NotAsked;
+    bool exifDropped = false; // a JPEG's damaged EXIF segment was left out before the read
 };
 
 // Runs one decode in a decoding process and waits for it.

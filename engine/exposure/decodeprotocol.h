@@ -75,15 +75,16 @@ constexpr int kExitUsage = 2, kExitOutOfMemory = 3;
 constexpr std::size_t kRecordHead = 5;
 constexpr uint32_t kLongestBody = 4096 + 8;
 enum EKind : char {
-    kTaken = 'A',      // the request was read whole; the decoder is at work (no body)
-    kMessage = 'M',    // FreeImage's message: int32 format, then the text
-    kBanded = 'B',     // the JPEG was decoded in bands (no body)
-    kDone = 'D',       // the answer in kResultFd is whole (no body)
-    kContent = 'T',    // int32: the format FreeImage's type detection gives the bytes (-1 for none)
-    kStated = 'S',     // SStated: the header as FreeImage's read without pixels gives it (GATE 1)
-    kCutOff = 'C',     // the picture's data ended before its last row; the decoder stopped there (no body)
-    kExif = 'E',       // SExif: Exiv2's EXIF values of the file (kExtraExif)
-    kRawPreview = 'P', // int32, ERawPreview: what LibRaw found of an embedded preview (kExtraRawPreviewElseDevelop)
+    kTaken = 'A',       // the request was read whole; the decoder is at work (no body)
+    kMessage = 'M',     // FreeImage's message: int32 format, then the text
+    kBanded = 'B',      // the JPEG was decoded in bands (no body)
+    kDone = 'D',        // the answer in kResultFd is whole (no body)
+    kContent = 'T',     // int32: the format FreeImage's type detection gives the bytes (-1 for none)
+    kStated = 'S',      // SStated: the header as FreeImage's read without pixels gives it (GATE 1)
+    kCutOff = 'C',      // the picture's data ended before its last row; the decoder stopped there (no body)
+    kExif = 'E',        // SExif: Exiv2's EXIF values of the file (kExtraExif)
+    kRawPreview = 'P',  // int32, ERawPreview: what LibRaw found of an embedded preview (kExtraRawPreviewElseDevelop)
+    kExifDropped = 'X', // a JPEG's damaged EXIF segment was left out before FreeImage read it (no body)
 };
 
 // The body of a kExif record: the values the program uses, of fixed size.

@@ -18,13 +18,8 @@ namespace ExifReader {
 
 namespace {
 
-// Errors Exiv2 reported on this thread since the counter was last cleared.
-thread_local int t_iExivErrors = 0;
-
 void ExivLog(int level, const char *text)
 {
-    if (level >= Exiv2::LogMsg::error)
-        ++t_iExivErrors;
     // The log ends the line when Exiv2's text has no line end.
     if (level >= Exiv2::LogMsg::error)
         qCWarning(lcIo, "Exiv2: %s", text != nullptr ? text : "");
@@ -46,21 +41,6 @@ void Init()
 } // namespace
 
 void RouteLibraryMessages() { Init(); }
-
-bool BlockParsesCleanly(const unsigned char *data, std::size_t size)
-{
-    if (data == nullptr || size < 8)
-        return false;
-    Init();
-    t_iExivErrors = 0;
-    try {
-        Exiv2::ExifData exif;
-        Exiv2::ExifParser::decode(exif, data, uint32_t(size));
-    } catch (...) {
-        return false;
-    }
-    return t_iExivErrors == 0;
-}
 
 int DotsPerInch(double resolution, int unit)
 {

@@ -21,10 +21,6 @@ struct SValues {
     QString dateTime;
 };
 
-// True when an EXIF block (the TIFF structure after "Exif\0\0") parses
-// without an error: no entry or directory out of bounds, no invalid count.
-bool BlockParsesCleanly(const unsigned char *data, std::size_t size);
-
 // The dots per inch of a resolution and its unit; -1 when the file gives no
 // resolution (unit "none", a missing or unusable value).
 int DotsPerInch(double resolution, int unit);

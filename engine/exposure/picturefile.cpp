@@ -724,78 +724,6 @@ bool JpegCutOff(const QByteArray &jpeg)
     return jpeg.indexOf(QByteArray("\xFF\xD9", 2), at + 2) < 0;
 }
 
-// A JPEG's APP1 EXIF segments that do not parse are cut out of the bytes;
-// true when one was.
-bool DropDamagedExif(QByteArray &jpeg, const QString &name)
-{
-    bool dropped = false;
-    int at = 2;
-    if (jpeg.size() < 4 || uchar(jpeg[0]) != 0xFF || uchar(jpeg[1]) != 0xD8)
-        return false;
-    while (at + 4 <= jpeg.size()) {
-        if (uchar(jpeg[at]) != 0xFF) {
-            // Stray bytes between segments: the decoder skips them to the
-            // next marker (with a warning), so the walk does as well.
-            ++at;
-            continue;
-        }
-        const uchar marker = uchar(jpeg[at + 1]);
-        if (marker == 0xFF) { // fill byte
-            ++at;
-            continue;
-        }
-        if (marker == 0xDA || marker == 0xD9)
-            break; // the scan data begins; no metadata follows
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            at += 2;
-            continue;
-        }
-        const int length = (uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]);
-        if (length < 2)
-            break;
-        // A segment cut off by the end of the file is handed to the EXIF
-        // reader with what there is: check that part, and cut it to the end.
-        const bool cut = at + 2 + length > jpeg.size();
-        const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + at + 4;
-        const int payloadSize = cut ? int(jpeg.size()) - at - 4 : length - 2;
-        if (cut) {
-            if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
-                !ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
-                qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out", name.toLocal8Bit().constData());
-                jpeg.truncate(at);
-                dropped = true;
-            }
-            break;
-        }
-        if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
-            !ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
-            qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out", name.toLocal8Bit().constData());
-            jpeg.remove(at, 2 + length);
-            dropped = true;
-            continue;
-        }
-        at += 2 + length;
-    }
-    // The decoder finds markers in places the walk above cannot follow
-    // (after bytes that look like markers but are not). Every EXIF block
-    // anywhere in the file is checked as well; one that does not parse is
-    // made unrecognisable in place, which shifts nothing.
-    const QByteArray exifTag("Exif\0\0", 6);
-    for (qsizetype pos = jpeg.indexOf(exifTag, 4); pos >= 4; pos = jpeg.indexOf(exifTag, pos + 1)) {
-        if (uchar(jpeg[pos - 4]) != 0xFF || uchar(jpeg[pos - 3]) != 0xE1)
-            continue;
-        const qsizetype length = (uchar(jpeg[pos - 2]) << 8) | uchar(jpeg[pos - 1]);
-        const qsizetype payloadSize = std::min<qsizetype>(length - 2, jpeg.size() - pos);
-        const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + pos;
-        if (payloadSize >= 6 && ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6)))
-            continue;
-        qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out", name.toLocal8Bit().constData());
-        jpeg[pos] = 'X';
-        dropped = true;
-    }
-    return dropped;
-}
-
 uint64_t MeminfoBytes(const char *key)
 {
     FILE *f = std::fopen("/proc/meminfo", "r");
@@ -909,6 +837,9 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
     request.extras = extras;
     const DecodeChild::SOutcome outcome = DecodeChild::Decode(request);
     t_iDecodedContent = outcome.content;
+    if (outcome.exifDropped)
+        qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out",
+                  CExposure::ExtractFileName(path).toLocal8Bit().constData());
     t_bDecodedExif = outcome.exifRead;
     t_DecodedExif = outcome.exif;
     t_eDecodedRawPreview = outcome.rawPreview;
@@ -1389,7 +1320,6 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         if (!f.open(QIODevice::ReadOnly))
             return nullptr;
         jpeg = f.readAll();
-        DropDamagedExif(jpeg, name);
     }
 
     SHeader h;
