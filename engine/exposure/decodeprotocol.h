@@ -101,6 +101,8 @@ struct SExif {
     char dateTime[kExifText] = {};
 };
 
+static_assert(sizeof(SExif) <= kLongestBody, "a kExif record fits a record's body");
+
 // The body of a kRawPreview record.
 enum ERawPreview : int32_t { kPreviewPresent = 0, kPreviewAbsent = 1, kPreviewUnknown = 2 };
 
