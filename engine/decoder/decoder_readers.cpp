@@ -22,14 +22,14 @@ namespace DecoderReaders {
 namespace {
 
 // A stand-in, for the tests only, of a reader that crashes on a file: with
-// QUORVELS_TEST_CRASHING_READER=<reader> in the environment, a file that
-// holds the mark "quorvels-test-crash:<reader>" ends the process as a
-// reader's fault does, where the reader would read it. Without the
-// variable nothing is looked at.
+// QUORVELS_TEST_CRASHING_READER naming the reader in the environment (a
+// list, such as "metadata,preview"), a file that holds the mark
+// "quorvels-test-crash:<reader>" ends the process as a reader's fault does,
+// where the reader would read it. Without the variable nothing is looked at.
 void CrashWhereATestAsks(const char *reader, const unsigned char *bytes, std::size_t size, const char *path)
 {
     const char *asked = std::getenv("QUORVELS_TEST_CRASHING_READER");
-    if (asked == nullptr || std::strcmp(asked, reader) != 0)
+    if (asked == nullptr || std::strstr(asked, reader) == nullptr)
         return;
     const std::string mark = std::string("quorvels-test-crash:") + reader;
     std::string file;

@@ -35,33 +35,19 @@ protected:
 
 unsigned Ramp(unsigned x, unsigned y) { return (x * 4) << 16 | (y * 8) << 8 | 0x40u; }
 
-// The test decoder's stand-in for a reader that crashes on a file: the
-// variable names the reader, the file carries the mark.
-class CCrashingReader {
-public:
-    // The spare decoder waiting now was started without the variable: the
-    // next one is started with it (and, at the end, without it again).
-    explicit CCrashingReader(const char *reader)
-    {
-        ::setenv("QUORVELS_TEST_CRASHING_READER", reader, 1);
-        DecodeChild::PrepareSpare();
-    }
-    ~CCrashingReader()
-    {
-        ::unsetenv("QUORVELS_TEST_CRASHING_READER");
-        DecodeChild::PrepareSpare();
-    }
-    CCrashingReader(const CCrashingReader &) = delete;
-    CCrashingReader &operator=(const CCrashingReader &) = delete;
-    // The file with the mark after its last byte, where no reader of the
-    // picture looks.
-    static void Mark(const QString &path, const char *reader)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::Append));
-        f.write(QByteArray("quorvels-test-crash:") + reader);
-    }
-};
+// The decoder's stand-in for a reader that crashes on a file, armed for
+// every decoder this program starts (before the first is started): only a
+// file with the reader's mark after its last byte, where no reader of the
+// picture looks, makes it crash.
+[[maybe_unused]] const bool g_bCrashingReadersArmed =
+    ::setenv("QUORVELS_TEST_CRASHING_READER", "metadata,preview", 1) == 0;
+
+void Mark(const QString &path, const char *reader)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QByteArray("quorvels-test-crash:") + reader);
+}
 
 void WriteExif(const QString &path, const std::string &dateTimeOriginal)
 {
@@ -156,14 +142,13 @@ TEST_F(OutsideReaders, AMetadataReaderThatCrashesCostsThePictureNothing)
     const QString jpg = Save(rgb, FIF_JPEG, dir, "crash.jpg", JPEG_QUALITYGOOD);
     const QString png = Save(rgb, FIF_PNG, dir, "crash.png");
     FreeImage_Unload(rgb);
-    const CCrashingReader crashing("metadata");
     const struct {
         QString path;
         int format, flags;
     } cases[] = {{jpg, FIF_JPEG, JPEG_ACCURATE | JPEG_EXIFROTATE}, {png, FIF_PNG, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        CCrashingReader::Mark(c.path, "metadata");
+        Mark(c.path, "metadata");
         SSinkScope scope;
         const int starts = DecodeChild::DecoderStarts();
         FIBITMAP *b = PictureFile::Load(c.format, c.path, c.flags);
@@ -215,8 +200,7 @@ TEST_F(OutsideReaders, TheRawPreviewProbeRunsInTheReadItChooses)
     AddPreview(dng, 32, 24, 200);
     const QString path = dir.path() + "/crash.dng";
     ASSERT_TRUE(WriteDng(path, dng));
-    CCrashingReader::Mark(path, "preview");
-    const CCrashingReader crashing("preview");
+    Mark(path, "preview");
     SSinkScope scope;
     EXPECT_EQ(PictureFile::Load(FIF_RAW, path, flags), nullptr);
     EXPECT_FALSE(PictureFile::LastLoadDeveloped());

@@ -46,30 +46,18 @@ QString WritePhoto(const QString &path, const QColor &colour)
     return image.save(path) ? path : QString();
 }
 
-// The test decoder's stand-in for a reader that crashes on a file: the
-// variable names the reader, the file carries the mark after its last byte.
-// The spare decoder is started again with the variable, and without it at
-// the end.
-class CCrashingReader {
-public:
-    explicit CCrashingReader(const char *reader)
-    {
-        ::setenv("QUORVELS_TEST_CRASHING_READER", reader, 1);
-        DecodeChild::PrepareSpare();
-    }
-    ~CCrashingReader()
-    {
-        ::unsetenv("QUORVELS_TEST_CRASHING_READER");
-        DecodeChild::PrepareSpare();
-    }
-    CCrashingReader(const CCrashingReader &) = delete;
-    CCrashingReader &operator=(const CCrashingReader &) = delete;
-    static bool Mark(const QString &path, const char *reader)
-    {
-        QFile f(path);
-        return f.open(QIODevice::Append) && f.write(QByteArray("quorvels-test-crash:") + reader) > 0;
-    }
-};
+// The decoder's stand-in for a reader that crashes on a file, armed for
+// every decoder this program starts (before the first is started): only a
+// file with the reader's mark after its last byte, where no reader of the
+// picture looks, makes it crash.
+[[maybe_unused]] const bool g_bCrashingReadersArmed =
+    ::setenv("QUORVELS_TEST_CRASHING_READER", "metadata,preview", 1) == 0;
+
+bool Mark(const QString &path, const char *reader)
+{
+    QFile f(path);
+    return f.open(QIODevice::Append) && f.write(QByteArray("quorvels-test-crash:") + reader) > 0;
+}
 
 class TavMainWindowOutsideReaders : public ::testing::Test {
 protected:
@@ -93,10 +81,9 @@ TEST_F(TavMainWindowOutsideReaders, APhotoWhoseMetadataReaderCrashesOpensAndTheW
     const QString crashing = WritePhoto(dir.path() + "/metadaten.jpg", QColor(20, 40, 200));
     ASSERT_FALSE(first.isEmpty());
     ASSERT_FALSE(crashing.isEmpty());
-    ASSERT_TRUE(CCrashingReader::Mark(crashing, "metadata"));
+    ASSERT_TRUE(Mark(crashing, "metadata"));
     TavMainWindow window(-1, first, "Linux");
     ASSERT_EQ(MasterPath(window), first);
-    const CCrashingReader armed("metadata");
     const int starts = DecodeChild::DecoderStarts();
     HandOver(window, crashing);
     EXPECT_EQ(MasterPath(window), crashing);
@@ -116,18 +103,16 @@ TEST_F(TavMainWindowOutsideReaders, ARawFileWhosePreviewProbeCrashesLeavesThePho
     dngtest::SDng dng;
     dngtest::MakePicture(dng);
     dngtest::AddPreview(dng, 32, 24, 200);
-    const QString raw = dir.path() + "/vorschau.dng";
+    const QString raw = dir.path() + "/vorschau.dng", same = dir.path() + "/ohne Marke.dng";
     ASSERT_TRUE(dngtest::WriteDng(raw, dng));
-    ASSERT_TRUE(CCrashingReader::Mark(raw, "preview"));
+    ASSERT_TRUE(dngtest::WriteDng(same, dng));
+    ASSERT_TRUE(Mark(raw, "preview"));
     TavMainWindow window(-1, first, "Linux");
     ASSERT_EQ(MasterPath(window), first);
-    {
-        const CCrashingReader armed("preview");
-        HandOver(window, raw);
-        EXPECT_EQ(MasterPath(window), first);
-    }
     HandOver(window, raw);
-    EXPECT_EQ(MasterPath(window), raw) << "the same file opens where its probe does not crash";
+    EXPECT_EQ(MasterPath(window), first);
+    HandOver(window, same);
+    EXPECT_EQ(MasterPath(window), same) << "the same picture opens where its probe does not crash";
 }
 
 // FreeImage's readers of the photos' formats switched off in the window's
