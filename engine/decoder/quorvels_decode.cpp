@@ -3,7 +3,9 @@
 // takes all memory ends here and not in the window that asked. Its
 // arguments, descriptors and records are those of decodeprotocol.h. When
 // the picture's data ends before its last row it says so (kCutOff) and
-// stops at once.
+// stops at once. Exiv2's EXIF read and LibRaw's preview probe run here as
+// well, in the same request as the picture (decodeprotocol.h's extras).
+#include "decoder_readers.h"
 #include "exposure/decodeprotocol.h"
 #include "exposure/decodetruncation.h"
 #include "exposure/decodewire.h"
@@ -65,6 +67,8 @@ void SendRecord(char kind, const void *body, uint32_t length)
 bool g_bWatchCutOff = false;
 // An allocation of the decoders failed under the memory cap.
 bool g_bOutOfMemory = false;
+// The CPU time the readers after the answer may take.
+constexpr rlim_t kExtrasCpuSeconds = 10;
 
 [[noreturn]] void CutOff()
 {
@@ -193,7 +197,8 @@ bool ReadRequest(SRequestHead &head, std::string &path)
         !ReadAll(kControlFd, reinterpret_cast<char *>(&head) + n, sizeof(head) - std::size_t(n)))
         return false;
     if (head.magic != kRequestMagic || head.gate > 1 || head.input > 1 || received != 1 + int(head.input) ||
-        head.pathLength > kLongestPath || (head.input == 0) == (head.pathLength == 0))
+        head.pathLength > kLongestPath || (head.input == 0) == (head.pathLength == 0) ||
+        (head.extras & ~kKnownExtras) != 0 || ((head.extras & kExtraRawPreviewElseDevelop) != 0 && head.input != 0))
         return false;
     path.assign(head.pathLength, '\0');
     if (head.pathLength > 0 && !ReadAll(kControlFd, &path[0], head.pathLength))
@@ -209,6 +214,27 @@ bool ReadRequest(SRequestHead &head, std::string &path)
         ::close(fds[1]);
     return result >= 0 && (head.input == 0 || input >= 0) && ::dup2(result, kResultFd) == kResultFd &&
            (head.input == 0 || ::dup2(input, kInputFd) == kInputFd);
+}
+
+// The readers that follow the answer: whatever becomes of them, the
+// picture is whole. Their CPU time is bounded apart from the decode's.
+void ReadExtras(const SRequestHead &request, const BYTE *bytes, std::size_t size, const char *path)
+{
+    if ((request.extras & kExtraExif) == 0)
+        return;
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const rlim_t cap = rlim_t(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1 + kExtrasCpuSeconds;
+    struct rlimit current {};
+    if (::getrlimit(RLIMIT_CPU, &current) == 0 && (current.rlim_cur == RLIM_INFINITY || current.rlim_cur > cap)) {
+        struct rlimit limit {
+            cap, cap + 2
+        };
+        ::setrlimit(RLIMIT_CPU, &limit);
+    }
+    SExif exif;
+    DecoderReaders::ReadExif(bytes, size, bytes != nullptr ? nullptr : path, &exif);
+    SendRecord(kExif, &exif, sizeof(exif));
 }
 
 } // namespace
@@ -277,7 +303,26 @@ int main(int argc, char **argv)
         bytes = static_cast<BYTE *>(mapped);
         size = std::size_t(st.st_size);
     }
+    // A JPEG's EXIF segment that FreeImage's EXIF reader would walk off is
+    // left out first, for the header read as well.
+    QByteArray jpeg;
+    if (bytes != nullptr && fif == FIF_JPEG) {
+        jpeg = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(size));
+        if (DecoderReaders::DropDamagedExif(jpeg)) {
+            SendRecord(kExifDropped, nullptr, 0);
+            bytes = reinterpret_cast<BYTE *>(jpeg.data());
+            size = std::size_t(jpeg.size());
+        }
+    }
     const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
+    const bool noPicture = (request.extras & kExtraNoPicture) != 0;
+    if (noPicture) {
+        if (!DecodeWire::Write(kResultFd, nullptr))
+            return kExitUsage;
+        SendRecord(kDone, nullptr, 0);
+        ReadExtras(request, bytes, size, path);
+        _exit(0);
+    }
     if (!headerOnly) {
         // What the bytes are by their content, for the program's refusal
         // of a file that does not decode.
@@ -313,6 +358,14 @@ int main(int argc, char **argv)
         // What the header read met under its own cap is not the decode's.
         g_bOutOfMemory = false;
     }
+    // A RAW file's embedded preview where it has one, else its development:
+    // FreeImage's preview load would develop it in 8 bits instead.
+    int readFlags = int(flags);
+    if ((request.extras & kExtraRawPreviewElseDevelop) != 0 && fif == FIF_RAW && !headerOnly) {
+        const int32_t preview = DecoderReaders::ProbeRawPreview(path);
+        SendRecord(kRawPreview, &preview, 4);
+        readFlags = preview == kPreviewAbsent ? readFlags & ~RAW_PREVIEW : readFlags | RAW_PREVIEW;
+    }
     // From here on the pixels are read, the probes first: a picture whose
     // data ends early is found before its full-size bitmap is allocated.
     g_bWatchCutOff = !headerOnly;
@@ -335,7 +388,7 @@ int main(int argc, char **argv)
             SendRecord(kBanded, nullptr, 0);
     }
     if (decodes && bitmap == nullptr)
-        bitmap = LoadPicture(fif, bytes, size, path, int(flags));
+        bitmap = LoadPicture(fif, bytes, size, path, readFlags);
     // FreeImage's own allocation of the bitmap failed: the memory cap, not
     // the file, stood in the way.
     if (bitmap == nullptr && g_bOutOfMemory)
@@ -345,6 +398,8 @@ int main(int argc, char **argv)
     // The pixels are written: nothing maps the answer for writing any more.
     DecodeWire::ReleaseAnswer();
     SendRecord(kDone, nullptr, 0);
+    g_bWatchCutOff = false;
+    ReadExtras(request, bytes, size, path);
     // Nothing of FreeImage's or the libraries' clean-up is waited for.
     _exit(0);
 }

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -47,6 +48,8 @@ using namespace DecodeProtocol;
 
 // FreeImage messages passed on from one decode.
 constexpr int kMostMessages = 200;
+// The time by the clock the readers after a whole answer may take.
+constexpr int kReadersWaitMs = 30000;
 
 class CFd {
 public:
@@ -102,10 +105,13 @@ public:
         m_Buffer.append(bytes, size);
         Parse();
     }
-    bool done = false, banded = false, garbage = false, taken = false, cutOff = false;
+    bool done = false, banded = false, garbage = false, taken = false, cutOff = false, exifDropped = false;
     int content = -2;
     bool stated = false;
     SStated header;
+    bool exif = false; // a kExif record came
+    DecodeProtocol::SExif exifValues;
+    int rawPreview = -1; // the kRawPreview record's value; -1 for none
 
 private:
     void Parse()
@@ -136,9 +142,14 @@ private:
         case kBanded:
         case kTaken:
         case kCutOff:
+        case kExifDropped:
             if (length != 0)
                 return false;
-            (kind == kDone ? done : kind == kBanded ? banded : kind == kTaken ? taken : cutOff) = true;
+            (kind == kDone     ? done
+             : kind == kBanded ? banded
+             : kind == kTaken  ? taken
+             : kind == kCutOff ? cutOff
+                               : exifDropped) = true;
             return true;
         case kContent: {
             int32_t format = 0;
@@ -161,6 +172,22 @@ private:
             header.content = content;
             return true;
         }
+        case kExif:
+            if (length != sizeof(exifValues) || exif || !done)
+                return false;
+            std::memcpy(&exifValues, body, sizeof(exifValues));
+            exif = true;
+            return true;
+        case kRawPreview: {
+            int32_t value = 0;
+            if (length != 4 || rawPreview >= 0)
+                return false;
+            std::memcpy(&value, body, 4);
+            if (value < kPreviewPresent || value > kPreviewUnknown)
+                return false;
+            rawPreview = int(value);
+            return true;
+        }
         case kMessage: {
             if (length < 4)
                 return false;
@@ -178,6 +205,22 @@ private:
     std::string m_Buffer;
     int m_iMessages = 0;
 };
+
+// The values of a kExif record, their texts to their first zero.
+void TakeExif(const DecodeProtocol::SExif &in, ExifReader::SValues *out)
+{
+    const auto text = [](const char(&t)[DecodeProtocol::kExifText]) {
+        return QString::fromUtf8(t, int(qstrnlen(t, sizeof(t))));
+    };
+    out->orientation = in.orientation >= 1 && in.orientation <= 8 ? int(in.orientation) : 0;
+    out->fNumber = std::isfinite(in.fNumber) && in.fNumber > 0.0 ? in.fNumber : -1.0;
+    out->exposureNum = in.exposureDen > 0 ? in.exposureNum : 0;
+    out->exposureDen = in.exposureNum > 0 ? in.exposureDen : 0;
+    out->iso = in.iso > 0 ? int(in.iso) : -1;
+    out->focalLength = std::isfinite(in.focalLength) && in.focalLength > 0.0 ? in.focalLength : -1.0;
+    out->dateTimeOriginal = text(in.dateTimeOriginal);
+    out->dateTime = text(in.dateTime);
+}
 
 class CRunning {
 public:
@@ -535,6 +578,7 @@ SOutcome Decode(const SRequest &request)
     head.memoryLimit = request.memoryLimit;
     head.pathLength = uint32_t(path.size());
     head.cpuLimitMs = uint32_t(std::max(0, request.cpuLimitMs));
+    head.extras = request.extras;
 
     // The spare that waits, else one started now; each serves this one
     // request and ends. A spare that died while it waited (it took no
@@ -552,9 +596,8 @@ SOutcome Decode(const SRequest &request)
         CFd &reportRead = control;
         ::fcntl(reportRead.Get(), F_SETFL, O_NONBLOCK);
         CReport report;
-        const auto deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(1, request.timeLimitMs));
-        bool ended = false, judged = false;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(1, request.timeLimitMs));
+        bool ended = false, judged = false, shortened = false;
         for (;;) {
             // The stop is looked at every 20 ms while the decoder runs.
             const auto now = std::chrono::steady_clock::now();
@@ -565,6 +608,11 @@ SOutcome Decode(const SRequest &request)
             if (now >= deadline) {
                 outcome.status = EStatus::OutOfTime;
                 break;
+            }
+            // The readers after a whole answer get a time of their own.
+            if (report.done && !shortened && (request.extras & kExtraExif) != 0) {
+                shortened = true;
+                deadline = std::min(deadline, now + std::chrono::milliseconds(kReadersWaitMs));
             }
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
             pollfd p{reportRead.Get(), POLLIN, 0};
@@ -604,18 +652,33 @@ SOutcome Decode(const SRequest &request)
             ++g_iStarts;
         if (ended && !report.taken && !report.garbage && attempt == 0)
             continue;
-        if (!ended)
-            return outcome; // stopped or out of time: nothing of the answer is read
+        // Stopped or out of time: nothing of the answer is read, unless it was
+        // whole and only the readers after it ran out of time.
+        if (!ended && !(outcome.status == EStatus::OutOfTime && report.done && !report.garbage &&
+                        (request.extras & kExtraExif) != 0))
+            return outcome;
 
         outcome.banded = report.banded;
         outcome.content = report.content;
+        outcome.exifDropped = report.exifDropped;
+        outcome.rawPreview = report.rawPreview == kPreviewPresent  ? ERawPreview::Present
+                             : report.rawPreview == kPreviewAbsent ? ERawPreview::Absent
+                             : report.rawPreview >= 0              ? ERawPreview::Unknown
+                                                                   : ERawPreview::NotAsked;
+        if (report.exif && !report.garbage && report.exifValues.read != 0) {
+            TakeExif(report.exifValues, &outcome.exif);
+            outcome.exifRead = true;
+        }
+        // The answer was whole before the readers that follow it ran: their
+        // end, whatever it was, is not the picture's.
+        const bool answered = report.done && !report.garbage && (request.extras & kExtraExif) != 0;
         // The decoder said the picture's data ended before its last row and
         // stopped there: whatever its exit, the picture is not whole.
         if (report.cutOff && !report.garbage) {
             outcome.status = EStatus::CutOff;
             return outcome;
         }
-        if (waited == pid && WIFSIGNALED(status)) {
+        if (waited == pid && WIFSIGNALED(status) && !answered) {
             // Ended by its CPU cap: SIGXCPU at the cap, SIGKILL past it.
             const double cpu = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                                double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
@@ -633,7 +696,7 @@ SOutcome Decode(const SRequest &request)
             outcome.status = EStatus::Crashed; // it ended before it stated the header
             return outcome;
         }
-        if (waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == kExitOutOfMemory) {
+        if (waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == kExitOutOfMemory && !answered) {
             outcome.status = EStatus::OutOfMemory;
             return outcome;
         }
@@ -641,7 +704,7 @@ SOutcome Decode(const SRequest &request)
             outcome.status = EStatus::Garbage;
             return outcome;
         }
-        if (!report.done || (waited == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))) {
+        if (!report.done || (waited == pid && !(WIFEXITED(status) && WEXITSTATUS(status) == 0) && !answered)) {
             outcome.status = EStatus::Crashed;
             return outcome;
         }

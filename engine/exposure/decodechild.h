@@ -7,6 +7,8 @@
 // this process would give, its pixels the decoder's own writing, not a copy
 // (sharedpixels.h). FreeImage's messages of the decode reach this
 // process's FreeImage message hook as they are written.
+#include "exposure/exifreader.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -66,7 +68,14 @@ struct SRequest {
     // judge, called on the calling thread, says so; memoryLimit is then the
     // cap of the header read alone.
     std::function<SVerdict(const SStated &)> judge;
+    // What the decoder reads besides the picture (DecodeProtocol's kExtra
+    // bits): Exiv2's EXIF values after the answer, a RAW file's preview or
+    // else its development, or no picture at all.
+    uint32_t extras = 0;
 };
+
+// What LibRaw found of a RAW file's embedded preview.
+enum class ERawPreview { NotAsked, Present, Absent, Unknown };
 
 struct SOutcome {
     EStatus status = EStatus::Unavailable;
@@ -74,6 +83,12 @@ struct SOutcome {
     int signal = 0;             // the signal that ended the decoder
     bool banded = false;        // the JPEG was decoded in bands
     int content = -2;           // the format FreeImage's type detection gave the bytes (-1 none, -2 not asked)
+    // Exiv2's values of the file, where they were asked for and it read
+    // them; a reader that failed after the answer leaves the picture as it is.
+    bool exifRead = false;
+    ExifReader::SValues exif;
+    ERawPreview rawPreview = ERawPreview::NotAsked;
+    bool exifDropped = false; // a JPEG's damaged EXIF segment was left out before the read
 };
 
 // Runs one decode in a decoding process and waits for it.

@@ -50,7 +50,21 @@ struct SRequestHead {
     uint64_t memoryLimit = 0;
     uint32_t pathLength = 0;
     uint32_t cpuLimitMs = 0; // the CPU time the decode may use from here on; 0 for no cap
+    uint32_t extras = 0;     // kExtra... bits: the readers that run besides FreeImage's
 };
+
+// What a request asks besides FreeImage's read of the picture.
+// Exiv2's read of the EXIF values, after the answer is whole: a kExif
+// record follows kDone, and a reader that fails costs the picture nothing.
+constexpr uint32_t kExtraExif = 1;
+// A RAW file: its embedded preview where LibRaw finds one, else the whole
+// development (FreeImage's RAW_DEFAULT), in the one request; a kRawPreview
+// record says which.
+constexpr uint32_t kExtraRawPreviewElseDevelop = 2;
+// No FreeImage read at all: the answer is no bitmap (with kExtraExif, the
+// values alone).
+constexpr uint32_t kExtraNoPicture = 4;
+constexpr uint32_t kKnownExtras = kExtraExif | kExtraRawPreviewElseDevelop | kExtraNoPicture;
 
 // Exit codes other than 0.
 constexpr int kExitUsage = 2, kExitOutOfMemory = 3;
@@ -61,14 +75,36 @@ constexpr int kExitUsage = 2, kExitOutOfMemory = 3;
 constexpr std::size_t kRecordHead = 5;
 constexpr uint32_t kLongestBody = 4096 + 8;
 enum EKind : char {
-    kTaken = 'A',   // the request was read whole; the decoder is at work (no body)
-    kMessage = 'M', // FreeImage's message: int32 format, then the text
-    kBanded = 'B',  // the JPEG was decoded in bands (no body)
-    kDone = 'D',    // the answer in kResultFd is whole (no body)
-    kContent = 'T', // int32: the format FreeImage's type detection gives the bytes (-1 for none)
-    kStated = 'S',  // SStated: the header as FreeImage's read without pixels gives it (GATE 1)
-    kCutOff = 'C',  // the picture's data ended before its last row; the decoder stopped there (no body)
+    kTaken = 'A',       // the request was read whole; the decoder is at work (no body)
+    kMessage = 'M',     // FreeImage's message: int32 format, then the text
+    kBanded = 'B',      // the JPEG was decoded in bands (no body)
+    kDone = 'D',        // the answer in kResultFd is whole (no body)
+    kContent = 'T',     // int32: the format FreeImage's type detection gives the bytes (-1 for none)
+    kStated = 'S',      // SStated: the header as FreeImage's read without pixels gives it (GATE 1)
+    kCutOff = 'C',      // the picture's data ended before its last row; the decoder stopped there (no body)
+    kExif = 'E',        // SExif: Exiv2's EXIF values of the file (kExtraExif)
+    kRawPreview = 'P',  // int32, ERawPreview: what LibRaw found of an embedded preview (kExtraRawPreviewElseDevelop)
+    kExifDropped = 'X', // a JPEG's damaged EXIF segment was left out before FreeImage read it (no body)
 };
+
+// The body of a kExif record: the values the program uses, of fixed size.
+// The texts end at their first zero byte, at the latest at their end.
+constexpr std::size_t kExifText = 64;
+struct SExif {
+    uint32_t read = 0;                         // 1: Exiv2 read the file; the values follow
+    int32_t orientation = 0;                   // 1..8; 0 for none
+    double fNumber = -1.0;                     // -1 for none
+    uint32_t exposureNum = 0, exposureDen = 0; // 0 / 0 for none
+    int32_t iso = -1;
+    double focalLength = -1.0;
+    char dateTimeOriginal[kExifText] = {};
+    char dateTime[kExifText] = {};
+};
+
+static_assert(sizeof(SExif) <= kLongestBody, "a kExif record fits a record's body");
+
+// The body of a kRawPreview record.
+enum ERawPreview : int32_t { kPreviewPresent = 0, kPreviewAbsent = 1, kPreviewUnknown = 2 };
 
 // The body of a kStated record.
 struct SStated {

@@ -1,8 +1,9 @@
 #pragma once
 // The EXIF values the program uses, read with Exiv2 for every format (JPEG,
-// TIFF, PNG with eXIf or text profiles, WebP, RAW). FreeImage reports some
-// of them wrongly or not at all (a TIFF's orientation, its EXIF rationals),
-// so these values win over FreeImage's.
+// TIFF, PNG with eXIf or text profiles, WebP, RAW) in the decoding process,
+// with the picture (PictureFile). FreeImage reports some of them wrongly or
+// not at all (a TIFF's orientation, its EXIF rationals), so these values win
+// over FreeImage's.
 #include <QString>
 
 #include <cstddef>
@@ -19,13 +20,6 @@ struct SValues {
     QString dateTimeOriginal;
     QString dateTime;
 };
-
-// Reads the values of a file; false when Exiv2 cannot read the file.
-bool ReadFile(const QString &path, SValues *values);
-
-// True when an EXIF block (the TIFF structure after "Exif\0\0") parses
-// without an error: no entry or directory out of bounds, no invalid count.
-bool BlockParsesCleanly(const unsigned char *data, std::size_t size);
 
 // The dots per inch of a resolution and its unit; -1 when the file gives no
 // resolution (unit "none", a missing or unusable value).

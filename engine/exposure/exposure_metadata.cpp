@@ -131,26 +131,38 @@ void CExposure::LoadExif()
     int format = mw.MP_FreeImage_GetFileType(m_sFilePath, 0);
     if (format == -1)
         format = mw.MP_FreeImage_GetFIFFromFilename(m_sFilePath);
+    // The decode of the picture brought its metadata along (FreeImage's
+    // tags and Exiv2's values, read in its decoding process); only where it
+    // did not (or the file changed since) are they read again, in one
+    // decoding process as well.
+    const bool models =
+        format != -1 && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)) &&
+        (format == FIF_JPEG || format == FIF_PNG || format == FIF_TIFF || format == FIF_GIF || format == FIF_RAW);
     ExifReader::SValues exiv;
-    const bool haveExiv = ExifReader::ReadFile(m_sFilePath, &exiv);
-    t_pExiv = haveExiv ? &exiv : nullptr;
+    bool haveExiv = false;
     FIBITMAP *bitmap = nullptr;
-    if (format != -1 && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)) &&
-        (format == FIF_JPEG || format == FIF_PNG || format == FIF_TIFF || format == FIF_GIF || format == FIF_RAW)) {
+    // What is kept stays for the save that carries the metadata over into
+    // the result.
+    const bool kept = PictureFile::TakeDecodedMetadata(m_sFilePath, &bitmap, &exiv, &haveExiv, true);
+    if (bitmap != nullptr && !models) {
+        SharedPixels::Unload(bitmap);
+        bitmap = nullptr;
+    }
+    if (!kept && models) {
         // The metadata needs no pixels where FreeImage can leave them out; a
         // RAW file is not developed for it.
         int flags = format == FIF_RAW ? PictureFile::RawMetadataFlags() : 0;
         if (format != FIF_RAW && FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
             flags |= FIF_LOAD_NOPIXELS;
-        // The decode of the picture brought its metadata along; only where
-        // it did not (or the file changed since) is it read again. It stays
-        // kept for the save that carries it over into the result.
-        bitmap = PictureFile::CopyMetadata(m_sFilePath);
-        if (bitmap == nullptr)
-            bitmap = mw.MP_FreeImage_Load(format, m_sFilePath, flags);
-        if (bitmap != nullptr)
-            ParseExif(bitmap);
+        const PictureFile::CExifRequest withExif;
+        bitmap = mw.MP_FreeImage_Load(format, m_sFilePath, flags);
+        haveExiv = PictureFile::LastLoadExif(&exiv);
+    } else if (!kept) {
+        haveExiv = PictureFile::ReadExif(m_sFilePath, &exiv);
     }
+    t_pExiv = haveExiv ? &exiv : nullptr;
+    if (bitmap != nullptr)
+        ParseExif(bitmap);
     t_pExiv = nullptr;
     if (haveExiv) {
         if (exiv.fNumber > 0.0)

@@ -4,17 +4,17 @@
 #include "mp_log.h"
 
 #include "exposure/decodechild.h"
+#include "exposure/decodeprotocol.h"
 #include "exposure/exifreader.h"
 #include "exposure/exposure.h"
 #include "exposure/jpegbands.h"
 #include "exposure/pictureheaders.h"
 #include "exposure/picturelimits.h"
+#include "exposure/picturemagic.h"
 #include "helper/helper_services.h"
 #include "exposure/sharedpixels.h"
 
 #include <FreeImage.h>
-
-#include <dlfcn.h>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -726,78 +726,6 @@ bool JpegCutOff(const QByteArray &jpeg)
     return jpeg.indexOf(QByteArray("\xFF\xD9", 2), at + 2) < 0;
 }
 
-// A JPEG's APP1 EXIF segments that do not parse are cut out of the bytes;
-// true when one was.
-bool DropDamagedExif(QByteArray &jpeg, const QString &name)
-{
-    bool dropped = false;
-    int at = 2;
-    if (jpeg.size() < 4 || uchar(jpeg[0]) != 0xFF || uchar(jpeg[1]) != 0xD8)
-        return false;
-    while (at + 4 <= jpeg.size()) {
-        if (uchar(jpeg[at]) != 0xFF) {
-            // Stray bytes between segments: the decoder skips them to the
-            // next marker (with a warning), so the walk does as well.
-            ++at;
-            continue;
-        }
-        const uchar marker = uchar(jpeg[at + 1]);
-        if (marker == 0xFF) { // fill byte
-            ++at;
-            continue;
-        }
-        if (marker == 0xDA || marker == 0xD9)
-            break; // the scan data begins; no metadata follows
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            at += 2;
-            continue;
-        }
-        const int length = (uchar(jpeg[at + 2]) << 8) | uchar(jpeg[at + 3]);
-        if (length < 2)
-            break;
-        // A segment cut off by the end of the file is handed to the EXIF
-        // reader with what there is: check that part, and cut it to the end.
-        const bool cut = at + 2 + length > jpeg.size();
-        const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + at + 4;
-        const int payloadSize = cut ? int(jpeg.size()) - at - 4 : length - 2;
-        if (cut) {
-            if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
-                !ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
-                qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out", name.toLocal8Bit().constData());
-                jpeg.truncate(at);
-                dropped = true;
-            }
-            break;
-        }
-        if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
-            !ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
-            qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out", name.toLocal8Bit().constData());
-            jpeg.remove(at, 2 + length);
-            dropped = true;
-            continue;
-        }
-        at += 2 + length;
-    }
-    // The decoder finds markers in places the walk above cannot follow
-    // (after bytes that look like markers but are not). Every EXIF block
-    // anywhere in the file is checked as well; one that does not parse is
-    // made unrecognisable in place, which shifts nothing.
-    const QByteArray exifTag("Exif\0\0", 6);
-    for (qsizetype pos = jpeg.indexOf(exifTag, 4); pos >= 4; pos = jpeg.indexOf(exifTag, pos + 1)) {
-        if (uchar(jpeg[pos - 4]) != 0xFF || uchar(jpeg[pos - 3]) != 0xE1)
-            continue;
-        const qsizetype length = (uchar(jpeg[pos - 2]) << 8) | uchar(jpeg[pos - 1]);
-        const qsizetype payloadSize = std::min<qsizetype>(length - 2, jpeg.size() - pos);
-        const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + pos;
-        if (payloadSize >= 6 && ExifReader::BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6)))
-            continue;
-        qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out", name.toLocal8Bit().constData());
-        jpeg[pos] = 'X';
-        dropped = true;
-    }
-    return dropped;
-}
-
 uint64_t MeminfoBytes(const char *key)
 {
     FILE *f = std::fopen("/proc/meminfo", "r");
@@ -852,6 +780,16 @@ thread_local bool t_bDecodeCutOff = false;
 // What FreeImage's type detection in the last decoding process on this
 // thread said of the bytes (-1: no picture; -2: not asked).
 thread_local int t_iDecodedContent = -2;
+// Exiv2's values of the file in that process, where it read them, and what
+// LibRaw found of a RAW file's preview there.
+thread_local bool t_bDecodedExif = false;
+thread_local ExifReader::SValues t_DecodedExif;
+thread_local DecodeChild::ERawPreview t_eDecodedRawPreview = DecodeChild::ERawPreview::NotAsked;
+// The same of the last Load, for its callers; and the CExifRequests alive.
+thread_local bool t_bLastExif = false;
+thread_local ExifReader::SValues t_LastExif;
+thread_local bool t_bLastDeveloped = false;
+thread_local int t_iExifRequests = 0;
 
 // A header-only read's caps: it allocates no pixels.
 constexpr uint64_t kHeaderMemory = uint64_t(512) << 20;
@@ -879,12 +817,15 @@ uint64_t DecodeMemory(const SHeader &h, std::size_t fileBytes)
 // are given), in the decoding process.
 FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, int flags, int bands,
                      uint64_t memoryLimit, int timeLimitMs /* CPU time */,
-                     std::function<DecodeChild::SVerdict(const DecodeChild::SStated &)> judge = {})
+                     std::function<DecodeChild::SVerdict(const DecodeChild::SStated &)> judge = {}, uint32_t extras = 0)
 {
     t_sDecodeFailure.clear();
     t_bDecodeStopped = false;
     t_bDecodeCutOff = false;
     t_iDecodedContent = -2;
+    t_bDecodedExif = false;
+    t_DecodedExif = ExifReader::SValues();
+    t_eDecodedRawPreview = DecodeChild::ERawPreview::NotAsked;
     DecodeChild::SRequest request;
     request.format = format;
     request.path = path;
@@ -895,8 +836,15 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
     request.cpuLimitMs = timeLimitMs;
     request.timeLimitMs = timeLimitMs * kWaitFactor;
     request.judge = std::move(judge);
+    request.extras = extras;
     const DecodeChild::SOutcome outcome = DecodeChild::Decode(request);
     t_iDecodedContent = outcome.content;
+    if (outcome.exifDropped)
+        qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out",
+                  CExposure::ExtractFileName(path).toLocal8Bit().constData());
+    t_bDecodedExif = outcome.exifRead;
+    t_DecodedExif = outcome.exif;
+    t_eDecodedRawPreview = outcome.rawPreview;
     if (outcome.banded && outcome.bitmap != nullptr)
         JpegBands::CountDecoded();
     switch (outcome.status) {
@@ -1074,19 +1022,6 @@ bool StatedSizeMayBeMissing(FREE_IMAGE_FORMAT fif)
     return PictureFormats::HeaderCheck(fif) != PictureFormats::ECheck::FreeImage;
 }
 
-// FreeImage's type detection of the file's bytes, in this process: only for
-// a header-only read, whose decoder was not asked.
-int ContentFormat(const QString &path, QByteArray *memory)
-{
-    if (memory != nullptr) {
-        FIMEMORY *m = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(memory->data()), DWORD(memory->size()));
-        const int content = FreeImage_GetFileTypeFromMemory(m, 0);
-        FreeImage_CloseMemory(m);
-        return content;
-    }
-    return FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
-}
-
 // Why a picture of the header `h` is refused before it is decoded (empty
 // when it is not). `content` is the format the decoder's type detection
 // gave the bytes (-2 when it was not asked).
@@ -1107,8 +1042,10 @@ QString Refusal(int format, const QString &path, const QByteArray *jpeg, const S
     if (h.known && (h.damaged || BeyondBestCoding(format, h, uint64_t(QFileInfo(path).size()))))
         return Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten oder beschädigt.")) + stated;
     if (!h.known && !StatedSizeMayBeMissing(fif)) {
+        // Where no decoder was asked, the program's own look at the marks
+        // of the formats.
         if (content < -1)
-            content = FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
+            content = PictureMagic::Detect(path);
         return content != FIF_UNKNOWN ? Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist beschädigt."))
                                       : Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild."));
     }
@@ -1129,6 +1066,8 @@ struct SKept {
     QString path;
     struct stat id;
     FIBITMAP *metadata;
+    bool exifRead;
+    ExifReader::SValues exif;
 };
 std::mutex g_KeptMutex;
 // What no caller took is given back at the end.
@@ -1156,21 +1095,32 @@ bool SameFile(const struct stat &a, const struct stat &b)
            a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
-void KeepMetadata(const QString &path, FIBITMAP *bitmap)
+// A header-only copy of a bitmap's metadata: its tags and resolution.
+FIBITMAP *CopyOfMetadata(FIBITMAP *kept)
+{
+    FIBITMAP *copy = FreeImage_AllocateHeaderT(TRUE, FreeImage_GetImageType(kept), int(FreeImage_GetWidth(kept)),
+                                               int(FreeImage_GetHeight(kept)), int(FreeImage_GetBPP(kept)),
+                                               FreeImage_GetRedMask(kept), FreeImage_GetGreenMask(kept),
+                                               FreeImage_GetBlueMask(kept));
+    if (copy == nullptr)
+        return nullptr;
+    FreeImage_CloneMetadata(copy, kept);
+    FreeImage_SetDotsPerMeterX(copy, FreeImage_GetDotsPerMeterX(kept));
+    FreeImage_SetDotsPerMeterY(copy, FreeImage_GetDotsPerMeterY(kept));
+    return copy;
+}
+
+void KeepMetadata(const QString &path, FIBITMAP *bitmap, bool exifRead, const ExifReader::SValues &exif)
 {
     SKept kept;
     kept.path = path;
+    kept.exifRead = exifRead;
+    kept.exif = exif;
     if (!FileIdentity(path, &kept.id))
         return;
-    kept.metadata = FreeImage_AllocateHeaderT(TRUE, FreeImage_GetImageType(bitmap), int(FreeImage_GetWidth(bitmap)),
-                                              int(FreeImage_GetHeight(bitmap)), int(FreeImage_GetBPP(bitmap)),
-                                              FreeImage_GetRedMask(bitmap), FreeImage_GetGreenMask(bitmap),
-                                              FreeImage_GetBlueMask(bitmap));
+    kept.metadata = CopyOfMetadata(bitmap);
     if (kept.metadata == nullptr)
         return;
-    FreeImage_CloneMetadata(kept.metadata, bitmap);
-    FreeImage_SetDotsPerMeterX(kept.metadata, FreeImage_GetDotsPerMeterX(bitmap));
-    FreeImage_SetDotsPerMeterY(kept.metadata, FreeImage_GetDotsPerMeterY(bitmap));
     std::lock_guard<std::mutex> lock(g_KeptMutex);
     for (auto it = g_Kept.begin(); it != g_Kept.end(); ++it) {
         if (it->path == path) {
@@ -1276,49 +1226,67 @@ bool StatedSize(int format, const QString &path, uint64_t *width, uint64_t *heig
 
 FIBITMAP *TakeMetadata(const QString &path)
 {
-    struct stat id;
-    if (!FileIdentity(path, &id))
-        return nullptr;
-    std::lock_guard<std::mutex> lock(g_KeptMutex);
-    for (auto it = g_Kept.begin(); it != g_Kept.end(); ++it) {
-        if (it->path != path)
-            continue;
-        FIBITMAP *metadata = SameFile(it->id, id) ? it->metadata : nullptr;
-        if (metadata == nullptr)
-            SharedPixels::Unload(it->metadata);
-        g_Kept.erase(it);
-        return metadata;
-    }
-    return nullptr;
+    FIBITMAP *metadata = nullptr;
+    ExifReader::SValues exif;
+    bool exifRead = false;
+    TakeDecodedMetadata(path, &metadata, &exif, &exifRead);
+    return metadata;
 }
 
-FIBITMAP *CopyMetadata(const QString &path)
+bool TakeDecodedMetadata(const QString &path, FIBITMAP **metadata, ExifReader::SValues *exif, bool *exifRead, bool keep)
 {
+    *metadata = nullptr;
+    *exifRead = false;
     struct stat id;
     if (!FileIdentity(path, &id))
-        return nullptr;
+        return false;
     std::lock_guard<std::mutex> lock(g_KeptMutex);
     for (auto it = g_Kept.begin(); it != g_Kept.end(); ++it) {
         if (it->path != path)
             continue;
-        if (!SameFile(it->id, id)) {
-            FreeImage_Unload(it->metadata);
-            g_Kept.erase(it);
-            return nullptr;
+        const bool same = SameFile(it->id, id);
+        if (same) {
+            *exifRead = it->exifRead;
+            *exif = it->exif;
+            if (keep) {
+                // The entry stays for a later reader (the save that takes
+                // the picture's metadata over into its result).
+                *metadata = it->metadata != nullptr ? CopyOfMetadata(it->metadata) : nullptr;
+                return true;
+            }
+            *metadata = it->metadata;
+        } else {
+            SharedPixels::Unload(it->metadata);
         }
-        FIBITMAP *copy =
-            FreeImage_AllocateHeaderT(TRUE, FreeImage_GetImageType(it->metadata), int(FreeImage_GetWidth(it->metadata)),
-                                      int(FreeImage_GetHeight(it->metadata)), int(FreeImage_GetBPP(it->metadata)),
-                                      FreeImage_GetRedMask(it->metadata), FreeImage_GetGreenMask(it->metadata),
-                                      FreeImage_GetBlueMask(it->metadata));
-        if (copy == nullptr)
-            return nullptr;
-        FreeImage_CloneMetadata(copy, it->metadata);
-        FreeImage_SetDotsPerMeterX(copy, FreeImage_GetDotsPerMeterX(it->metadata));
-        FreeImage_SetDotsPerMeterY(copy, FreeImage_GetDotsPerMeterY(it->metadata));
-        return copy;
+        g_Kept.erase(it);
+        return same;
     }
-    return nullptr;
+    return false;
+}
+
+bool LastLoadExif(ExifReader::SValues *values)
+{
+    if (t_bLastExif)
+        *values = t_LastExif;
+    return t_bLastExif;
+}
+
+bool LastLoadDeveloped() { return t_bLastDeveloped; }
+
+CExifRequest::CExifRequest() { ++t_iExifRequests; }
+
+CExifRequest::~CExifRequest() { --t_iExifRequests; }
+
+bool ReadExif(const QString &path, ExifReader::SValues *values)
+{
+    ExifReader::RouteLibraryMessages();
+    FIBITMAP *none = RunDecoder(FIF_UNKNOWN, path, nullptr, 0, 0, kHeaderMemory, kHeaderTimeMs, {},
+                                DecodeProtocol::kExtraExif | DecodeProtocol::kExtraNoPicture);
+    if (none != nullptr)
+        SharedPixels::Unload(none);
+    if (t_bDecodedExif)
+        *values = t_DecodedExif;
+    return t_bDecodedExif;
 }
 
 int RawPixelReads() { return g_iRawPixelReads.load(); }
@@ -1354,12 +1322,18 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     t_sFailure.clear();
     t_sDecodeFailure.clear();
     t_bDecodeStopped = false;
+    t_bLastExif = false;
+    t_LastExif = ExifReader::SValues();
+    t_bLastDeveloped = false;
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
     const QString name = CExposure::ExtractFileName(path);
     const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
+    const bool previewElseDevelopment = (flags & kRawPreviewElseDevelopment) != 0 && fif == FIF_RAW && !headerOnly;
+    flags &= ~kRawPreviewElseDevelopment;
     // A RAW file without an embedded preview is normal: its caller goes on
-    // with the full development.
-    const bool quiet = headerOnly || (fif == FIF_RAW && (flags & RAW_PREVIEW) != 0);
+    // with the full development. Where the decoder chooses, only a preview's
+    // failure is.
+    bool quiet = headerOnly || (fif == FIF_RAW && (flags & RAW_PREVIEW) != 0 && !previewElseDevelopment);
 
     // A missing or empty file reaches no decoder, for a header-only read
     // (a batch listing's) as well; a quiet load says nothing, but a caller
@@ -1388,7 +1362,6 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         if (!f.open(QIODevice::ReadOnly))
             return nullptr;
         jpeg = f.readAll();
-        DropDamagedExif(jpeg, name);
     }
 
     SHeader h;
@@ -1427,9 +1400,21 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     // calculates.
     const int bands =
         fromMemory && !headerOnly && MP_UI_GetIsBatchMode() == 0 ? std::min(6, MP_UI_GetIdealThreadCount()) : 0;
+    // Exiv2's values of the file come with every read of its pixels (and a
+    // header read that asks), after the answer, from the same process.
+    uint32_t extras = !headerOnly || t_iExifRequests > 0 ? DecodeProtocol::kExtraExif : 0;
+    if (previewElseDevelopment)
+        extras |= DecodeProtocol::kExtraRawPreviewElseDevelop;
     FIBITMAP *bitmap = RunDecoder(format, path, fromMemory ? &jpeg : nullptr, flags, bands,
                                   headerOnly || deferred ? kHeaderMemory : DecodeMemory(h, std::size_t(jpeg.size())),
-                                  headerOnly ? kHeaderTimeMs : kDecodeTimeMs, std::move(judge));
+                                  headerOnly ? kHeaderTimeMs : kDecodeTimeMs, std::move(judge), extras);
+    t_bLastExif = t_bDecodedExif;
+    t_LastExif = t_DecodedExif;
+    if (previewElseDevelopment) {
+        t_bLastDeveloped = t_eDecodedRawPreview == DecodeChild::ERawPreview::Absent;
+        quiet = quiet || t_eDecodedRawPreview == DecodeChild::ERawPreview::Present ||
+                t_eDecodedRawPreview == DecodeChild::ERawPreview::Unknown;
+    }
     if (!refusal.isEmpty()) {
         Refuse(path, refusal);
         return nullptr;
@@ -1449,15 +1434,14 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         if (!quiet) {
             // Only the content tells a picture: the name's extension was
             // enough to try. The decoder's type detection said what it is.
-            const int content =
-                t_iDecodedContent >= -1 ? t_iDecodedContent : ContentFormat(path, fromMemory ? &jpeg : nullptr);
+            const int content = t_iDecodedContent >= -1 ? t_iDecodedContent : PictureMagic::Detect(path);
             Refuse(path, content == FIF_UNKNOWN ? Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild."))
                                                 : Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist beschädigt.")));
         }
         return nullptr;
     }
     if (!headerOnly && fif != FIF_RAW)
-        KeepMetadata(path, bitmap);
+        KeepMetadata(path, bitmap, t_bDecodedExif, t_DecodedExif);
     if (!FreeImage_HasPixels(bitmap))
         return bitmap;
     // A decoded picture beyond the limits (a fax file's rows, a header the
@@ -1486,8 +1470,9 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         if (Helper::ExifOrientation(bitmap) != 1)
             Helper::SetExifOrientation(bitmap, 1);
     } else if (CarriesOrientation(format)) {
-        ExifReader::SValues values;
-        if (ExifReader::ReadFile(path, &values)) {
+        // Exiv2's values, read with the picture in its decoding process.
+        const ExifReader::SValues &values = t_DecodedExif;
+        if (t_bDecodedExif) {
             if (values.orientation > 1) {
                 Helper::SetExifOrientation(bitmap, values.orientation);
                 // Turned only when the RAW development settings ask for it;
@@ -1500,56 +1485,6 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         }
     }
     return bitmap;
-}
-
-namespace {
-
-// LibRaw's C interface, as far as the preview probe needs it.
-struct SLibRawApi {
-    using Init = void *(*)(unsigned);
-    using OpenFile = int (*)(void *, const char *);
-    using UnpackThumb = int (*)(void *);
-    using Close = void (*)(void *);
-    Init init = nullptr;
-    OpenFile openFile = nullptr;
-    UnpackThumb unpackThumb = nullptr;
-    Close close = nullptr;
-    bool Usable() const { return init != nullptr && openFile != nullptr && unpackThumb != nullptr && close != nullptr; }
-};
-
-const SLibRawApi &LibRawApi()
-{
-    // The symbols are those of the LibRaw FreeImage was linked with; a
-    // FreeImage with a private LibRaw exports none, and the loader keeps the
-    // preview load.
-    static const SLibRawApi api = [] {
-        SLibRawApi a;
-        a.init = reinterpret_cast<SLibRawApi::Init>(dlsym(RTLD_DEFAULT, "libraw_init"));
-        a.openFile = reinterpret_cast<SLibRawApi::OpenFile>(dlsym(RTLD_DEFAULT, "libraw_open_file"));
-        a.unpackThumb = reinterpret_cast<SLibRawApi::UnpackThumb>(dlsym(RTLD_DEFAULT, "libraw_unpack_thumb"));
-        a.close = reinterpret_cast<SLibRawApi::Close>(dlsym(RTLD_DEFAULT, "libraw_close"));
-        return a;
-    }();
-    return api;
-}
-
-} // namespace
-
-ERawPreview ProbeRawPreview(const QString &path)
-{
-    const SLibRawApi &api = LibRawApi();
-    if (!api.Usable())
-        return ERawPreview::Unknown;
-    void *raw = api.init(0);
-    if (raw == nullptr)
-        return ERawPreview::Unknown;
-    QString p = path;
-    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    ERawPreview result = ERawPreview::Unknown;
-    if (api.openFile(raw, QFile::encodeName(p).constData()) == 0)
-        result = api.unpackThumb(raw) == 0 ? ERawPreview::Present : ERawPreview::Absent;
-    api.close(raw);
-    return result;
 }
 
 } // namespace PictureFile

@@ -7,6 +7,8 @@
 // is left out before decoding. The decoded bitmap is upright: PFM rows are
 // put in order and every format's EXIF orientation is applied once, after
 // which the bitmap's orientation tag is 1.
+#include "exposure/exifreader.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -53,9 +55,6 @@ bool StatedSize(int format, const QString &path, uint64_t *width, uint64_t *heig
 // after the decode needs no decode of its own. Given once; null when there
 // is none. The caller unloads it.
 FIBITMAP *TakeMetadata(const QString &path);
-// The same as a copy, the kept metadata staying for a later reader (the
-// save that takes the picture's metadata over): null when none is kept.
-FIBITMAP *CopyMetadata(const QString &path);
 
 // True when the last Load on the calling thread failed and said why, so
 // that a caller adds no second, vaguer line.
@@ -82,13 +81,44 @@ int RawMetadataFlags();
 // free memory and the address-space limit).
 uint64_t AvailableMemory();
 
-// Whether a RAW file carries an embedded preview, asked of LibRaw itself
-// (the library FreeImage's RAW reader is built on): opening the file and
-// unpacking the thumbnail reads the header and the preview only, without
-// developing the sensor data. FreeImage's preview load (RAW_PREVIEW) falls
-// back to a whole development in 8 bits when there is none. Unknown when the
-// file cannot be opened or LibRaw cannot be reached.
-enum class ERawPreview { Present, Absent, Unknown };
-ERawPreview ProbeRawPreview(const QString &path);
+// A flag of Load for a RAW file: its embedded preview (as RAW_PREVIEW) where
+// LibRaw finds one in the file, else its whole development (as RAW_DEFAULT,
+// never FreeImage's 8-bit development in the preview's place), in one read.
+// LastLoadDeveloped tells which it gave. A preview's failure is quiet, a
+// development's is told.
+constexpr int kRawPreviewElseDevelopment = 0x20000000;
+
+// Whether the last Load on the calling thread gave (or tried) a RAW file's
+// development for kRawPreviewElseDevelopment, the file having no embedded
+// preview.
+bool LastLoadDeveloped();
+
+// Exiv2's EXIF values of the file the last Load on the calling thread read
+// (every read with pixels asks for them, a header-only read within a
+// CExifRequest); false when it did not ask or Exiv2 could not read them.
+bool LastLoadExif(ExifReader::SValues *values);
+
+// While one lives, the header-only Loads of the calling thread read the EXIF
+// values as well, in the same decoding process.
+class CExifRequest {
+public:
+    CExifRequest();
+    ~CExifRequest();
+    CExifRequest(const CExifRequest &) = delete;
+    CExifRequest &operator=(const CExifRequest &) = delete;
+};
+
+// What Load kept of the picture it last decoded from the file (see
+// TakeMetadata): the metadata bitmap (null where it kept none) and Exiv2's
+// values (*exifRead false where it could not read them). False when nothing
+// is kept of the file as it is now. Given once, unless `keep` asks for a
+// copy of the bitmap and leaves what is kept for a later reader (the save
+// that takes the picture's metadata over into its result).
+bool TakeDecodedMetadata(const QString &path, FIBITMAP **metadata, ExifReader::SValues *exif, bool *exifRead,
+                         bool keep = false);
+
+// Exiv2's EXIF values of a file that was not decoded, read in a decoding
+// process of their own; false when they cannot be read.
+bool ReadExif(const QString &path, ExifReader::SValues *values);
 
 } // namespace PictureFile

@@ -2,6 +2,7 @@
 
 #include "exposure/picturefile.h"
 #include "exposure/sharedpixels.h"
+#include "exposure/picturemagic.h"
 
 #include <FreeImage.h>
 
@@ -23,9 +24,12 @@ SEngineOptions s_Options;
 SRawSettings s_RawSettings;
 } // namespace
 
-int IMainWindowServices::MP_FreeImage_GetFileType(const QString &path, int size)
+int IMainWindowServices::MP_FreeImage_GetFileType(const QString &path, int)
 {
-    return int(FreeImage_GetFileType(QFile::encodeName(path).constData(), size));
+    // The program's own look at the file's marks: FreeImage's detection runs
+    // its readers (LibRaw's among them) on the bytes, and those run only in
+    // the decoding process.
+    return PictureMagic::Detect(path);
 }
 
 int IMainWindowServices::MP_FreeImage_GetFIFFromFilename(const QString &path)

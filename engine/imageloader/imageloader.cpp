@@ -166,13 +166,16 @@ void CLoadThread::run()
         // The brightness is that of the 8-bit preview FreeImage gives: the
         // embedded one when the file has it, else the development itself in
         // 8 bits, which is made here from the one full development.
-        if (PictureFile::ProbeRawPreview(m_sPath) == PictureFile::ERawPreview::Absent) {
-            bitmap = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
+        // The decoder looks for the preview and gives the development at
+        // once where there is none.
+        FIBITMAP *first = mw.MP_FreeImage_Load(format, m_sPath, RAW_PREVIEW | PictureFile::kRawPreviewElseDevelopment);
+        if (PictureFile::LastLoadDeveloped() || (first == nullptr && PictureFile::LastLoadReported())) {
+            bitmap = first;
             m_fValue = PreviewLuminanceOfDevelopment(bitmap, m_fValue);
         } else {
-            if (FIBITMAP *preview = mw.MP_FreeImage_Load(format, m_sPath, RAW_PREVIEW)) {
-                m_fValue = PreviewLuminance(preview, m_fValue);
-                SharedPixels::Unload(preview);
+            if (first != nullptr) {
+                m_fValue = PreviewLuminance(first, m_fValue);
+                SharedPixels::Unload(first);
             }
             bitmap = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
         }

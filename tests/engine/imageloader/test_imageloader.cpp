@@ -203,7 +203,7 @@ struct SPassDecoder : Helper::IMainWindowServices {
     }
     FIBITMAP *MP_FreeImage_Load(int format, const QString &, int flags) override
     {
-        if (format == FIF_RAW && flags == RAW_PREVIEW)
+        if (format == FIF_RAW && (flags & RAW_PREVIEW) != 0)
             return MakeRGB24(8, 8, [](unsigned, unsigned) { return 0x808080u; });
         {
             std::unique_lock<std::mutex> l(m);

@@ -269,7 +269,9 @@ TEST_F(RawDng, AFileWithoutEmbeddedPreviewIsDevelopedOnceAndKeepsItsPreviewBrigh
         SharedPixels::Unload(loaded.bitmap);
 
         EXPECT_EQ(loaded.value, want);
-        EXPECT_EQ(services.loads, std::vector<int>{RAW_DEFAULT}) << "one development, no preview load";
+        // The decoder found no preview and developed the file in the same read.
+        EXPECT_EQ(services.loads, std::vector<int>{RAW_PREVIEW | PictureFile::kRawPreviewElseDevelopment})
+            << "one development, no preview load";
     }
 }
 
@@ -302,7 +304,7 @@ TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
     EXPECT_EQ(FreeImage_GetWidth(loaded.bitmap), unsigned(kWidth));
     SharedPixels::Unload(loaded.bitmap);
     EXPECT_EQ(loaded.value, want);
-    EXPECT_EQ(services.loads, (std::vector<int>{RAW_PREVIEW, RAW_DEFAULT}));
+    EXPECT_EQ(services.loads, (std::vector<int>{RAW_PREVIEW | PictureFile::kRawPreviewElseDevelopment, RAW_DEFAULT}));
 }
 
 namespace {

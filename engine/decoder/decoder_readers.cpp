@@ -1,0 +1,263 @@
+#include "decoder_readers.h"
+
+#include <exiv2/exiv2.hpp>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace DecoderReaders {
+
+namespace {
+
+// A stand-in, for the tests only, of a reader that crashes on a file: with
+// QUORVELS_TEST_CRASHING_READER naming the reader in the environment (a
+// list, such as "metadata,preview"), a file that holds the mark
+// "quorvels-test-crash:<reader>" ends the process as a reader's fault does,
+// where the reader would read it. Without the variable nothing is looked at.
+void CrashWhereATestAsks(const char *reader, const unsigned char *bytes, std::size_t size, const char *path)
+{
+    const char *asked = std::getenv("QUORVELS_TEST_CRASHING_READER");
+    if (asked == nullptr || std::strstr(asked, reader) == nullptr)
+        return;
+    const std::string mark = std::string("quorvels-test-crash:") + reader;
+    std::string file;
+    if (bytes == nullptr && path != nullptr) {
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        char chunk[65536];
+        ssize_t n;
+        while (file.size() < (std::size_t(64) << 20) && (n = ::read(fd, chunk, sizeof(chunk))) > 0)
+            file.append(chunk, std::size_t(n));
+        ::close(fd);
+        bytes = reinterpret_cast<const unsigned char *>(file.data());
+        size = file.size();
+    }
+    if (bytes != nullptr && ::memmem(bytes, size, mark.data(), mark.size()) != nullptr)
+        ::raise(SIGSEGV);
+}
+
+// Exiv2's errors go to standard error, a few per file; its warnings are
+// dropped.
+// Errors Exiv2 reported since the counter was last cleared.
+int g_iExivErrors = 0;
+
+void ExivLog(int level, const char *text)
+{
+    static int lines = 0;
+    if (level >= Exiv2::LogMsg::error)
+        ++g_iExivErrors;
+    if (level >= Exiv2::LogMsg::error && lines++ < 20)
+        std::fprintf(stderr, "Exiv2: %s%s", text != nullptr ? text : "",
+                     text != nullptr && std::strchr(text, '\n') != nullptr ? "" : "\n");
+}
+
+double Number(const Exiv2::ExifData &data, const char *key)
+{
+    const auto it = data.findKey(Exiv2::ExifKey(key));
+    if (it == data.end() || it->count() < 1)
+        return -1.0;
+    const Exiv2::Rational r = it->toRational(0);
+    if (r.second == 0)
+        return -1.0;
+    const double v = double(r.first) / double(r.second);
+    return std::isfinite(v) ? v : -1.0;
+}
+
+long Integer(const Exiv2::ExifData &data, const char *key)
+{
+    const auto it = data.findKey(Exiv2::ExifKey(key));
+    if (it == data.end() || it->count() < 1)
+        return -1;
+    return it->toLong(0);
+}
+
+// The text of a tag, without the blanks around it, cut to what the record
+// holds.
+void Text(const Exiv2::ExifData &data, const char *key, char (&out)[DecodeProtocol::kExifText])
+{
+    std::memset(out, 0, sizeof(out));
+    const auto it = data.findKey(Exiv2::ExifKey(key));
+    if (it == data.end())
+        return;
+    std::string text = it->toString();
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    const std::size_t end = std::min(text.find('\0'), sizeof(out) - 1);
+    std::memcpy(out, text.data(), std::min(end, text.size()));
+}
+
+// LibRaw's C interface, as far as the preview probe needs it: the symbols
+// of the LibRaw FreeImage was linked with (a FreeImage with a private
+// LibRaw exports none).
+struct SLibRawApi {
+    using Init = void *(*)(unsigned);
+    using OpenFile = int (*)(void *, const char *);
+    using UnpackThumb = int (*)(void *);
+    using Close = void (*)(void *);
+    Init init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "libraw_init"));
+    OpenFile openFile = reinterpret_cast<OpenFile>(dlsym(RTLD_DEFAULT, "libraw_open_file"));
+    UnpackThumb unpackThumb = reinterpret_cast<UnpackThumb>(dlsym(RTLD_DEFAULT, "libraw_unpack_thumb"));
+    Close close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "libraw_close"));
+    bool Usable() const { return init != nullptr && openFile != nullptr && unpackThumb != nullptr && close != nullptr; }
+};
+
+void InitExiv()
+{
+    Exiv2::XmpParser::initialize();
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::error);
+    Exiv2::LogMsg::setHandler(ExivLog);
+}
+
+// True when an EXIF block (the TIFF structure after "Exif\0\0") parses
+// without an error: no entry or directory out of bounds, no invalid count.
+bool BlockParsesCleanly(const unsigned char *data, std::size_t size)
+{
+    if (data == nullptr || size < 8)
+        return false;
+    g_iExivErrors = 0;
+    try {
+        Exiv2::ExifData exif;
+        Exiv2::ExifParser::decode(exif, data, uint32_t(size));
+    } catch (...) {
+        return false;
+    }
+    return g_iExivErrors == 0;
+}
+
+} // namespace
+
+// A JPEG's APP1 EXIF segments that do not parse are cut out of the bytes;
+// true when one was.
+bool DropDamagedExif(QByteArray &jpeg)
+{
+    InitExiv();
+    bool dropped = false;
+    int at = 2;
+    if (jpeg.size() < 4 || uchar(std::as_const(jpeg)[0]) != 0xFF || uchar(std::as_const(jpeg)[1]) != 0xD8)
+        return false;
+    while (at + 4 <= jpeg.size()) {
+        if (uchar(std::as_const(jpeg)[at]) != 0xFF) {
+            // Stray bytes between segments: the decoder skips them to the
+            // next marker (with a warning), so the walk does as well.
+            ++at;
+            continue;
+        }
+        const uchar marker = uchar(std::as_const(jpeg)[at + 1]);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            break; // the scan data begins; no metadata follows
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            at += 2;
+            continue;
+        }
+        const int length = (uchar(std::as_const(jpeg)[at + 2]) << 8) | uchar(std::as_const(jpeg)[at + 3]);
+        if (length < 2)
+            break;
+        // A segment cut off by the end of the file is handed to the EXIF
+        // reader with what there is: check that part, and cut it to the end.
+        const bool cut = at + 2 + length > jpeg.size();
+        const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + at + 4;
+        const int payloadSize = cut ? int(jpeg.size()) - at - 4 : length - 2;
+        if (cut) {
+            if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
+                !BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
+                jpeg.truncate(at);
+                dropped = true;
+            }
+            break;
+        }
+        if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
+            !BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
+            jpeg.remove(at, 2 + length);
+            dropped = true;
+            continue;
+        }
+        at += 2 + length;
+    }
+    // The decoder finds markers in places the walk above cannot follow
+    // (after bytes that look like markers but are not). Every EXIF block
+    // anywhere in the file is checked as well; one that does not parse is
+    // made unrecognisable in place, which shifts nothing.
+    const QByteArray exifTag("Exif\0\0", 6);
+    for (qsizetype pos = jpeg.indexOf(exifTag, 4); pos >= 4; pos = jpeg.indexOf(exifTag, pos + 1)) {
+        if (uchar(std::as_const(jpeg)[pos - 4]) != 0xFF || uchar(std::as_const(jpeg)[pos - 3]) != 0xE1)
+            continue;
+        const qsizetype length = (uchar(std::as_const(jpeg)[pos - 2]) << 8) | uchar(std::as_const(jpeg)[pos - 1]);
+        const qsizetype payloadSize = std::min<qsizetype>(length - 2, jpeg.size() - pos);
+        const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + pos;
+        if (payloadSize >= 6 && BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6)))
+            continue;
+        jpeg[pos] = 'X';
+        dropped = true;
+    }
+    return dropped;
+}
+
+void ReadExif(const unsigned char *bytes, std::size_t size, const char *path, DecodeProtocol::SExif *out)
+{
+    *out = DecodeProtocol::SExif();
+    CrashWhereATestAsks("metadata", bytes, size, path);
+    InitExiv();
+    try {
+        Exiv2::Image::AutoPtr image = bytes != nullptr ? Exiv2::ImageFactory::open(bytes, long(size))
+                                                       : Exiv2::ImageFactory::open(std::string(path));
+        if (image.get() == nullptr)
+            return;
+        image->readMetadata();
+        const Exiv2::ExifData &data = image->exifData();
+        const long o = Integer(data, "Exif.Image.Orientation");
+        out->orientation = o >= 1 && o <= 8 ? int32_t(o) : 0;
+        out->fNumber = Number(data, "Exif.Photo.FNumber");
+        const auto t = data.findKey(Exiv2::ExifKey("Exif.Photo.ExposureTime"));
+        if (t != data.end() && t->count() >= 1) {
+            const Exiv2::Rational r = t->toRational(0);
+            if (r.first > 0 && r.second > 0) {
+                out->exposureNum = uint32_t(r.first);
+                out->exposureDen = uint32_t(r.second);
+            }
+        }
+        const long iso = Integer(data, "Exif.Photo.ISOSpeedRatings");
+        out->iso = iso > 0 && iso < 10000000 ? int32_t(iso) : -1;
+        out->focalLength = Number(data, "Exif.Photo.FocalLength");
+        Text(data, "Exif.Photo.DateTimeOriginal", out->dateTimeOriginal);
+        Text(data, "Exif.Image.DateTime", out->dateTime);
+        out->read = 1;
+    } catch (...) {
+        *out = DecodeProtocol::SExif();
+    }
+}
+
+DecodeProtocol::ERawPreview ProbeRawPreview(const char *path)
+{
+    CrashWhereATestAsks("preview", nullptr, 0, path);
+    static const SLibRawApi api;
+    if (!api.Usable())
+        return DecodeProtocol::kPreviewUnknown;
+    void *raw = api.init(0);
+    if (raw == nullptr)
+        return DecodeProtocol::kPreviewUnknown;
+    DecodeProtocol::ERawPreview result = DecodeProtocol::kPreviewUnknown;
+    if (api.openFile(raw, path) == 0)
+        result = api.unpackThumb(raw) == 0 ? DecodeProtocol::kPreviewPresent : DecodeProtocol::kPreviewAbsent;
+    api.close(raw);
+    return result;
+}
+
+} // namespace DecoderReaders
