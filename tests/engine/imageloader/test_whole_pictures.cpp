@@ -31,7 +31,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -95,14 +94,19 @@ SLoaded LoadInChild(const QString &path)
         }
         const uint64_t before = StatusKb("VmRSS:");
         alarm(20);
-        const auto t0 = std::chrono::steady_clock::now();
+        // The cost is the CPU time of this process and its decoders, which a
+        // busy machine does not stretch the way it stretches the clock.
+        struct rusage self0;
+        getrusage(RUSAGE_SELF, &self0);
         SSinkScope scope;
         SRoad road(path, true);
         road.run();
-        const uint32_t ms =
-            uint32_t(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() * 1000);
-        struct rusage children;
+        struct rusage self, children;
+        getrusage(RUSAGE_SELF, &self);
         getrusage(RUSAGE_CHILDREN, &children);
+        const auto msOf = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+        const uint32_t ms = uint32_t(msOf(self.ru_utime) + msOf(self.ru_stime) - msOf(self0.ru_utime) -
+                                     msOf(self0.ru_stime) + msOf(children.ru_utime) + msOf(children.ru_stime));
         const uint64_t own = StatusKb("VmHWM:") - std::min(before, StatusKb("VmHWM:"));
         const uint32_t peakMb = uint32_t((own + uint64_t(children.ru_maxrss)) / 1024);
         char message[200] = {};
@@ -143,7 +147,7 @@ TEST(WholePictures, TinyFilesStatingHugePicturesAreRefusedAsNotWholeCheaply)
     InitLibrary();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    std::printf("%-28s %9s %-9s %7s %8s  %s\n", "file", "bytes", "outcome", "ms", "peak MB", "message");
+    std::printf("%-28s %9s %-9s %7s %8s  %s\n", "file", "bytes", "outcome", "cpu ms", "peak MB", "message");
     for (const SUnfilledFile &file : UnfilledFiles()) {
         const QString path = WriteFile(dir, file.name, file.bytes);
         const SLoaded r = LoadInChild(path);
