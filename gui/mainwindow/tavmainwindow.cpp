@@ -69,6 +69,7 @@
 #include <QToolBar>
 
 #include <cstdio>
+#include <utility>
 
 TavMainWindow *g_pTavMainWindow = nullptr;
 
@@ -288,6 +289,32 @@ TavMainWindow::~TavMainWindow()
         g_pInfoDockWidget = nullptr;
     if (g_pTavMainWindow == this)
         g_pTavMainWindow = nullptr;
+    DeleteDocumentHolders();
+}
+
+void TavMainWindow::DeleteDocumentHolders()
+{
+    // Qt deletes a window's children only after its members, the document
+    // among them: every widget that was handed the document goes here, while
+    // it is still there, in the order Qt would delete them. Each member is
+    // null before its widget goes, so that nothing reaches a half-deleted one.
+    auto drop = [](auto *&widget) { delete std::exchange(widget, nullptr); };
+    drop(m_pExposureSeriesDock);
+    drop(m_pTavOperatorDock);
+    drop(m_pExifDock);
+    drop(m_pPostProcessingDockWidget);
+    drop(m_pPresetsDockWidget);
+    drop(m_pPanoramaView);
+    drop(m_pGeometryPainter);
+    drop(m_pSequencePlayer);
+    drop(m_pCompareDock);
+    drop(m_pTimelineDock);
+    drop(m_pRawModule);
+    drop(m_pSelectivePainter);
+    drop(m_pCropWindow);
+    drop(m_pCropWindowSeries);
+    drop(m_pBatchWindow);
+    drop(m_pImagePreview);
 }
 
 SMainWindowParts TavMainWindow::Parts() const

@@ -288,6 +288,8 @@ private:
 public:
     // Deletes the document and the default stack without a question.
     void ReleaseDocument();
+    // Deletes the docks and windows that hold the document (in the destructor).
+    void DeleteDocumentHolders();
     // The panels' settings that a new document does not inherit (the options
     // say which): grain, the sharpening colour and prime controls, and the
     // sharpening category and preset.
