@@ -133,7 +133,7 @@ TavMainWindow::TavMainWindow(QWidget *parent)
     m_sHomePath = QDir::homePath();
     connect(this, &TavMainWindow::CreatePixmapThreadSafeSignal, this, &TavMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
-    ConnectDocumentResets();
+    ConnectDocumentCleared();
     m_dInitEndTime = MP_UI_GetActualTime();
 }
 
@@ -201,7 +201,7 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
 
     createDocks();
     createToolWindows();
-    ConnectDocumentResets();
+    ConnectDocumentCleared();
 
     t = MP_UI_GetActualTime();
     m_pImagePreview = new TavImagePreview(this, m_pDocument.get(), m_pToolBarImage, nullptr);
@@ -480,7 +480,8 @@ void TavMainWindow::createToolWindows()
          " ms - createAlgorithmBrowserWindow");
     step(m_pGeometryPainter = new CGeometryPainter(this, m_pDocument.get()), "geometry_painter_window",
          " ms - createGeometyPainterWindow");
-    step(m_pStencilPainter = new CStencilPainter(this), "stencil_painter_window", " ms - createStencilPainterWindow");
+    step(m_pStencilPainter = new CStencilPainter(this, m_pDocument.get()), "stencil_painter_window",
+         " ms - createStencilPainterWindow");
     step(m_pSequencePlayer = new CSequencePlayer(this, m_pDocument.get()), "sequence_player_window",
          " ms - createSequencePlayerWindow");
     m_pCompareDock = new CCompareDockWidget(this, m_pDocument.get());
