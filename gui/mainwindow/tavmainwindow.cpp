@@ -295,10 +295,16 @@ TavMainWindow::~TavMainWindow()
 void TavMainWindow::DeleteDocumentHolders()
 {
     // Qt deletes a window's children only after its members, the document
-    // among them: every widget that was handed the document goes here, while
-    // it is still there, in the order Qt would delete them. Each member is
-    // null before its widget goes, so that nothing reaches a half-deleted one.
-    auto drop = [](auto *&widget) { delete std::exchange(widget, nullptr); };
+    // among them: every child widget that was handed the document goes here,
+    // while it is still there, in the order Qt would delete them. Each member
+    // is null before its widget goes, so that nothing reaches a half-deleted
+    // one; a widget that is not the window's child (a test's own) is left to
+    // its owner.
+    auto drop = [this](auto *&member) {
+        QWidget *widget = std::exchange(member, nullptr);
+        if (widget && widget->parent() == this)
+            delete widget;
+    };
     drop(m_pExposureSeriesDock);
     drop(m_pTavOperatorDock);
     drop(m_pExifDock);

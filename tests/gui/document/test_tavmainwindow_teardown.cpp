@@ -1,9 +1,10 @@
 // Closing and destroying a window whose docks and tool windows are all built
-// and shown, with a photo open: every widget that holds the document goes
-// while the document is still there, and nothing it let go of is touched
-// afterwards. The fault this pins shows under AddressSanitizer (the ASan
-// build of ./test.sh runs this program); without it the test checks that the
-// window closes and is destroyed at all.
+// and shown, with a photo and an undo point open: every widget that holds the
+// document goes while the document is still there, nothing that was freed is
+// read (all viewers shown at once share the library's drawing buffer), and
+// nothing the window built is left behind. The faults show under
+// AddressSanitizer, whose build of ./test.sh runs this program; without it
+// the test checks that the window closes and is destroyed at all.
 #include "mainwindow/tavmainwindow.h"
 
 #include "document/tavdocument.h"
@@ -60,6 +61,8 @@ TEST(TavMainWindowTeardown, WindowWithEveryDockShownClosesAfterAPhoto)
     SHooks hooks;
     auto window = std::make_unique<TavMainWindow>(-1, photo, "Linux");
     ASSERT_NE(window->Document().ExposureSeries(), nullptr) << "the photo did not open";
+    // An undo point, so that the timeline holds an entry of the document.
+    window->Document().SetUndo();
     window->show();
     // Every dock and every window the main window built, shown at once
     // (show() opens a window-modal tool window without waiting for it).
