@@ -35,8 +35,11 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 sepa_bench build-as
 # window shown), and the program itself, started on the offscreen platform
 # with a generated photo on its command line and leaving through its normal
 # close path once its window shows (QUORVELS_QUIT_AFTER_SHOW).
+# FreeImage's own copies are left out of the checks (tools/asan_freeimage.supp
+# says why).
+GUI_ASAN="detect_leaks=1:suppressions=$PWD/tools/asan_freeimage.supp"
 cmake --build build-asan -j"$J" --target test_gui_document quorvels
-(cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+(cd build-asan && ASAN_OPTIONS=$GUI_ASAN UBSAN_OPTIONS=print_stacktrace=1 \
    ctest --output-on-failure -j"$J" -L '^gui_document$' --timeout 900)
 asan_program_start() {
   local dir photo log rc=0
@@ -54,7 +57,7 @@ for y in range(h):
 open(sys.argv[1], "wb").write(b"P6\n%d %d\n255\n" % (w, h) + pixels)
 PY
   HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run" QUORVELS_QUIT_AFTER_SHOW=1 QUORVELS_FORCE_CPU=1 \
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ASAN_OPTIONS=$GUI_ASAN UBSAN_OPTIONS=print_stacktrace=1 \
     timeout 600 "$1/bin/quorvels" "$photo" >"$log" 2>&1 || rc=$?
   # The photo opened: the program's history lists it.
   if [ "$rc" -ne 0 ] || ! grep -q "MainWindow-Shown" "$log" ||
