@@ -417,8 +417,6 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
             a->setEnabled(true);
     if (postProcessingAct)
         postProcessingAct->setChecked(!seriesMode);
-    if (m_pExifDock && m_pDocument->ExposureSeries() && m_pDocument->ExposureSeries()->GetMaster())
-        m_pExifDock->UpdateExif(m_pDocument->ExposureSeries()->GetMaster());
     if (seriesMode) {
         // The series' working picture is what this mode shows.
         {
@@ -429,10 +427,6 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
         updateDockWidgets(1);
     } else {
         EnterPostProcessing(true);
-        // The merge wrote the exposures' weight maps after the dock drew its
-        // thumbnails for the opened picture.
-        if (m_pExposureSeriesDock)
-            m_pExposureSeriesDock->UpdateDisplay(m_pDocument->ExposureSeries(), true);
     }
     // Merging and processing the picture just opened marked it changed; the
     // user has not changed anything yet.

@@ -158,39 +158,10 @@ int TavMainWindow::SendingExample() const
 
 // ---------------------------------------------------------------- resets
 
-void TavMainWindow::ConnectDocumentResets()
+void TavMainWindow::ConnectDocumentCleared()
 {
-    // Each dock and tool window that exists is connected; a bare window
-    // (the kit's tests) has none of them.
-    TavDocument *document = m_pDocument.get();
-    // The old content is dropped: the crop settings and the clone stencils
-    // belong to that picture (the next content starts with reset crop
-    // windows and without stencils; a project or an undo point brings its
-    // own after this); the EXIF dock shows data the series owns and the
-    // tiles' thumbnails are made from its picture: they let go first.
-    if (m_pCropWindow)
-        connect(document, &TavDocument::documentClosed, m_pCropWindow, &CCropWindow::OnDocumentClosed);
-    if (m_pCropWindowSeries)
-        connect(document, &TavDocument::documentClosed, m_pCropWindowSeries, &CCropWindow::OnDocumentClosed);
-    if (m_pStencilPainter)
-        connect(document, &TavDocument::documentClosed, m_pStencilPainter, &CStencilPainter::Clear);
-    if (m_pExifDock)
-        connect(document, &TavDocument::documentClosed, m_pExifDock, &TavExifDockwidget::ResetExif);
-    if (m_pPresetsDockWidget)
-        connect(document, &TavDocument::documentClosed, m_pPresetsDockWidget, &TavPresetsDockWidget::StopAllPreviews);
-    // A new, empty document: the tiles, the painted masks, the save
-    // commands and the series docks start afresh.
-    if (m_pPresetsDockWidget)
-        connect(document, &TavDocument::documentCleared, m_pPresetsDockWidget,
-                &TavPresetsDockWidget::OnDocumentCleared);
-    if (m_pSelectivePainter)
-        connect(document, &TavDocument::documentCleared, m_pSelectivePainter, &CSelectivePainter::Clear);
-    connect(document, &TavDocument::documentCleared, this, &TavMainWindow::DisableSaveActionsForClearedDocument);
-    if (m_pTavOperatorDock)
-        connect(document, &TavDocument::documentCleared, m_pTavOperatorDock, &TavOperatorDockWidget::OnDocumentCleared);
-    if (m_pExposureSeriesDock)
-        connect(document, &TavDocument::documentCleared, m_pExposureSeriesDock,
-                &TavExposureDockWidget::OnDocumentCleared);
+    connect(m_pDocument.get(), &TavDocument::documentCleared, this,
+            &TavMainWindow::DisableSaveActionsForClearedDocument);
 }
 
 void TavMainWindow::DisableSaveActionsForClearedDocument()

@@ -51,6 +51,16 @@ TavExifDockwidget::TavExifDockwidget(const QString &title, QWidget *parent, TavD
     m_pContentLayout->addWidget(m_pGPSButton);
 
     ShowDefaultCategories();
+    if (document == nullptr)
+        return;
+    // The dock shows data the series owns: it lets go before the old content
+    // goes, and shows the master picture's data once new content is the
+    // document.
+    connect(document, &TavDocument::documentClosed, this, &TavExifDockwidget::ResetExif);
+    connect(document, &TavDocument::documentOpened, this, [this] {
+        if (m_pDocument->ExposureSeries())
+            UpdateExif(m_pDocument->ExposureSeries()->GetMaster());
+    });
 }
 
 void TavExifDockwidget::ShowDefaultCategories()

@@ -70,6 +70,7 @@
 #include <QToolBar>
 
 #include <cstdio>
+#include <utility>
 
 TavMainWindow *g_pTavMainWindow = nullptr;
 
@@ -133,7 +134,7 @@ TavMainWindow::TavMainWindow(QWidget *parent)
     m_sHomePath = QDir::homePath();
     connect(this, &TavMainWindow::CreatePixmapThreadSafeSignal, this, &TavMainWindow::CreatePixmapThreadSafeSlot,
             Qt::AutoConnection);
-    ConnectDocumentResets();
+    ConnectDocumentCleared();
     m_dInitEndTime = MP_UI_GetActualTime();
 }
 
@@ -201,7 +202,7 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
 
     createDocks();
     createToolWindows();
-    ConnectDocumentResets();
+    ConnectDocumentCleared();
 
     t = MP_UI_GetActualTime();
     m_pImagePreview = new TavImagePreview(this, m_pDocument.get(), m_pToolBarImage, nullptr);
@@ -289,6 +290,38 @@ TavMainWindow::~TavMainWindow()
         g_pInfoDockWidget = nullptr;
     if (g_pTavMainWindow == this)
         g_pTavMainWindow = nullptr;
+    DeleteDocumentHolders();
+}
+
+void TavMainWindow::DeleteDocumentHolders()
+{
+    // Qt deletes a window's children only after its members, the document
+    // among them: every child widget that was handed the document goes here,
+    // while it is still there, in the order Qt would delete them. Each member
+    // is null before its widget goes, so that nothing reaches a half-deleted
+    // one; a widget that is not the window's child (a test's own) is left to
+    // its owner.
+    auto drop = [this](auto *&member) {
+        QWidget *widget = std::exchange(member, nullptr);
+        if (widget && widget->parent() == this)
+            delete widget;
+    };
+    drop(m_pExposureSeriesDock);
+    drop(m_pTavOperatorDock);
+    drop(m_pExifDock);
+    drop(m_pPostProcessingDockWidget);
+    drop(m_pPresetsDockWidget);
+    drop(m_pPanoramaView);
+    drop(m_pGeometryPainter);
+    drop(m_pSequencePlayer);
+    drop(m_pCompareDock);
+    drop(m_pTimelineDock);
+    drop(m_pRawModule);
+    drop(m_pSelectivePainter);
+    drop(m_pCropWindow);
+    drop(m_pCropWindowSeries);
+    drop(m_pBatchWindow);
+    drop(m_pImagePreview);
 }
 
 SMainWindowParts TavMainWindow::Parts() const
@@ -454,7 +487,8 @@ void TavMainWindow::createToolWindows()
          " ms - createAlgorithmBrowserWindow");
     step(m_pGeometryPainter = new CGeometryPainter(this, m_pDocument.get()), "geometry_painter_window",
          " ms - createGeometyPainterWindow");
-    step(m_pStencilPainter = new CStencilPainter(this), "stencil_painter_window", " ms - createStencilPainterWindow");
+    step(m_pStencilPainter = new CStencilPainter(this, m_pDocument.get()), "stencil_painter_window",
+         " ms - createStencilPainterWindow");
     step(m_pSequencePlayer = new CSequencePlayer(this, m_pDocument.get()), "sequence_player_window",
          " ms - createSequencePlayerWindow");
     m_pCompareDock = new CCompareDockWidget(this, m_pDocument.get());

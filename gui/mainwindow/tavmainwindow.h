@@ -288,6 +288,8 @@ private:
 public:
     // Deletes the document and the default stack without a question.
     void ReleaseDocument();
+    // Deletes the docks and windows that hold the document (in the destructor).
+    void DeleteDocumentHolders();
     // The panels' settings that a new document does not inherit (the options
     // say which): grain, the sharpening colour and prime controls, and the
     // sharpening category and preset.
@@ -482,9 +484,9 @@ private:
     void SetGetUndoIcon(const QString &name) override;
     bool IsPostProcessingMode() const override;
     int SendingExample() const override;
-    // The docks' and tool windows' resets on the document's signals,
-    // connected once they exist, in the order the resets come in.
-    void ConnectDocumentResets();
+    // The window's own reset on a new, empty document (each dock and tool
+    // window connects its own when it is built).
+    void ConnectDocumentCleared();
     // A new, empty document has nothing to save.
     void DisableSaveActionsForClearedDocument();
 

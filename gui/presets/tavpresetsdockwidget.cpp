@@ -181,6 +181,12 @@ TavPresetsDockWidget::TavPresetsDockWidget(const QString &title, QWidget *parent
     t = MP_UI_GetActualTime();
     setAllVisibleStates();
     Log(t, " ms - Presets setAllVisibleStates");
+    if (document == nullptr)
+        return;
+    // The tiles' thumbnails are made from the picture: they stop before the
+    // old content goes. A new, empty document starts the tiles afresh.
+    connect(document, &TavDocument::documentClosed, this, &TavPresetsDockWidget::StopAllPreviews);
+    connect(document, &TavDocument::documentCleared, this, &TavPresetsDockWidget::OnDocumentCleared);
 }
 
 TavPresetsDockWidget::~TavPresetsDockWidget()

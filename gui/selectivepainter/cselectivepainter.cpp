@@ -1,4 +1,5 @@
 #include "cselectivepainter.h"
+#include "document/tavdocument.h"
 #include "mp_log.h"
 
 #include "project/cprojectgeneration.h"
@@ -122,6 +123,10 @@ CSelectivePainter::CSelectivePainter(QWidget *parent, TavDocument *document)
             &CSePa_MaskControls::TXT_OnSelect);
 
     Clear();
+    // The painted masks belong to the document: a new, empty one starts
+    // without them.
+    if (document)
+        connect(document, &TavDocument::documentCleared, this, &CSelectivePainter::Clear);
 }
 
 CSelectivePainter::~CSelectivePainter()

@@ -1,4 +1,5 @@
 #include "tavexposuredockwidget.h"
+#include "document/tavdocument.h"
 #include "mp_log.h"
 
 #include "gui_combobox.h"
@@ -71,6 +72,14 @@ TavExposureDockWidget::TavExposureDockWidget(const QString &title, QWidget *pare
     spacer->setStyleSheet("QWidget { background: transparent; }");
     content->addWidget(spacer);
     qCDebug(lcTiming, " %.0f%s", MP_UI_CalcTimeDifference(t), " ms - spacerItem");
+    if (document == nullptr)
+        return;
+    // A new, empty document starts the dock afresh. Content that became the
+    // document was merged after the dock drew its thumbnail: the merge wrote
+    // the exposures' weight maps, and the thumbnail is drawn again.
+    connect(document, &TavDocument::documentCleared, this, &TavExposureDockWidget::OnDocumentCleared);
+    connect(document, &TavDocument::documentOpened, this,
+            [this, document] { UpdateDisplay(document->ExposureSeries(), true); });
 }
 
 void TavExposureDockWidget::GetInfoText(QString &text) { text = tr("TavExposureDockWidget torvale"); }

@@ -3,6 +3,7 @@
 // the slider table whose slot j feeds parameter row j of the operator's
 // kernel.
 #include "gui_style.h"
+#include "document/tavdocument.h"
 #include "mp_log.h"
 #include "tavoperatordockwidget.h"
 
@@ -220,6 +221,9 @@ TavOperatorDockWidget::TavOperatorDockWidget(const QString &title, QWidget *pare
     // 15.
     g_pTavOperatorDockWidget = this;
     ContentWidget()->adjustSize();
+    // A new, empty document starts with the default operator.
+    if (document)
+        connect(document, &TavDocument::documentCleared, this, &TavOperatorDockWidget::OnDocumentCleared);
 }
 
 void TavOperatorDockWidget::showEvent(QShowEvent *event)

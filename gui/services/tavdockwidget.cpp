@@ -28,8 +28,6 @@ TavDockWidget::TavDockWidget(const QString &title, QWidget *parent, Qt::WindowFl
     m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pContentLayout = new QVBoxLayout(m_pContentWidget);
     setWidget(m_pScrollArea);
-    m_pExtraLayout = new QVBoxLayout();
-    m_pExtraLayout->setSpacing(6);
     SetHighlighted(false);
 }
 

@@ -19,7 +19,6 @@ public:
     void SetHighlighted(bool highlighted);
     QWidget *ContentWidget() const { return m_pContentWidget; }
     QVBoxLayout *ContentLayout() const { return m_pContentLayout; }
-    QVBoxLayout *ExtraLayout() const { return m_pExtraLayout; }
     QScrollArea *ScrollArea() const { return m_pScrollArea; }
 
     // --- the export buttons of a run that a host's plug-in started ----------
@@ -50,7 +49,6 @@ protected:
     QWidget *m_pContentWidget = nullptr;
     QScrollArea *m_pScrollArea = nullptr;
     QVBoxLayout *m_pContentLayout = nullptr;
-    QVBoxLayout *m_pExtraLayout = nullptr;
 };
 
 #endif

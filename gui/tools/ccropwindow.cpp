@@ -63,6 +63,10 @@ CCropWindow::CCropWindow(QWidget *parent, TavDocument *document, EMode mode)
     m_pBottomControls = new CCropBottomControls(this);
     layout->addWidget(m_pBottomControls, 0);
     Reset(true, true);
+    // The crop settings belong to the picture: the next content starts with
+    // a reset window (a project or an undo point brings its own after this).
+    if (document)
+        connect(document, &TavDocument::documentClosed, this, &CCropWindow::OnDocumentClosed);
 }
 
 CCropWindow::~CCropWindow()

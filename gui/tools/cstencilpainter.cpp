@@ -64,7 +64,7 @@ GUI::CSlider *SizeSlider(QWidget *parent, const QString &title, int width)
 
 } // namespace
 
-CStencilPainter::CStencilPainter(QWidget *parent) : GUI::CDialog(parent)
+CStencilPainter::CStencilPainter(QWidget *parent, TavDocument *document) : GUI::CDialog(parent)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize s = screen ? screen->size() : QSize(1280, 1024);
@@ -92,6 +92,9 @@ CStencilPainter::CStencilPainter(QWidget *parent) : GUI::CDialog(parent)
     CreatePageControls(right);
     main->addLayout(right, 0);
     Clear();
+    // The clone stencils belong to the picture: they go with the old content.
+    if (document)
+        connect(document, &TavDocument::documentClosed, this, &CStencilPainter::Clear);
 }
 
 CStencilPainter::~CStencilPainter() { FreeResources(); }

@@ -19,6 +19,7 @@
 class CShortcutHelper;
 class CStencilLabel;
 class CStencilPainterRadarLabel;
+class TavDocument;
 class QGroupBox;
 class QHBoxLayout;
 class QPushButton;
@@ -40,7 +41,8 @@ public:
     static constexpr float fWINDOW_SCALE = 0.85f;
     static constexpr float fDEFAULT_VARIATION_INTENSITY = 0.5f;
 
-    explicit CStencilPainter(QWidget *parent);
+    // document: its old content going clears the stencils; null in tests.
+    explicit CStencilPainter(QWidget *parent, TavDocument *document = nullptr);
     ~CStencilPainter() override;
 
     // Runs the window modally on the picture; false for no picture or when

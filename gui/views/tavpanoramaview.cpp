@@ -259,7 +259,10 @@ void TavPanoramaView::calcView()
     unsigned short *picture = ResultPicture(&pw, &ph);
     if (target && picture && pw > 0 && ph > 0 && w > 0 && h > 0) {
         MP_MT_CalcPanoramaView(w, h, w, pw, ph, picture, m_fYaw, m_fPitch, m_fZoom, target);
-        QImage image(reinterpret_cast<uchar *>(target), w, h, 4 * w, QImage::Format_RGB32);
+        // The frame is drawn into the library's shared update buffer, which
+        // the next user (the history viewer, say) frees or reuses: the pixmap
+        // keeps a copy of its own, never a view of that buffer.
+        QImage image = QImage(reinterpret_cast<uchar *>(target), w, h, 4 * w, QImage::Format_RGB32).copy();
         TavPixmapCreator creator(&image);
         m_pViewLabel->setPixmap(creator.m_Pixmap);
         ++m_iFramesRendered;

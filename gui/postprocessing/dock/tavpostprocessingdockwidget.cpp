@@ -208,6 +208,10 @@ TavPostProcessingDockWidget::~TavPostProcessingDockWidget()
     for (QListWidgetItem *item : m_apOperatorListItems)
         if (item && !item->listWidget())
             delete item;
+    // The filter buttons' row is a layout no other layout took: it is the
+    // dock's to free (the buttons themselves are the dock's children).
+    if (m_pFilterButtonLayout && m_pFilterButtonLayout->parent() == nullptr)
+        delete m_pFilterButtonLayout;
 }
 
 void TavPostProcessingDockWidget::Log(double t, const char *step)
