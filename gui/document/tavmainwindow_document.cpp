@@ -82,8 +82,8 @@ void TavMainWindow::DiscardDocument()
     m_pDocument->SetCurrentPostProcessing(nullptr);
     ResetPanelsForNewDocument();
     // The crop windows, the stencil painter, the EXIF dock and the preset
-    // tiles let go of the picture on documentClosed (see
-    // ConnectDocumentResets), then the series goes.
+    // tiles let go of the picture on documentClosed (each connected its own
+    // reset when it was built), then the series goes.
     m_pDocument->CloseContent();
     ShowNoDocument();
 }

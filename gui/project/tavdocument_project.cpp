@@ -444,7 +444,8 @@ bool TavDocument::newProject()
     m_Host.DiscardDocument();
     m_sProjectPath.clear();
     // What the docks hold beyond the picture starts afresh on
-    // documentCleared, in this order (TavMainWindow::ConnectDocumentResets):
+    // documentCleared, each dock by the reset it connected when it was built
+    // (in the order the window builds them):
     // every tile starts from its preset file again (what the last document
     // changed on the stack it stood on stays with that document), the
     // painted masks go, the save commands are off, the series docks take
