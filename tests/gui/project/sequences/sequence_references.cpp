@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace SequenceReferences {
@@ -29,6 +31,31 @@ void StencilCopy(unsigned short *rgb, int w, int h, int dx, int dy, int sx, int 
             for (int c = 0; c < 3; ++c)
                 t[c] = (unsigned short)((int(t[c]) * (4096 - G) + int(s[c]) * G) >> 12);
         }
+}
+
+void BrightenThroughMask(unsigned short *rgb, int w, int h, const unsigned short *mask, int mw, int mh, float intensity)
+{
+    if (rgb == nullptr || mask == nullptr || w < 1 || h < 1 || mw < 1 || mh < 1)
+        return;
+    const float inv = 0.0000152590219f;
+    const int a = int(16384.0f * intensity);
+    for (int y = 0; y < h; ++y) {
+        const int my = std::clamp(int(float(y) * float(mh) / float(h)), 0, mh - 1);
+        for (int x = 0; x < w; ++x) {
+            const int mx = std::clamp(int(float(x) * float(mw) / float(w)), 0, mw - 1);
+            const int m = mask[std::size_t(my) * mw + mx];
+            if (m == 0)
+                continue;
+            const float t = float((m * a) >> 14) * inv;
+            unsigned short *p = rgb + (std::size_t(y) * w + x) * 3;
+            for (int k = 0; k < 3; ++k) {
+                const float c = float(p[k]) * inv;
+                const int i = std::clamp(int((c * 0.999f + 0.001f) * 65535.0f), 0, 65535);
+                const float q = float(std::pow(double(i) / 65535.0, 0.25));
+                p[k] = (unsigned short)std::clamp(int((t * q + (1.0f - t) * c) * 65535.0f), 0, 65535);
+            }
+        }
+    }
 }
 
 namespace {

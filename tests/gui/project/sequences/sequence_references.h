@@ -1,6 +1,7 @@
 // What the step sequences expect of the program, written from the formulas
 // and file formats the program follows, apart from the code that does it:
-// the clone copy of a stencil and the positions a shipped preset file holds.
+// the clone copy of a stencil, the brightening a painted mask gives and the
+// positions a shipped preset file holds.
 #pragma once
 
 #include <QString>
@@ -19,6 +20,17 @@ namespace SequenceReferences {
 // Source and target being one picture, a source pixel the copy wrote
 // already is read as written.
 void StencilCopy(unsigned short *rgb, int w, int h, int dx, int dy, int sx, int sy, float R);
+
+// The brightening effect of the selective painting's Standard mask 2 over a
+// whole RGB48 picture of w x h, in place: picture pixel (x, y) reads the
+// mask value m of the mw x mh mask at column (int)(x x mw / w) and row
+// (int)(y x mh / h) (single precision, clamped into the mask). With the
+// mask's Q14 strength a = (int)(16384 x intensity) and t = ((m x a) >> 14) /
+// 65535, each channel c (normalised to 0..1 in single precision) becomes
+// (int)((t x Q[(int)((c x 0.999 + 0.001) x 65535)] + (1 - t) x c) x 65535),
+// Q[i] = (i / 65535)^(1/4); a pixel of mask value 0 keeps its values.
+void BrightenThroughMask(unsigned short *rgb, int w, int h, const unsigned short *mask, int mw, int mh,
+                         float intensity);
 
 // A preset file as shipped, read with a parser of the test's own: its
 // operators (Operator_000000, Operator_000001, ... without a gap) with their

@@ -21,8 +21,10 @@
 // save compares the file with an expectation computed from that model: the
 // save's pass starts from the model's picture; the kernels the pass handed
 // to the executor, run again through the executor, give its result; the
-// painted masks (checked against the model's) and the model's stencils are
-// applied to it, and the model's result crop cuts it.
+// brightening of the painted mask (the window's, checked against the
+// model's) and the model's stencils are applied to it by plain references,
+// and the model's result crop cuts it. The library is set up as the program
+// starts it, so the kernels compute with their tables built.
 //
 // A fixed list of seeds runs under ctest. MP_SEQUENCE_SEEDS=N runs seeds
 // 1..N (or A-B a range) for a longer search; MP_SEQUENCE_SEED=S replays one.
@@ -2006,27 +2008,15 @@ private:
                                   << " gave another picture in the save's pass: " << Describe(d, expected, recorded);
         }
         (void)blends;
-        // The painted masks (the window's, checked against the model's
+        // The painted mask (the window's, checked against the model's
         // above) and the model's stencils.
-        const SPic unpainted = expected;
-        if (MP_UI_GetPPSelectiveCalcMode() != 0) {
-            EXPECT_GE(W().CalcSelectivePainting(input.v.data(), expected.v.data(), w, h), 0);
-        }
         if (m_Model.mask) {
-            // What was painted shows in the result: most strongly painted
-            // pixels are changed by the pass.
-            // The mask may be kept at the preview's scale.
+            EXPECT_NE(MP_UI_GetPPSelectiveCalcMode(), 0) << "the selective painting is switched off";
+            // The mask 2 brightens where it is painted, at its default
+            // intensity.
             const SPic &m = m_Model.maskPic;
-            const unsigned short top = *std::max_element(m.v.begin(), m.v.end());
-            int strong = 0, changed = 0;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    if (m.at(int(int64_t(x) * m.w / w), int(int64_t(y) * m.h / h))[0] > top / 2) {
-                        ++strong;
-                        changed += !std::equal(unpainted.at(x, y), unpainted.at(x, y) + 3, expected.at(x, y));
-                    }
-            EXPECT_GE(changed * 4, strong) << "the painted mask does not show in the result: " << changed << " of "
-                                           << strong << " painted pixels changed";
+            ASSERT_EQ(m.c, 1);
+            SequenceReferences::BrightenThroughMask(expected.v.data(), w, h, m.v.data(), m.w, m.h, 1.0f);
         }
         if (!m_Model.stencils.empty()) {
             EXPECT_NE(MP_UI_GetPPStencilCopyMode(), 0) << "the stencils are switched off";
@@ -2133,6 +2123,9 @@ std::vector<uint64_t> Seeds()
 
 class StepSequences : public ::testing::TestWithParam<uint64_t> {
 protected:
+    // The library set up as the program starts it: its lookup tables built
+    // (a kernel reading an unbuilt table computes with zeros).
+    static void SetUpTestSuite() { loadtest::InitLibrary(); }
     void SetUp() override
     {
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
