@@ -306,11 +306,11 @@ bool AddPhotoExif(const char *photo, Exiv2::ExifData &exif, int32_t *state)
     struct stat st;
     if (::stat(photo, &st) != 0)
         return false;
-    CrashWhereATestAsks("copy", nullptr, 0, photo);
     if (!S_ISREG(st.st_mode)) {
         *state = -1;
         return false;
     }
+    CrashWhereATestAsks("copy", nullptr, 0, photo);
     bool added = false;
     try {
         if (Exiv2::ImageFactory::getType(std::string(photo)) == Exiv2::ImageType::none)
