@@ -261,6 +261,10 @@
 <context>
     <name>CImageWriter</name>
     <message>
+        <source>%1 wurde ohne die Metadaten von %2 gespeichert: sie konnten nicht übernommen werden.</source>
+        <translation>%1 was saved without the metadata of %2: they could not be copied.</translation>
+    </message>
+    <message>
         <source>Dateifehler:</source>
         <translation>File error:</translation>
     </message>

@@ -261,6 +261,10 @@
 <context>
     <name>CImageWriter</name>
     <message>
+        <source>%1 wurde ohne die Metadaten von %2 gespeichert: sie konnten nicht übernommen werden.</source>
+        <translation>%1 se guardó sin los metadatos de %2: no se pudieron copiar.</translation>
+    </message>
+    <message>
         <source>Dateifehler:</source>
         <translation>Error de archivo:</translation>
     </message>

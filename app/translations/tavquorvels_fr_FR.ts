@@ -261,6 +261,10 @@
 <context>
     <name>CImageWriter</name>
     <message>
+        <source>%1 wurde ohne die Metadaten von %2 gespeichert: sie konnten nicht übernommen werden.</source>
+        <translation>%1 a été enregistré sans les métadonnées de %2 : elles n’ont pas pu être copiées.</translation>
+    </message>
+    <message>
         <source>Dateifehler:</source>
         <translation>Erreur de fichier :</translation>
     </message>

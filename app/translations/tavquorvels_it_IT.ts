@@ -261,6 +261,10 @@
 <context>
     <name>CImageWriter</name>
     <message>
+        <source>%1 wurde ohne die Metadaten von %2 gespeichert: sie konnten nicht übernommen werden.</source>
+        <translation>%1 è stato salvato senza i metadati di %2: non è stato possibile copiarli.</translation>
+    </message>
+    <message>
         <source>Dateifehler:</source>
         <translation>Errore del file:</translation>
     </message>

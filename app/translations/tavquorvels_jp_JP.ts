@@ -261,6 +261,10 @@
 <context>
     <name>CImageWriter</name>
     <message>
+        <source>%1 wurde ohne die Metadaten von %2 gespeichert: sie konnten nicht übernommen werden.</source>
+        <translation>%1 は %2 のメタデータなしで保存されました: メタデータをコピーできませんでした。</translation>
+    </message>
+    <message>
         <source>Dateifehler:</source>
         <translation>ファイルエラー:</translation>
     </message>

@@ -261,6 +261,10 @@
 <context>
     <name>CImageWriter</name>
     <message>
+        <source>%1 wurde ohne die Metadaten von %2 gespeichert: sie konnten nicht übernommen werden.</source>
+        <translation>%1 сохранён без метаданных %2: их не удалось скопировать.</translation>
+    </message>
+    <message>
         <source>Dateifehler:</source>
         <translation>Ошибка файла:</translation>
     </message>

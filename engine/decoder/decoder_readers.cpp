@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -241,6 +242,164 @@ void ReadExif(const unsigned char *bytes, std::size_t size, const char *path, De
         out->read = 1;
     } catch (...) {
         *out = DecodeProtocol::SExif();
+    }
+}
+
+namespace {
+
+// Tags that describe the photo's own file layout (or that the writer sets
+// itself); copying them would misdescribe the saved file.
+bool IsLayoutTag(const std::string &name)
+{
+    static const char *const names[] = {"NewSubfileType",
+                                        "SubfileType",
+                                        "ImageWidth",
+                                        "ImageLength",
+                                        "BitsPerSample",
+                                        "Compression",
+                                        "PhotometricInterpretation",
+                                        "FillOrder",
+                                        "StripOffsets",
+                                        "Orientation",
+                                        "SamplesPerPixel",
+                                        "RowsPerStrip",
+                                        "StripByteCounts",
+                                        "XResolution",
+                                        "YResolution",
+                                        "PlanarConfiguration",
+                                        "ResolutionUnit",
+                                        "Predictor",
+                                        "TileWidth",
+                                        "TileLength",
+                                        "TileOffsets",
+                                        "TileByteCounts",
+                                        "SubIFDs",
+                                        "ExtraSamples",
+                                        "SampleFormat",
+                                        "JPEGInterchangeFormat",
+                                        "JPEGInterchangeFormatLength",
+                                        "ExifTag",
+                                        "GPSTag",
+                                        "InteroperabilityTag",
+                                        "XMLPacket",
+                                        "IPTCNAA",
+                                        "InterColorProfile",
+                                        "ImageResources",
+                                        "PixelXDimension",
+                                        "PixelYDimension",
+                                        "MakerNote"};
+    for (const char *n : names)
+        if (name == n)
+            return true;
+    return false;
+}
+
+// The photo's EXIF tags of the picture that `exif` lacks are added to it;
+// `*state` says whether the photo's metadata could be read (1), it has none
+// to read (0: no photo, a type Exiv2 does not know) or they could not be
+// read (-1). True when a tag was added.
+bool AddPhotoExif(const char *photo, Exiv2::ExifData &exif, int32_t *state)
+{
+    *state = 0;
+    if (photo == nullptr || *photo == '\0')
+        return false;
+    struct stat st;
+    if (::stat(photo, &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode)) {
+        *state = -1;
+        return false;
+    }
+    CrashWhereATestAsks("copy", nullptr, 0, photo);
+    bool added = false;
+    try {
+        if (Exiv2::ImageFactory::getType(std::string(photo)) == Exiv2::ImageType::none)
+            return false;
+        auto master = Exiv2::ImageFactory::open(std::string(photo));
+        if (master.get() == nullptr)
+            return false;
+        master->readMetadata();
+        for (const Exiv2::Exifdatum &d : master->exifData()) {
+            const std::string group = d.groupName();
+            if (group != "Image" && group != "Photo" && group != "GPSInfo" && group != "Iop")
+                continue;
+            if (IsLayoutTag(d.tagName()) || exif.findKey(Exiv2::ExifKey(d.key())) != exif.end())
+                continue;
+            exif.add(d);
+            added = true;
+        }
+        *state = 1;
+    } catch (...) {
+        *state = -1;
+    }
+    return added;
+}
+
+// The datasets of kExtraSetIptc, as the program sends them; false when
+// they do not read as such.
+bool ReadIptc(const unsigned char *data, std::size_t size, Exiv2::IptcData &iptc)
+{
+    std::size_t at = 0;
+    while (at < size) {
+        if (size - at < 8)
+            return false;
+        uint16_t record = 0, dataset = 0;
+        uint32_t length = 0;
+        std::memcpy(&record, data + at, 2);
+        std::memcpy(&dataset, data + at + 2, 2);
+        std::memcpy(&length, data + at + 4, 4);
+        at += 8;
+        if (length > size - at)
+            return false;
+        Exiv2::StringValue v(std::string(reinterpret_cast<const char *>(data + at), length));
+        iptc.add(Exiv2::IptcKey(dataset, record), &v);
+        at += length;
+    }
+    return true;
+}
+
+} // namespace
+
+void CopyMetadata(const unsigned char *file, std::size_t size, const char *photo, const unsigned char *iptc,
+                  std::size_t iptcSize, DecodeProtocol::SCopied *out, std::string *rewritten)
+{
+    *out = DecodeProtocol::SCopied();
+    InitExiv();
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(file, long(size));
+        if (image.get() == nullptr)
+            return;
+        image->readMetadata();
+        Exiv2::ExifData &exif = image->exifData();
+        bool changed = AddPhotoExif(photo, exif, &out->photo);
+        auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        if (it != exif.end() && it->toFloat(0) != 1.0f) {
+            it->setValue(std::string("1"));
+            changed = true;
+        } else if (it == exif.end() && changed) {
+            exif["Exif.Image.Orientation"] = uint16_t(1);
+        }
+        if (!changed && iptc == nullptr) {
+            out->file = 0;
+            return;
+        }
+        if (iptc != nullptr) {
+            Exiv2::IptcData &data = image->iptcData();
+            data.clear();
+            if (!ReadIptc(iptc, iptcSize, data))
+                return;
+        }
+        image->writeMetadata();
+        Exiv2::BasicIo &io = image->io();
+        io.open();
+        const long length = io.size();
+        const Exiv2::byte *bytes = io.mmap(false);
+        if (bytes == nullptr || length <= 0)
+            return;
+        rewritten->assign(reinterpret_cast<const char *>(bytes), std::size_t(length));
+        out->file = 1;
+    } catch (...) {
+        out->file = -1;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <cstddef>
+#include <string>
 
 namespace DecoderReaders {
 
@@ -25,5 +26,14 @@ void ReadExif(const unsigned char *bytes, std::size_t size, const char *path, De
 // the file and unpacking the thumbnail reads the header and the preview
 // only, without developing the sensor data.
 DecodeProtocol::ERawPreview ProbeRawPreview(const char *path);
+
+// The metadata of a file the program has just encoded (`file`), finished
+// from the photo it was made from (`photo`, may be empty): the photo's EXIF
+// tags of the picture that the file lacks are added, an orientation is set
+// to 1 (added where tags were), and, when `iptc` is given (the datasets of
+// kExtraSetIptc), the file's IPTC data are replaced by them. `*rewritten`
+// receives the new file where `out->file` is 1.
+void CopyMetadata(const unsigned char *file, std::size_t size, const char *photo, const unsigned char *iptc,
+                  std::size_t iptcSize, DecodeProtocol::SCopied *out, std::string *rewritten);
 
 } // namespace DecoderReaders

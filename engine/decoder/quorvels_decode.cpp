@@ -4,7 +4,8 @@
 // arguments, descriptors and records are those of decodeprotocol.h. When
 // the picture's data ends before its last row it says so (kCutOff) and
 // stops at once. Exiv2's EXIF read and LibRaw's preview probe run here as
-// well, in the same request as the picture (decodeprotocol.h's extras).
+// well, in the same request as the picture (decodeprotocol.h's extras), and
+// so does the copy of a photo's metadata into a file the program saves.
 #include "decoder_readers.h"
 #include "exposure/decodeprotocol.h"
 #include "exposure/decodetruncation.h"
@@ -197,8 +198,15 @@ bool ReadRequest(SRequestHead &head, std::string &path)
         !ReadAll(kControlFd, reinterpret_cast<char *>(&head) + n, sizeof(head) - std::size_t(n)))
         return false;
     if (head.magic != kRequestMagic || head.gate > 1 || head.input > 1 || received != 1 + int(head.input) ||
-        head.pathLength > kLongestPath || (head.input == 0) == (head.pathLength == 0) ||
-        (head.extras & ~kKnownExtras) != 0 || ((head.extras & kExtraRawPreviewElseDevelop) != 0 && head.input != 0))
+        head.pathLength > kLongestPath || (head.extras & ~kKnownExtras) != 0 ||
+        ((head.extras & kExtraRawPreviewElseDevelop) != 0 && head.input != 0))
+        return false;
+    // A metadata copy takes the program's file and the photo's path (none
+    // where there is no photo); every other request one of the two.
+    const bool copy = (head.extras & kExtraCopyMetadata) != 0;
+    if (copy ? head.input == 0 : (head.input == 0) == (head.pathLength == 0))
+        return false;
+    if (!copy && ((head.extras & kExtraSetIptc) != 0 || head.tailLength != 0))
         return false;
     path.assign(head.pathLength, '\0');
     if (head.pathLength > 0 && !ReadAll(kControlFd, &path[0], head.pathLength))
@@ -297,11 +305,29 @@ int main(int argc, char **argv)
         struct stat st;
         if (::fstat(kInputFd, &st) != 0 || st.st_size <= 0 || uint64_t(st.st_size) > 0x7FFFFFFFu)
             return kExitUsage;
-        void *mapped = ::mmap(nullptr, std::size_t(st.st_size), PROT_READ, MAP_PRIVATE, kInputFd, 0);
+        // A metadata copy's file is rewritten in place by Exiv2: its pages
+        // become the decoder's own.
+        const int protection = (request.extras & kExtraCopyMetadata) != 0 ? PROT_READ | PROT_WRITE : PROT_READ;
+        void *mapped = ::mmap(nullptr, std::size_t(st.st_size), protection, MAP_PRIVATE, kInputFd, 0);
         if (mapped == MAP_FAILED)
             return errno == ENOMEM ? kExitOutOfMemory : kExitUsage;
         bytes = static_cast<BYTE *>(mapped);
         size = std::size_t(st.st_size);
+    }
+    if ((request.extras & kExtraCopyMetadata) != 0) {
+        const bool setIptc = (request.extras & kExtraSetIptc) != 0;
+        if (request.tailLength > size)
+            return kExitUsage;
+        const std::size_t fileSize = size - request.tailLength;
+        SCopied copied;
+        std::string rewritten;
+        DecoderReaders::CopyMetadata(bytes, fileSize, path, setIptc ? bytes + fileSize : nullptr, request.tailLength,
+                                     &copied, &rewritten);
+        if (copied.file == 1 && !WriteAll(kResultFd, rewritten.data(), rewritten.size()))
+            return errno == EFBIG || errno == ENOSPC || errno == ENOMEM ? kExitOutOfMemory : kExitUsage;
+        SendRecord(kCopied, &copied, sizeof(copied));
+        SendRecord(kDone, nullptr, 0);
+        _exit(0);
     }
     // A JPEG's EXIF segment that FreeImage's EXIF reader would walk off is
     // left out first, for the header read as well.

@@ -112,6 +112,8 @@ public:
     bool exif = false; // a kExif record came
     DecodeProtocol::SExif exifValues;
     int rawPreview = -1; // the kRawPreview record's value; -1 for none
+    bool copied = false; // a kCopied record came
+    DecodeProtocol::SCopied copy;
 
 private:
     void Parse()
@@ -188,6 +190,14 @@ private:
             rawPreview = int(value);
             return true;
         }
+        case kCopied:
+            if (length != sizeof(copy) || copied || done)
+                return false;
+            std::memcpy(&copy, body, sizeof(copy));
+            if (copy.file < -1 || copy.file > 1 || copy.photo < -1 || copy.photo > 1)
+                return false;
+            copied = true;
+            return true;
         case kMessage: {
             if (length < 4)
                 return false;
@@ -550,6 +560,7 @@ SOutcome Decode(const SRequest &request)
     }
     // The file's bytes (when they come from memory) and the answer live in
     // memory files that only this process and the decoder hold.
+    const bool copy = (request.extras & kExtraCopyMetadata) != 0;
     CFd input(request.memory != nullptr ? int(::memfd_create("quorvels-decode-in", MFD_CLOEXEC)) : -1);
     // The answer's file is sealed once the decoder has ended, before it is
     // read (see below).
@@ -564,8 +575,15 @@ SOutcome Decode(const SRequest &request)
         qCWarning(lcEngine, "The picture could not be handed to the decoder: %s", std::strerror(errno));
         return outcome;
     }
-    const QByteArray path = request.memory != nullptr ? QByteArray() : QFile::encodeName(request.path);
-    if (request.memory == nullptr && (path.isEmpty() || path.size() > qsizetype(kLongestPath) || path.contains('\0'))) {
+    if (copy && (request.memory == nullptr ||
+                 (request.tail != nullptr && request.tail->size() > 0 &&
+                  !WriteAll(input.Get(), request.tail->constData(), std::size_t(request.tail->size()))))) {
+        qCWarning(lcEngine, "The file could not be handed to the decoder: %s", std::strerror(errno));
+        return outcome;
+    }
+    const QByteArray path = request.memory != nullptr && !copy ? QByteArray() : QFile::encodeName(request.path);
+    if ((request.memory == nullptr || copy) &&
+        ((path.isEmpty() && !copy) || path.size() > qsizetype(kLongestPath) || path.contains('\0'))) {
         qCWarning(lcEngine, "The picture's path cannot be handed to the decoder");
         return outcome;
     }
@@ -579,6 +597,7 @@ SOutcome Decode(const SRequest &request)
     head.pathLength = uint32_t(path.size());
     head.cpuLimitMs = uint32_t(std::max(0, request.cpuLimitMs));
     head.extras = request.extras;
+    head.tailLength = copy && request.tail != nullptr ? uint32_t(request.tail->size()) : 0;
 
     // The spare that waits, else one started now; each serves this one
     // request and ends. A spare that died while it waited (it took no
@@ -652,6 +671,57 @@ SOutcome Decode(const SRequest &request)
             ++g_iStarts;
         if (ended && !report.taken && !report.garbage && attempt == 0)
             continue;
+        if (copy) {
+            // A metadata copy's answer is the file's bytes, where it says so.
+            if (!ended)
+                return outcome; // stopped or out of time
+            if (report.garbage) {
+                outcome.status = EStatus::Garbage;
+                return outcome;
+            }
+            if (waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == kExitOutOfMemory) {
+                outcome.status = EStatus::OutOfMemory;
+                return outcome;
+            }
+            if (waited == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU) {
+                outcome.status = EStatus::OutOfTime;
+                return outcome;
+            }
+            if (!report.done || !report.copied || waited != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                outcome.status = EStatus::Crashed;
+                outcome.signal = waited == pid && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+                return outcome;
+            }
+            struct stat st;
+            if (::fstat(result.Get(), &st) != 0 || st.st_size < 0 || (report.copy.file == 1) != (st.st_size > 0) ||
+                (request.memoryLimit > 0 && uint64_t(st.st_size) > request.memoryLimit)) {
+                outcome.status = EStatus::Garbage;
+                return outcome;
+            }
+            try {
+                outcome.file.resize(qsizetype(st.st_size));
+            } catch (...) {
+                outcome.status = EStatus::OutOfMemory;
+                return outcome;
+            }
+            for (qsizetype at = 0; at < outcome.file.size();) {
+                const ssize_t n =
+                    ::pread(result.Get(), outcome.file.data() + at, std::size_t(outcome.file.size() - at), off_t(at));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0) {
+                    outcome.file.clear();
+                    outcome.status = EStatus::Garbage;
+                    return outcome;
+                }
+                at += n;
+            }
+            outcome.copied = true;
+            outcome.copiedFile = report.copy.file;
+            outcome.copiedPhoto = report.copy.photo;
+            outcome.status = EStatus::Decoded;
+            return outcome;
+        }
         // Stopped or out of time: nothing of the answer is read, unless it was
         // whole and only the readers after it ran out of time.
         if (!ended && !(outcome.status == EStatus::OutOfTime && report.done && !report.garbage &&

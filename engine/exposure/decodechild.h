@@ -72,6 +72,10 @@ struct SRequest {
     // bits): Exiv2's EXIF values after the answer, a RAW file's preview or
     // else its development, or no picture at all.
     uint32_t extras = 0;
+    // With kExtraCopyMetadata: `memory` is the file the program encoded,
+    // `path` the photo it was made from (may be empty), and `tail`, written
+    // after the file, the IPTC datasets of kExtraSetIptc.
+    const QByteArray *tail = nullptr;
 };
 
 // What LibRaw found of a RAW file's embedded preview.
@@ -89,6 +93,12 @@ struct SOutcome {
     ExifReader::SValues exif;
     ERawPreview rawPreview = ERawPreview::NotAsked;
     bool exifDropped = false; // a JPEG's damaged EXIF segment was left out before the read
+    // A metadata copy (kExtraCopyMetadata), status Decoded: what the decoder
+    // said of it (DecodeProtocol::SCopied) and, where it rewrote the file,
+    // the new file.
+    bool copied = false;
+    int copiedFile = -1, copiedPhoto = 0;
+    QByteArray file;
 };
 
 // Runs one decode in a decoding process and waits for it.

@@ -51,6 +51,7 @@ struct SRequestHead {
     uint32_t pathLength = 0;
     uint32_t cpuLimitMs = 0; // the CPU time the decode may use from here on; 0 for no cap
     uint32_t extras = 0;     // kExtra... bits: the readers that run besides FreeImage's
+    uint32_t tailLength = 0; // kExtraSetIptc: the input's last bytes, the IPTC datasets (see there)
 };
 
 // What a request asks besides FreeImage's read of the picture.
@@ -64,7 +65,18 @@ constexpr uint32_t kExtraRawPreviewElseDevelop = 2;
 // No FreeImage read at all: the answer is no bitmap (with kExtraExif, the
 // values alone).
 constexpr uint32_t kExtraNoPicture = 4;
-constexpr uint32_t kKnownExtras = kExtraExif | kExtraRawPreviewElseDevelop | kExtraNoPicture;
+// No picture is read: the input is a file the program has just encoded,
+// and the path (which may be empty) names the photo it was made from. The
+// photo's EXIF tags that describe the picture are added to the file's own,
+// its orientation is set to 1, and the rewritten file is the answer (raw
+// bytes, not a bitmap), told by a kCopied record before kDone.
+constexpr uint32_t kExtraCopyMetadata = 8;
+// With kExtraCopyMetadata: the file's IPTC data are replaced by the
+// datasets in the input's last `tailLength` bytes, each a uint16 record, a
+// uint16 dataset number, a uint32 length (host order) and the text.
+constexpr uint32_t kExtraSetIptc = 16;
+constexpr uint32_t kKnownExtras =
+    kExtraExif | kExtraRawPreviewElseDevelop | kExtraNoPicture | kExtraCopyMetadata | kExtraSetIptc;
 
 // Exit codes other than 0.
 constexpr int kExitUsage = 2, kExitOutOfMemory = 3;
@@ -85,6 +97,14 @@ enum EKind : char {
     kExif = 'E',        // SExif: Exiv2's EXIF values of the file (kExtraExif)
     kRawPreview = 'P',  // int32, ERawPreview: what LibRaw found of an embedded preview (kExtraRawPreviewElseDevelop)
     kExifDropped = 'X', // a JPEG's damaged EXIF segment was left out before FreeImage read it (no body)
+    kCopied = 'W',      // SCopied: what became of the metadata copy (kExtraCopyMetadata)
+};
+
+// The body of a kCopied record.
+struct SCopied {
+    int32_t file = -1; // 1: the answer holds the rewritten file; 0: the file stands as it is; -1: not rewritable
+    int32_t photo =
+        0; // 1: the photo's metadata were read; 0: it has none to read (no photo, an unknown type); -1: they could not be read
 };
 
 // The body of a kExif record: the values the program uses, of fixed size.

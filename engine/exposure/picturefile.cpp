@@ -1289,6 +1289,47 @@ bool ReadExif(const QString &path, ExifReader::SValues *values)
     return t_bDecodedExif;
 }
 
+EMetadataCopy FinishSavedMetadata(const QByteArray &file, const QString &photo, const std::vector<SIptcText> *iptc,
+                                  QByteArray *rewritten)
+{
+    ExifReader::RouteLibraryMessages();
+    QByteArray tail;
+    if (iptc != nullptr) {
+        for (const SIptcText &t : *iptc) {
+            const uint16_t record = uint16_t(t.record), dataset = uint16_t(t.dataset);
+            const uint32_t length = uint32_t(t.text.size());
+            tail.append(reinterpret_cast<const char *>(&record), 2);
+            tail.append(reinterpret_cast<const char *>(&dataset), 2);
+            tail.append(reinterpret_cast<const char *>(&length), 4);
+            tail.append(t.text);
+        }
+    }
+    DecodeChild::SRequest request;
+    request.path = photo;
+    request.memory = &file;
+    request.tail = &tail;
+    request.extras = DecodeProtocol::kExtraCopyMetadata | (iptc != nullptr ? DecodeProtocol::kExtraSetIptc : 0);
+    // Exiv2 holds the file and its rewritten copy; the photo is mapped.
+    request.memoryLimit = kHeaderMemory + 4 * uint64_t(file.size() + tail.size());
+    request.cpuLimitMs = 2 * kHeaderTimeMs;
+    request.timeLimitMs = request.cpuLimitMs * kWaitFactor;
+    DecodeChild::SOutcome outcome = DecodeChild::Decode(request);
+    if (outcome.status != DecodeChild::EStatus::Decoded || !outcome.copied || outcome.copiedFile < 0 ||
+        outcome.copiedPhoto < 0) {
+        qCWarning(lcEngine, "The metadata of %s could not be copied (decoder status %d, file %d, photo %d)",
+                  QFile::encodeName(photo).constData(), int(outcome.status), outcome.copiedFile, outcome.copiedPhoto);
+        return EMetadataCopy::Failed;
+    }
+    if (outcome.copiedFile == 0)
+        return EMetadataCopy::AsItIs;
+    // The rewritten file is the same kind of file as the one encoded.
+    const qsizetype mark = std::min<qsizetype>(4, file.size());
+    if (outcome.file.size() < mark || outcome.file.left(mark) != file.left(mark))
+        return EMetadataCopy::Failed;
+    *rewritten = std::move(outcome.file);
+    return EMetadataCopy::Rewritten;
+}
+
 int RawPixelReads() { return g_iRawPixelReads.load(); }
 
 int RawMetadataFlags()

@@ -9,9 +9,11 @@
 // which the bitmap's orientation tag is 1.
 #include "exposure/exifreader.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 struct FIBITMAP;
 
@@ -120,5 +122,27 @@ bool TakeDecodedMetadata(const QString &path, FIBITMAP **metadata, ExifReader::S
 // Exiv2's EXIF values of a file that was not decoded, read in a decoding
 // process of their own; false when they cannot be read.
 bool ReadExif(const QString &path, ExifReader::SValues *values);
+
+// One IPTC dataset of a saved file: record, dataset number and its text.
+struct SIptcText {
+    int record = 0, dataset = 0;
+    QByteArray text;
+};
+
+// What became of the metadata of a file the program saved.
+enum class EMetadataCopy {
+    Rewritten, // *rewritten holds the file with its metadata finished
+    AsItIs,    // the file needed no change
+    Failed     // they could not be finished: the file, its photo's metadata or the reader failed
+};
+
+// Finishes the metadata of a file the program has just encoded (`file`, in
+// memory), in a decoding process, so that the photo it was made from
+// (`photo`, may be empty) is read there and not here: the photo's EXIF tags
+// of the picture that the file lacks are added, its orientation is set to 1
+// and, when `iptc` is given, its IPTC data become those datasets. One
+// decoder start.
+EMetadataCopy FinishSavedMetadata(const QByteArray &file, const QString &photo, const std::vector<SIptcText> *iptc,
+                                  QByteArray *rewritten);
 
 } // namespace PictureFile

@@ -124,7 +124,9 @@ bool CExposureFileExport::Export(const QString &path, const unsigned short *rgb,
             CImageWriter::AddTags(bitmap);
         }
         written = CImageWriter::Save(FIF_TIFF, bitmap, path, TIFF_NONE, master ? masterPath : QString());
-        if (!written)
+        if (!written && CImageWriter::LastSaveLostMetadata())
+            ReportError(CImageWriter::MetadataNotCopiedText(path, masterPath));
+        else if (!written)
             ReportError(QCoreApplication::translate("CImageWriter", "Dateifehler:") + " " + path + " " +
                         QCoreApplication::translate("CImageWriter", "konnte nicht erstellt werden"));
         SharedPixels::Unload(bitmap);

@@ -14,7 +14,6 @@
 #include "MP_calc.h"
 
 #include <FreeImage.h>
-#include <exiv2/exiv2.hpp>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,6 +38,9 @@ namespace {
 // its last failed save, for callers that must show it themselves.
 thread_local QString t_sReason;
 thread_local QString t_sLastError;
+// The last Save on this thread wrote the picture without the metadata of
+// its photo, which could not be copied.
+thread_local bool t_bMetadataLost = false;
 
 void Report(const QString &text, int type, float progress = -1.0f)
 {
@@ -180,131 +182,43 @@ bool Fail(const QString &text, float progress = -1.0f)
 
 QString NoMemoryText() { return CImageWriter::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."); }
 
-// Tags that describe the master file's own layout (or that the writer sets
-// itself); copying them would misdescribe the written file.
-bool IsLayoutTag(const std::string &name)
+// Whether the bitmap carries metadata that a saved file's Exiv2 pass looks at.
+bool CarriesMetadata(FIBITMAP *bitmap)
 {
-    static const char *const names[] = {"NewSubfileType",
-                                        "SubfileType",
-                                        "ImageWidth",
-                                        "ImageLength",
-                                        "BitsPerSample",
-                                        "Compression",
-                                        "PhotometricInterpretation",
-                                        "FillOrder",
-                                        "StripOffsets",
-                                        "Orientation",
-                                        "SamplesPerPixel",
-                                        "RowsPerStrip",
-                                        "StripByteCounts",
-                                        "XResolution",
-                                        "YResolution",
-                                        "PlanarConfiguration",
-                                        "ResolutionUnit",
-                                        "Predictor",
-                                        "TileWidth",
-                                        "TileLength",
-                                        "TileOffsets",
-                                        "TileByteCounts",
-                                        "SubIFDs",
-                                        "ExtraSamples",
-                                        "SampleFormat",
-                                        "JPEGInterchangeFormat",
-                                        "JPEGInterchangeFormatLength",
-                                        "ExifTag",
-                                        "GPSTag",
-                                        "InteroperabilityTag",
-                                        "XMLPacket",
-                                        "IPTCNAA",
-                                        "InterColorProfile",
-                                        "ImageResources",
-                                        "PixelXDimension",
-                                        "PixelYDimension",
-                                        "MakerNote"};
-    for (const char *n : names)
-        if (name == n)
+    for (FREE_IMAGE_MDMODEL model :
+         {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_INTEROP, FIMD_EXIF_RAW, FIMD_IPTC, FIMD_XMP})
+        if (FreeImage_GetMetadataCount(model, bitmap) > 0)
             return true;
     return false;
 }
 
-// The written file carries the master's EXIF data (FreeImage passes it on
-// only from a JPEG into a JPEG), its orientation tag says 1, and the
-// program's IPTC tags survive the rewrite. Works on the encoded file in
-// memory: 1 when *image holds a changed file, 0 when the encoded bytes stand
-// as they are, -1 when they could not be read or rewritten.
-int FinishMetadata(const BYTE *data, DWORD size, int format, const QString &masterPath, FIBITMAP *bitmap,
-                   Exiv2::Image::AutoPtr *result)
+// The bitmap's IPTC text datasets of record 2, as a saved TIFF is to carry
+// them: FreeImage stores a TIFF's IPTC block as 32-bit words and cuts off
+// its last bytes, which garbles the last dataset, so the block is written
+// anew from these.
+std::vector<PictureFile::SIptcText> IptcTexts(FIBITMAP *bitmap)
 {
-    try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(data, long(size));
-        if (image.get() == nullptr)
-            return -1;
-        image->readMetadata();
-        Exiv2::ExifData &exif = image->exifData();
-        bool changed = false;
-        if (!masterPath.isEmpty() && QFileInfo::exists(masterPath)) {
-            try {
-                auto master = Exiv2::ImageFactory::open(std::string(QFile::encodeName(masterPath).constData()));
-                master->readMetadata();
-                for (const Exiv2::Exifdatum &d : master->exifData()) {
-                    const std::string group = d.groupName();
-                    if (group != "Image" && group != "Photo" && group != "GPSInfo" && group != "Iop")
-                        continue;
-                    if (IsLayoutTag(d.tagName()) || exif.findKey(Exiv2::ExifKey(d.key())) != exif.end())
-                        continue;
-                    exif.add(d);
-                    changed = true;
-                }
-            } catch (...) {
-                // A master whose metadata cannot be read leaves the file as FreeImage wrote it.
-            }
-        }
-        auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
-        if (it != exif.end() && it->toFloat(0) != 1.0f) {
-            it->setValue(std::string("1"));
-            changed = true;
-        } else if (it == exif.end() && changed) {
-            exif["Exif.Image.Orientation"] = uint16_t(1);
-        }
-        // FreeImage stores a TIFF's IPTC block as 32-bit words and cuts off
-        // its last bytes, which garbles the last dataset; exiv2 writes the
-        // block whole from the bitmap's IPTC tags.
-        const bool rewriteIptc =
-            format == FIF_TIFF && bitmap != nullptr && FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0;
-        if (!changed && !rewriteIptc)
-            return 0;
-        if (rewriteIptc) {
-            Exiv2::IptcData &iptc = image->iptcData();
-            iptc.clear();
-            FITAG *tag = nullptr;
-            FIMETADATA *handle = FreeImage_FindFirstMetadata(FIMD_IPTC, bitmap, &tag);
-            if (handle != nullptr) {
-                do {
-                    const unsigned id = FreeImage_GetTagID(tag);
-                    const char *value = static_cast<const char *>(FreeImage_GetTagValue(tag));
-                    // Record 2 text datasets; the record version is written by exiv2.
-                    if (FreeImage_GetTagType(tag) != FIDT_ASCII || value == nullptr || (id >> 8) != 2 ||
-                        (id & 0xff) == 0)
-                        continue;
-                    const std::string text(value, strnlen(value, FreeImage_GetTagLength(tag)));
-                    // FreeImage joins repeated keywords and categories with ';'.
-                    const bool repeated = (id & 0xff) == 0x19 || (id & 0xff) == 0x14;
-                    const QStringList parts = repeated ? QString::fromStdString(text).split(QLatin1Char(';'))
-                                                       : QStringList{QString::fromStdString(text)};
-                    for (const QString &part : parts) {
-                        Exiv2::StringValue v(part.toStdString());
-                        iptc.add(Exiv2::IptcKey(uint16_t(id & 0xff), uint16_t(id >> 8)), &v);
-                    }
-                } while (FreeImage_FindNextMetadata(handle, &tag));
-                FreeImage_FindCloseMetadata(handle);
-            }
-        }
-        image->writeMetadata();
-        *result = image;
-        return 1;
-    } catch (...) {
-        return -1;
-    }
+    std::vector<PictureFile::SIptcText> out;
+    FITAG *tag = nullptr;
+    FIMETADATA *handle = FreeImage_FindFirstMetadata(FIMD_IPTC, bitmap, &tag);
+    if (handle == nullptr)
+        return out;
+    do {
+        const unsigned id = FreeImage_GetTagID(tag);
+        const char *value = static_cast<const char *>(FreeImage_GetTagValue(tag));
+        // Record 2 text datasets; the record version is written by Exiv2.
+        if (FreeImage_GetTagType(tag) != FIDT_ASCII || value == nullptr || (id >> 8) != 2 || (id & 0xff) == 0)
+            continue;
+        const std::string text(value, strnlen(value, FreeImage_GetTagLength(tag)));
+        // FreeImage joins repeated keywords and categories with ';'.
+        const bool repeated = (id & 0xff) == 0x19 || (id & 0xff) == 0x14;
+        const QStringList parts =
+            repeated ? QString::fromStdString(text).split(QLatin1Char(';')) : QStringList{QString::fromStdString(text)};
+        for (const QString &part : parts)
+            out.push_back({int(id >> 8), int(id & 0xff), QByteArray::fromStdString(part.toStdString())});
+    } while (FreeImage_FindNextMetadata(handle, &tag));
+    FreeImage_FindCloseMetadata(handle);
+    return out;
 }
 
 } // namespace
@@ -395,26 +309,15 @@ int CImageWriter::SaveFlags(const QString &path, int quality, const SSaveOptions
     return 0;
 }
 
-bool CImageWriter::ResetFileOrientation(const QString &path)
-{
-    try {
-        auto image = Exiv2::ImageFactory::open(std::string(QFile::encodeName(path).constData()));
-        if (image.get() == nullptr)
-            return false;
-        image->readMetadata();
-        Exiv2::ExifData &exif = image->exifData();
-        auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
-        if (it == exif.end() || it->toFloat(0) == 1.0f)
-            return true;
-        it->setValue(std::string("1"));
-        image->writeMetadata();
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
 QString CImageWriter::LastError() { return t_sLastError; }
+
+bool CImageWriter::LastSaveLostMetadata() { return t_bMetadataLost; }
+
+QString CImageWriter::MetadataNotCopiedText(const QString &path, const QString &masterPath)
+{
+    return tr("%1 wurde ohne die Metadaten von %2 gespeichert: sie konnten nicht übernommen werden.")
+        .arg(path, masterPath);
+}
 
 QString CImageWriter::FileErrorText(const QString &path, const QString &reason)
 {
@@ -486,11 +389,34 @@ int DLL_CALLCONV ZeroGrowingSeek(fi_handle handle, long offset, int origin)
 
 long DLL_CALLCONV ZeroGrowingTell(fi_handle handle) { return long(static_cast<SZeroGrowingFile *>(handle)->pos); }
 
+// The bitmap encoded as it is, but without its metadata, which stay the
+// bitmap's; false when it could not be encoded.
+bool EncodeWithoutMetadata(int format, FIBITMAP *bitmap, int flags, SZeroGrowingFile *file)
+{
+    FIBITMAP *kept = FreeImage_Allocate(1, 1, 24);
+    if (kept == nullptr)
+        return false;
+    FreeImage_CloneMetadata(kept, bitmap);
+    static const FREE_IMAGE_MDMODEL models[] = {FIMD_COMMENTS,       FIMD_EXIF_MAIN,    FIMD_EXIF_EXIF, FIMD_EXIF_GPS,
+                                                FIMD_EXIF_MAKERNOTE, FIMD_EXIF_INTEROP, FIMD_IPTC,      FIMD_XMP,
+                                                FIMD_GEOTIFF,        FIMD_CUSTOM,       FIMD_EXIF_RAW};
+    for (FREE_IMAGE_MDMODEL model : models)
+        FreeImage_SetMetadata(model, bitmap, nullptr, nullptr);
+    FreeImageIO io{ZeroGrowingRead, ZeroGrowingWrite, ZeroGrowingSeek, ZeroGrowingTell};
+    const bool ok =
+        FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(format), bitmap, &io, static_cast<fi_handle>(file), flags) != 0 &&
+        !file->failed && !file->bytes.empty() && file->bytes.size() <= 0xFFFFFFFFu;
+    FreeImage_CloneMetadata(bitmap, kept);
+    FreeImage_Unload(kept);
+    return ok;
+}
+
 } // namespace
 
 bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int flags, const QString &masterPath)
 {
     t_sReason.clear();
+    t_bMetadataLost = false;
     if (bitmap == nullptr || path.isEmpty())
         return false;
     // The file is encoded in memory and reaches the disk in one checked
@@ -525,39 +451,45 @@ bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int f
     }
     const char *bytes = reinterpret_cast<const char *>(data);
     qint64 length = qint64(size);
-    // The pixels of a written file are upright whatever metadata it carried;
-    // a JPEG whose orientation could not be reset would show turned, so that
-    // fails the save. The other formats keep their pixels when the master's
-    // EXIF data cannot be added.
-    Exiv2::Image::AutoPtr rewritten;
-    const bool finish =
-        format == FIF_JPEG || ((format == FIF_TIFF || format == FIF_PNG) &&
-                               (!masterPath.isEmpty() || FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0));
+    // The written file carries the master's EXIF data (FreeImage passes it
+    // on only from a JPEG into a JPEG), its orientation tag says 1 (the
+    // pixels are upright whatever the metadata said), and the program's
+    // IPTC tags survive a TIFF's rewrite. The master is an outside file and
+    // the encoded one carries its metadata: both are read in a decoding
+    // process. Where that fails, the picture is written without the
+    // master's metadata (a JPEG's copied orientation would turn it) and the
+    // save says so.
+    QByteArray rewritten;
+    SZeroGrowingFile bare;
+    const bool finish = (format == FIF_JPEG || format == FIF_TIFF || format == FIF_PNG) &&
+                        (!masterPath.isEmpty() || CarriesMetadata(bitmap));
     if (ok && finish) {
-        const int r = FinishMetadata(data, size, format, masterPath, bitmap, &rewritten);
-        if (r < 0 && format == FIF_JPEG)
-            ok = false;
-        else if (r < 0)
-            qCWarning(lcGui, "EXIF data of %s not written", QFile::encodeName(path).constData());
-        else if (r > 0) {
-            try {
-                Exiv2::BasicIo &io = rewritten->io();
-                io.open();
-                length = qint64(io.size());
-                bytes = reinterpret_cast<const char *>(io.mmap(false));
-                ok = bytes != nullptr && length > 0;
-            } catch (...) {
-                ok = false;
-            }
+        const bool setIptc = format == FIF_TIFF && FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0;
+        const std::vector<PictureFile::SIptcText> iptc =
+            setIptc ? IptcTexts(bitmap) : std::vector<PictureFile::SIptcText>();
+        const QByteArray encoded = QByteArray::fromRawData(bytes, qsizetype(length));
+        switch (PictureFile::FinishSavedMetadata(encoded, masterPath, setIptc ? &iptc : nullptr, &rewritten)) {
+        case PictureFile::EMetadataCopy::Rewritten:
+            bytes = rewritten.constData();
+            length = qint64(rewritten.size());
+            break;
+        case PictureFile::EMetadataCopy::AsItIs: break;
+        case PictureFile::EMetadataCopy::Failed:
+            t_bMetadataLost = true;
+            ok = EncodeWithoutMetadata(format, bitmap, flags, &bare);
+            bytes = reinterpret_cast<const char *>(bare.bytes.data());
+            length = qint64(bare.bytes.size());
+            break;
         }
     }
     QString reason;
     if (ok)
         ok = CSafeFileWriter::Write(path, bytes, length, &reason);
     t_sReason = reason;
-    rewritten.reset();
     FreeImage_CloseMemory(memory);
-    return ok;
+    // Only a written picture lost its metadata; an unwritten one failed.
+    t_bMetadataLost = t_bMetadataLost && ok;
+    return ok && !t_bMetadataLost;
 }
 
 FIBITMAP *CImageWriter::MakeThumbnail(FIBITMAP *bitmap, int maxSide)
@@ -640,10 +572,24 @@ void CImageWriter::AddTag(int model, FIBITMAP *bitmap, const char *key, const ch
 void CImageWriter::AddTags(FIBITMAP *bitmap)
 {
     const QString program = QString("%1").arg(QCoreApplication::translate("Program", "VERSION_NAME TORVALE"));
-    const QString version = QString("%1 %2").arg(QCoreApplication::translate("Program", "TORVALE VERSION_PRAVISEL"),
-                                                 QCoreApplication::translate("Program", "V2.23.02756"));
     AddTag(FIMD_IPTC, bitmap, "OriginatingProgram", program.toLatin1().constData());
-    AddTag(FIMD_IPTC, bitmap, "ProgramVersion", version.toLatin1().constData());
+    // The version's field holds at most 10 bytes (readers skip a longer
+    // one): the version number alone, without a terminating zero.
+    QByteArray version = QCoreApplication::translate("Program", "V2.23.02756").toLatin1().trimmed();
+    if (version.startsWith('V') || version.startsWith('v'))
+        version.remove(0, 1);
+    version.truncate(kProgramVersionBytes);
+    if (bitmap == nullptr || version.isEmpty())
+        return;
+    if (FITAG *tag = FreeImage_CreateTag()) {
+        FreeImage_SetTagKey(tag, "ProgramVersion");
+        FreeImage_SetTagType(tag, FIDT_ASCII);
+        FreeImage_SetTagLength(tag, DWORD(version.size()));
+        FreeImage_SetTagCount(tag, DWORD(version.size()));
+        FreeImage_SetTagValue(tag, version.constData());
+        FreeImage_SetMetadata(FIMD_IPTC, bitmap, "ProgramVersion", tag);
+        FreeImage_DeleteTag(tag);
+    }
 }
 
 int CImageWriter::MasterFileType(const QString &path)
@@ -883,13 +829,16 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
         // The encoder works on `target` alone, so the caller's next step can
         // run beside it; the reason for a failure is the writing thread's.
         QString reason;
+        bool lost = false;
         std::thread writer([&]() {
             ok = Save(f.iFormat, target, writePath, flags, metadataFrom);
             reason = t_sReason;
+            lost = t_bMetadataLost;
         });
         alongside();
         writer.join();
         t_sReason = reason;
+        t_bMetadataLost = lost;
     } else {
         ok = Save(f.iFormat, target, writePath, flags, metadataFrom);
     }
@@ -898,7 +847,7 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
     if (master)
         SharedPixels::Unload(master);
     if (!ok)
-        return Fail(FailText(path));
+        return Fail(t_bMetadataLost ? MetadataNotCopiedText(path, masterPath) : FailText(path));
     Report(tr("Speichern erfolgreich"), 0, 1.0f);
     return true;
 }

@@ -58,13 +58,17 @@ public:
     // Encodes the bitmap in memory and writes it through CSafeFileWriter
     // (temporary name beside the target, every write checked, then renamed);
     // true on success. The target stays untouched on failure. A JPEG,
-    // TIFF or PNG also receives the EXIF data of the master file, if given.
+    // TIFF or PNG also receives the EXIF data of the master file, if given,
+    // copied in a decoding process; where that copy fails, the picture is
+    // written without the master's metadata and false is returned
+    // (LastSaveLostMetadata).
     static bool Save(int format, FIBITMAP *bitmap, const QString &path, int flags,
                      const QString &masterPath = QString());
     // Resolution in dots per inch, stored as dots per metre.
     static void SetDpi(FIBITMAP *bitmap, int dpi);
     static void AddTag(int model, FIBITMAP *bitmap, const char *key, const char *value);
-    // "OriginatingProgram" and "ProgramVersion" in the IPTC model.
+    // "OriginatingProgram" and "ProgramVersion" (the version number, at
+    // most kProgramVersionBytes) in the IPTC model.
     static void AddTags(FIBITMAP *bitmap);
     // The embedded thumbnail of a saved file: FreeImage_MakeThumbnail(bitmap,
     // maxSide, TRUE), pixel for pixel and with the same metadata, with its
@@ -112,9 +116,14 @@ public:
     // The refusal of a path whose ending names no format the writer knows.
     static QString UnknownTypeText(const QString &path);
 
-    // Sets an existing EXIF orientation of a written file to 1 (the raw EXIF
-    // block of a JPEG is copied as it was read); false on a write error.
-    static bool ResetFileOrientation(const QString &path);
+    // True when the last Save on this thread failed because the master's
+    // metadata could not be copied: the picture was written without them.
+    static bool LastSaveLostMetadata();
+    // The failure line of a file written without its master's metadata.
+    static QString MetadataNotCopiedText(const QString &path, const QString &masterPath);
+
+    // The most bytes the IPTC program version holds.
+    static constexpr int kProgramVersionBytes = 10;
 };
 
 #endif

@@ -256,9 +256,10 @@ TEST(CImageWriter, MetadataOfTheMasterWithUprightOrientationAndDpi)
                 // The file stores the resolution in its own unit: 96 dpi comes back.
                 EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b) * 0.0254 + 0.5), 96);
                 EXPECT_EQ(int(FreeImage_GetDotsPerMeterY(b) * 0.0254 + 0.5), 96);
-                // The program's IPTC tags (the terminating zero is part of each value).
-                for (auto [key, value] : {std::pair{"OriginatingProgram", "VERSION_NAME TORVALE"},
-                                          {"ProgramVersion", "TORVALE VERSION_PRAVISEL V2.23.02756"}}) {
+                // The program's IPTC tags: its name, and its version number
+                // (the version's field holds at most 10 bytes).
+                for (auto [key, value] :
+                     {std::pair{"OriginatingProgram", "VERSION_NAME TORVALE"}, {"ProgramVersion", "2.23.02756"}}) {
                     FITAG *tag = nullptr;
                     ASSERT_TRUE(FreeImage_GetMetadata(FIMD_IPTC, b, key, &tag)) << key;
                     EXPECT_STREQ(static_cast<const char *>(FreeImage_GetTagValue(tag)), value);

@@ -68,9 +68,9 @@ TEST(CImageWriterBytes, SavedFilesArePinned)
     static const SPinned cases[] = {
         {1031, 769, "/a.jpg", false, "e182c9494c7754f6c992f594713d2958372503db"},
         {613, 1201, "/b.jpg", false, "26440b3fa5d685101b7a8d957bebd22bda4c6731"},
-        {1031, 769, "/c.jpg", true, "d434d3ddc089bb2fd123a2c97e692d688e0d7005"},
+        {1031, 769, "/c.jpg", true, "4fb91ae08feee71aa9a202f7a8c7e0f18f52b626"},
         {1031, 769, "/d.tif", false, "81b490d7d4081eeba4c2fe427d551074498793e0"},
-        {613, 1201, "/e.tiff", true, "ae0df9bbd9f13b25fa43664d932273a2cbd1b520"},
+        {613, 1201, "/e.tiff", true, "754455698da187b0507c785ef6eae429c7f88d56"},
         {1031, 769, "/f.png", false, "1601e40d2d5fd0c109717cfdd9a564ebbe6d8519"},
         {613, 1201, "/g.pn8", false, "a67003efc9a6a77e8de410701a845b54073c6f5a"},
         {77, 3001, "/h.jpg", false, "6599774708e660642d21a55b21ebbddbc4c6260b"},

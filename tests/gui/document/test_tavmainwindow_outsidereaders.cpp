@@ -51,7 +51,7 @@ QString WritePhoto(const QString &path, const QColor &colour)
 // file with the reader's mark after its last byte, where no reader of the
 // picture looks, makes it crash.
 [[maybe_unused]] const bool g_bCrashingReadersArmed =
-    ::setenv("QUORVELS_TEST_CRASHING_READER", "metadata,preview", 1) == 0;
+    ::setenv("QUORVELS_TEST_CRASHING_READER", "metadata,preview,copy", 1) == 0;
 
 bool Mark(const QString &path, const char *reader)
 {

@@ -1953,8 +1953,10 @@ TEST_F(BatchWindowTest, SixteenBitTiffOutputSaysNothingOfUnknownTags)
 
 // Each picture costs one decoding process where it is read: one per file
 // listed (its header facts come with the reduced decode), one per file the
-// run processes (the metadata and the size come with the full decode), for
-// a folder of N pictures whatever N is.
+// run processes (the metadata and the size come with the full decode), and
+// one per saved result for the copy of its photo's metadata into it (the
+// photo is read there, not in the program), for a folder of N pictures
+// whatever N is.
 TEST_F(BatchWindowTest, OneDecoderStartPerPictureListedAndPerPictureProcessed)
 {
     for (const int n : {1, 5}) {
@@ -1970,7 +1972,7 @@ TEST_F(BatchWindowTest, OneDecoderStartPerPictureListedAndPerPictureProcessed)
         const int beforeRun = DecodeChild::DecoderStarts();
         ASSERT_TRUE(Run(dst.path()));
         EXPECT_EQ(batch->m_iLastRunSucceeded, n);
-        EXPECT_EQ(DecodeChild::DecoderStarts() - beforeRun, n) << n << " files processed";
+        EXPECT_EQ(DecodeChild::DecoderStarts() - beforeRun, 2 * n) << n << " files processed";
         batch->close();
     }
 }

@@ -1,0 +1,294 @@
+// The metadata a saved picture carries from the photo it was made from: the
+// photo's EXIF tags that describe the picture (not its own file layout), its
+// IPTC and XMP data, the orientation 1 (the pixels are upright) and the
+// program's own IPTC tags, read back tag by tag with another library. The
+// copy reads the outside photo in the decoding process: a crash there leaves
+// the program up and the saved picture whole, without the photo's metadata,
+// and the save says so.
+#include "document/cimagewriter.h"
+#include "tools/scropdata.h"
+
+#include "exposure/decodechild.h"
+#include "helper/helper_services.h"
+
+#include <FreeImage.h>
+#include <exiv2/exiv2.hpp>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The decoder's stand-in for a reader that crashes on a file, armed for
+// every decoder this test program starts (the same list as the other tests
+// of this program set, whichever is set first).
+[[maybe_unused]] const bool g_bCrashingReadersArmed =
+    ::setenv("QUORVELS_TEST_CRASHING_READER", "metadata,preview,copy", 1) == 0;
+
+std::vector<unsigned short> Picture(int w, int h)
+{
+    std::vector<unsigned short> p(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < p.size(); ++i)
+        p[i] = (unsigned short)(3000 + (i * 977) % 60000);
+    return p;
+}
+
+using Tags = std::map<std::string, std::string>;
+
+// A tag's value ("(none)" when the file has none), without the terminating
+// zeros a writer may have stored with a text.
+std::string Get(const Tags &tags, const std::string &key)
+{
+    const auto it = tags.find(key);
+    if (it == tags.end())
+        return "(none)";
+    std::string v = it->second;
+    while (!v.empty() && v.back() == '\0')
+        v.pop_back();
+    return v;
+}
+
+struct SFileMetadata {
+    bool read = false;
+    Tags exif, iptc, xmp;
+    std::vector<std::string> keywords;
+};
+
+SFileMetadata ReadBack(const QString &path)
+{
+    SFileMetadata m;
+    try {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        image->readMetadata();
+        for (const Exiv2::Exifdatum &d : image->exifData())
+            m.exif[d.key()] = d.toString();
+        for (const Exiv2::Iptcdatum &d : image->iptcData()) {
+            m.iptc[d.key()] = d.toString();
+            if (d.key() == "Iptc.Application2.Keywords")
+                m.keywords.push_back(d.toString());
+        }
+        for (const Exiv2::Xmpdatum &d : image->xmpData())
+            m.xmp[d.key()] = d.toString();
+        m.read = true;
+    } catch (...) {
+    }
+    return m;
+}
+
+// What a camera and a photo manager put into a photo, written into the
+// photo's file with Exiv2; `mark` goes into its description.
+void WritePhotoMetadata(const QString &path, const std::string &mark = std::string())
+{
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    Exiv2::ExifData &exif = image->exifData();
+    exif["Exif.Image.Make"] = "Testkamera";
+    exif["Exif.Image.Model"] = "TK-7";
+    exif["Exif.Image.Orientation"] = uint16_t(6);
+    exif["Exif.Image.Artist"] = "Ada Bild";
+    exif["Exif.Image.Copyright"] = "Ada Bild 2026";
+    exif["Exif.Image.ImageDescription"] = "Hafen am Morgen" + mark;
+    exif["Exif.Image.DateTime"] = "2026:12:18 09:30:00";
+    exif["Exif.Photo.DateTimeOriginal"] = "2026:12:18 01:00:00";
+    exif["Exif.Photo.ExposureTime"] = Exiv2::URational(1, 250);
+    exif["Exif.Photo.FNumber"] = Exiv2::URational(28, 10);
+    exif["Exif.Photo.ISOSpeedRatings"] = uint16_t(400);
+    exif["Exif.Photo.FocalLength"] = Exiv2::URational(50, 1);
+    exif["Exif.Photo.LensModel"] = "TK 50mm";
+    // The size of the camera's picture: it describes the photo's file, not
+    // the saved one.
+    exif["Exif.Photo.PixelXDimension"] = uint32_t(6000);
+    exif["Exif.Photo.PixelYDimension"] = uint32_t(4000);
+    exif["Exif.GPSInfo.GPSLatitudeRef"] = "N";
+    Exiv2::URationalValue latitude;
+    latitude.read("53/1 32/1 1234/100");
+    exif.add(Exiv2::ExifKey("Exif.GPSInfo.GPSLatitude"), &latitude);
+    exif["Exif.GPSInfo.GPSAltitude"] = Exiv2::URational(12, 1);
+    exif["Exif.Iop.InteroperabilityIndex"] = "R98";
+    Exiv2::IptcData &iptc = image->iptcData();
+    iptc["Iptc.Application2.Caption"] = "Fischkutter im Nebel";
+    Exiv2::StringValue first("Hafen"), second("Nebel");
+    iptc.add(Exiv2::IptcKey("Iptc.Application2.Keywords"), &first);
+    iptc.add(Exiv2::IptcKey("Iptc.Application2.Keywords"), &second);
+    iptc["Iptc.Application2.City"] = "Hamburg";
+    image->xmpData()["Xmp.xmp.Rating"] = "4";
+    image->xmpData()["Xmp.dc.title"] = "lang=x-default Kutter";
+    image->writeMetadata();
+}
+
+// A photo "of another program", JPEG or TIFF, with its metadata.
+QString WritePhoto(const QString &path, int w, int h, const std::string &mark = std::string())
+{
+    FIBITMAP *b = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        BYTE *line = FreeImage_GetScanLine(b, y);
+        for (int x = 0; x < w * 3; ++x)
+            line[x] = BYTE(x * 7 + y * 13);
+    }
+    const FREE_IMAGE_FORMAT fif = path.endsWith(".jpg") ? FIF_JPEG : FIF_TIFF;
+    const bool saved = FreeImage_Save(fif, b, QFile::encodeName(path).constData(), 0) != 0;
+    FreeImage_Unload(b);
+    if (!saved)
+        return QString();
+    WritePhotoMetadata(path, mark);
+    return path;
+}
+
+// Collects the writer's error lines while it is installed.
+class CErrorSink : public Helper::IProgressSink {
+public:
+    CErrorSink() { Helper::SetProgressSink(this); }
+    ~CErrorSink() override { Helper::SetProgressSink(nullptr); }
+    void OpenCategory(unsigned int, bool) override {}
+    void SetTitle(const QString &) override {}
+    void AddMessage(int, const QString &text, int type) override
+    {
+        if (type == 2)
+            errors << text;
+        if (text == CImageWriter::tr("Speichern erfolgreich"))
+            success = true;
+    }
+    void AddMessage(int c, const QString &text, int type, float) override { AddMessage(c, text, type); }
+    void AddProgress(int, float) override {}
+    QStringList errors;
+    bool success = false;
+};
+
+// The EXIF tags of the photo that describe the picture; the ones of its
+// own file layout (sizes, offsets, resolution, the orientation) do not.
+const char *const kPictureTags[] = {"Exif.Image.Make",
+                                    "Exif.Image.Model",
+                                    "Exif.Image.Artist",
+                                    "Exif.Image.Copyright",
+                                    "Exif.Image.ImageDescription",
+                                    "Exif.Image.DateTime",
+                                    "Exif.Photo.DateTimeOriginal",
+                                    "Exif.Photo.ExposureTime",
+                                    "Exif.Photo.FNumber",
+                                    "Exif.Photo.ISOSpeedRatings",
+                                    "Exif.Photo.FocalLength",
+                                    "Exif.Photo.LensModel",
+                                    "Exif.GPSInfo.GPSLatitudeRef",
+                                    "Exif.GPSInfo.GPSLatitude",
+                                    "Exif.GPSInfo.GPSAltitude",
+                                    "Exif.Iop.InteroperabilityIndex"};
+
+} // namespace
+
+TEST(CImageWriterMetadata, TheSavedFileCarriesThePhotosMetadataTagByTag)
+{
+    QTemporaryDir dir;
+    const int w = 12, h = 8;
+    const auto pic = Picture(w, h);
+    for (const char *photoExt : {".jpg", ".tif"}) {
+        const QString photo = WritePhoto(dir.path() + "/photo" + photoExt, 40, 30);
+        ASSERT_FALSE(photo.isEmpty());
+        const SFileMetadata source = ReadBack(photo);
+        ASSERT_TRUE(source.read);
+        ASSERT_EQ(source.exif.at("Exif.Image.Orientation"), "6");
+        for (const char *ext : {".jpg", ".tiff", ".tif", ".png"}) {
+            SCOPED_TRACE(std::string(photoExt) + " -> " + ext);
+            const QString out = dir.path() + "/result" + photoExt + ext;
+            CErrorSink sink;
+            ASSERT_TRUE(CImageWriter::SaveImageFile(out, pic.data(), 0, w, h, photo, nullptr, SSaveOptions(), 96));
+            EXPECT_TRUE(sink.errors.isEmpty()) << sink.errors.join('\n').toStdString();
+            EXPECT_TRUE(sink.success);
+            SFileMetadata saved = ReadBack(out);
+            ASSERT_TRUE(saved.read);
+            for (const char *key : kPictureTags) {
+                ASSERT_TRUE(source.exif.count(key)) << key;
+                EXPECT_EQ(Get(saved.exif, key), Get(source.exif, key)) << key;
+            }
+            // Upright pixels.
+            EXPECT_EQ(Get(saved.exif, "Exif.Image.Orientation"), "1");
+            if (QString(ext) == ".png")
+                continue; // a PNG carries the EXIF data alone
+            // The resolution given, in the file's own unit (a JPEG's is in its
+            // JFIF segment).
+            if (QString(ext) != ".jpg") {
+                EXPECT_EQ(Get(saved.exif, "Exif.Image.XResolution"), "96/1");
+                EXPECT_EQ(Get(saved.exif, "Exif.Image.YResolution"), "96/1");
+            }
+            // The photo's IPTC data, every keyword, and the program's tags.
+            EXPECT_EQ(Get(saved.iptc, "Iptc.Application2.Caption"), "Fischkutter im Nebel");
+            EXPECT_EQ(Get(saved.iptc, "Iptc.Application2.City"), "Hamburg");
+            std::sort(saved.keywords.begin(), saved.keywords.end());
+            EXPECT_EQ(saved.keywords, (std::vector<std::string>{"Hafen", "Nebel"}));
+            EXPECT_EQ(Get(saved.iptc, "Iptc.Application2.Program"), "VERSION_NAME TORVALE");
+            // The version fits its field (at most 10 bytes): a longer one is
+            // skipped by readers.
+            const auto version = saved.iptc.find("Iptc.Application2.ProgramVersion");
+            ASSERT_NE(version, saved.iptc.end());
+            EXPECT_EQ(version->second, "2.23.02756");
+            // Its XMP data.
+            EXPECT_EQ(Get(saved.xmp, "Xmp.xmp.Rating"), "4");
+            EXPECT_EQ(Get(saved.xmp, "Xmp.dc.title"), "lang=\"x-default\" Kutter");
+        }
+    }
+}
+
+// The reader of the photo's metadata crashes while it copies them: the
+// program goes on, the saved picture is whole (its pixels as given, upright,
+// without the photo's metadata) and the save reports that the metadata are
+// missing, naming the file, instead of success.
+TEST(CImageWriterMetadata, ACrashOfTheCopyLeavesTheSavedPictureWholeAndIsReported)
+{
+    QTemporaryDir dir;
+    const int w = 12, h = 8;
+    const auto pic = Picture(w, h);
+    for (const char *photoExt : {".jpg", ".tif"}) {
+        const QString photo = WritePhoto(dir.path() + "/crash" + photoExt, 40, 30, " quorvels-test-crash:copy");
+        ASSERT_FALSE(photo.isEmpty());
+        for (const char *ext : {".jpg", ".tiff", ".png"}) {
+            SCOPED_TRACE(std::string(photoExt) + " -> " + ext);
+            const QString out = dir.path() + "/saved" + photoExt + ext;
+            const int before = DecodeChild::DecoderStarts();
+            CErrorSink sink;
+            // The PNG's save runs the caller's next step beside the writing
+            // (as a batch does): the failure is still the caller's to see.
+            bool ran = false;
+            const std::function<void()> alongside = [&ran] { ran = true; };
+            EXPECT_FALSE(CImageWriter::SaveImageFile(out, pic.data(), 0, w, h, photo, nullptr, SSaveOptions(), 96,
+                                                     CaptionPainter(),
+                                                     QString(ext) == ".png" ? alongside : std::function<void()>()));
+            EXPECT_EQ(ran, QString(ext) == ".png");
+            EXPECT_FALSE(sink.success);
+            ASSERT_EQ(sink.errors.size(), 1);
+            EXPECT_TRUE(sink.errors.first().contains(out)) << sink.errors.first().toStdString();
+            EXPECT_EQ(sink.errors.first(), CImageWriter::MetadataNotCopiedText(out, photo));
+            EXPECT_EQ(CImageWriter::LastError(), sink.errors.first());
+            // The photo's metadata read for the save, and the copy: one
+            // decoder each.
+            EXPECT_LE(DecodeChild::DecoderStarts() - before, 2);
+            FIBITMAP *b = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(out).constData(), 0),
+                                         QFile::encodeName(out).constData(), 0);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(int(FreeImage_GetWidth(b)), w);
+            EXPECT_EQ(int(FreeImage_GetHeight(b)), h);
+            if (QString(ext) != ".jpg") {
+                // Lossless: the last pixel as given.
+                const FIRGB16 *px = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(b, 0)) + (w - 1);
+                const unsigned short *s = &pic[(std::size_t(h - 1) * w + (w - 1)) * 3];
+                EXPECT_EQ(px->red, s[0]);
+                EXPECT_EQ(px->blue, s[2]);
+            }
+            FreeImage_Unload(b);
+            SFileMetadata saved = ReadBack(out);
+            ASSERT_TRUE(saved.read);
+            // Nothing of the photo's, and no orientation that would turn
+            // the upright pixels.
+            EXPECT_FALSE(saved.exif.count("Exif.Image.Make"));
+            EXPECT_FALSE(saved.iptc.count("Iptc.Application2.Caption"));
+            EXPECT_NE(Get(saved.exif, "Exif.Image.Orientation"), "6");
+        }
+    }
+}
