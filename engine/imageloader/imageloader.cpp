@@ -337,6 +337,9 @@ void CImageLoader::Load()
     }
     for (;;) {
         if (AllFinished()) {
+            // A thread that ended before the wait reached it was not counted
+            // by a wait's update: the bar ends full.
+            UpdateProgressBar();
             for (CLoadThread *t : m_Queue) {
                 m_Bitmaps.append(t != nullptr ? t->m_pResult : nullptr);
                 m_Values.append(t != nullptr ? t->m_fValue : -1.0f);

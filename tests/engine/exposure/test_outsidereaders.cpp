@@ -229,10 +229,10 @@ TEST_F(OutsideReaders, TheProgramsOwnLookAtTheMarksAgreesWithFreeImagesDetection
         {FIF_BMP, rgb, "a.bmp"},     {FIF_JPEG, rgb, "a.jpg"},    {FIF_JNG, rgb, "a.jng"},
         {FIF_PBM, bits, "a.pbm"},    {FIF_PBMRAW, bits, "b.pbm"}, {FIF_PGM, grey, "a.pgm"},
         {FIF_PGMRAW, grey, "b.pgm"}, {FIF_PPM, rgb, "a.ppm"},     {FIF_PPMRAW, rgb, "b.ppm"},
-        {FIF_PNG, rgb, "a.png"},     {FIF_TIFF, rgb, "a.tif"},    {FIF_PSD, rgb, "a.psd"},
-        {FIF_XPM, rgb, "a.xpm"},     {FIF_GIF, palette, "a.gif"}, {FIF_HDR, floats, "a.hdr"},
-        {FIF_EXR, floats, "a.exr"},  {FIF_PFM, floats, "a.pfm"},  {FIF_WEBP, rgb, "a.webp"},
-        {FIF_TARGA, rgb, "a.tga"},   {FIF_TIFF, rgb, "tiff.dng"}, {FIF_JPEG, rgb, "jpeg.tif"},
+        {FIF_PNG, rgb, "a.png"},     {FIF_TIFF, rgb, "a.tif"},    {FIF_XPM, rgb, "a.xpm"},
+        {FIF_GIF, palette, "a.gif"}, {FIF_HDR, floats, "a.hdr"},  {FIF_EXR, floats, "a.exr"},
+        {FIF_PFM, floats, "a.pfm"},  {FIF_WEBP, rgb, "a.webp"},   {FIF_TARGA, rgb, "a.tga"},
+        {FIF_TIFF, rgb, "tiff.dng"}, {FIF_JPEG, rgb, "jpeg.tif"},
     };
     std::vector<QString> paths;
     for (const auto &w : written) {
@@ -248,6 +248,9 @@ TEST_F(OutsideReaders, TheProgramsOwnLookAtTheMarksAgreesWithFreeImagesDetection
         QByteArray head;
     } marks[] = {
         {"a.ico", QByteArray("\0\0\1\0\1\0", 6)},
+        // FreeImage's PSD writer leaks a block of its own, so the header is
+        // written here: version 1, three channels, 8 x 16, 8 bits, RGB.
+        {"a.psd", QByteArray("8BPS\0\1\0\0\0\0\0\0\0\3\0\0\0\x08\0\0\0\x10\0\x08\0\3", 26)},
         {"a.koa", QByteArray("\x00\x60", 2)},
         {"a.lbm", QByteArray("FORM\0\0\0\x20ILBM", 12)},
         {"b.lbm", QByteArray("FORM\0\0\0\x20PBM ", 12)},
