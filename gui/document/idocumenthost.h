@@ -1,7 +1,7 @@
 // What the document asks of the window that shows it, beyond its view, its
 // timeline and its commands: the window's side of opening and closing a
 // document, the project writer's and reader's seams, the history entries,
-// the hand-over state of a calling host, the project dialogs' filters and
+// the hand-over state of a calling host, the file dialogs and the project dialogs' filters and
 // the caption the result crop window lays out. The main window implements it.
 #ifndef IDOCUMENTHOST_H
 #define IDOCUMENTHOST_H
@@ -41,6 +41,16 @@ public:
     virtual QString ProjectFileFilter() const = 0;
     virtual QString ProjectOpenFileFilter() const = 0;
     virtual QString HomePath() const = 0;
+    // Where a file dialog of the options' default folder `optionsPath` (a
+    // TavOptionsWindow::EPaths value) starts, and the folder of the file
+    // chosen in it remembered.
+    virtual QString DialogStartFolder(int optionsPath, const QString &fallback) const = 0;
+    virtual void RememberDialogFolder(const QString &chosenFile, int optionsPath) = 0;
+    // The window's save and open dialogs (tests replace them); empty when
+    // cancelled. `selectedFilter` may be null.
+    virtual QString AskSaveFileName(const QString &caption, const QString &start, const QString &filter,
+                                    QString *selectedFilter) = 0;
+    virtual QString AskOpenFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
     // The calling host and its paths; an undo point restored keeps them.
     virtual QStringList HandOverState() const = 0;
     virtual void RestoreHandOverState(const QStringList &state) = 0;

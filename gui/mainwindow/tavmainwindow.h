@@ -454,6 +454,11 @@ private:
     QString ProjectFileFilter() const override { return m_sProjectFileFilter; }
     QString ProjectOpenFileFilter() const override { return m_sProjectOpenFileFilter; }
     QString HomePath() const override { return m_sHomePath; }
+    QString DialogStartFolder(int optionsPath, const QString &fallback) const override;
+    void RememberDialogFolder(const QString &chosenFile, int optionsPath) override;
+    QString AskSaveFileName(const QString &caption, const QString &start, const QString &filter,
+                            QString *selectedFilter) override;
+    QString AskOpenFileName(const QString &caption, const QString &folder, const QString &filter) override;
     QStringList HandOverState() const override;
     void RestoreHandOverState(const QStringList &state) override;
     void DrawCropCaption(QPainter &painter, const SCropData &data) override;
