@@ -6,6 +6,7 @@
 #ifndef IDOCUMENTHOST_H
 #define IDOCUMENTHOST_H
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,10 @@ public:
     virtual QString ProjectFileFilter() const = 0;
     virtual QString ProjectOpenFileFilter() const = 0;
     virtual QString HomePath() const = 0;
+    // The folder of the picture a calling host handed over (empty: none).
+    virtual QString PluginSourcePath() const = 0;
+    // The size of the histogram dock's picture (invalid without the dock).
+    virtual QSize HistogramLabelSize() const = 0;
     // Where a file dialog of the options' default folder `optionsPath` (a
     // TavOptionsWindow::EPaths value) starts, and the folder of the file
     // chosen in it remembered.

@@ -9,6 +9,7 @@
 #include "mainwindow/tavmainwindow.h"
 
 #include "clivepreviewscale.h"
+#include "idocumentactions.h"
 #include "idocumentview.h"
 #include "services/tavprogressthread.h"
 
@@ -45,9 +46,10 @@ void ShowPreviewModeOnButton(IDocumentView *view)
 // of the progress window, which names the command that switched (the save,
 // the 1:1 view) rather than the merge and the stack run inside it; null
 // leaves the inner work's own titles.
-void SwitchScale(TavMainWindow *w, IDocumentView *view, bool preview, bool forFile = false, const char *job = nullptr)
+void SwitchScale(TavMainWindow *w, IDocumentActions &actions, IDocumentView *view, bool preview, bool forFile = false,
+                 const char *job = nullptr)
 {
-    const bool changed = w->Parts().pSaveProjectAction && w->Parts().pSaveProjectAction->isEnabled();
+    const bool changed = actions.IsSaveProjectEnabled();
     const TavDocument::COwnRun own(w->Document());
     // Three categories, as the re-run opens: the merge and the stack's two.
     std::unique_ptr<TavProgressThread> progress;
@@ -63,9 +65,9 @@ void SwitchScale(TavMainWindow *w, IDocumentView *view, bool preview, bool forFi
         w->previewModeToggled(preview);
         ShowPreviewModeOnButton(view);
     }
-    if (w->Parts().pSaveProjectAction && !changed) {
-        w->Parts().pSaveProjectAction->setEnabled(false);
-        w->updateWindowTitle();
+    if (actions.HasSaveProjectAction() && !changed) {
+        actions.SetSaveProjectEnabled(false);
+        actions.updateWindowTitle();
     }
 }
 
@@ -145,7 +147,7 @@ void TavDocument::ActualSizeRequested()
     if (m_bLivePreviewScale && COptions::getInstance()->m_bPreviewMode && m_pExposureSeries) {
         // Switching to full size renders the stack there and shows it 1:1.
         m_bFullSizeForActualSize = true;
-        SwitchScale(&m_Window, m_Host.DocumentView(), false, false,
+        SwitchScale(&m_Window, m_Actions, m_Host.DocumentView(), false, false,
                     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Vorschau 1:1"));
         return;
     }
@@ -161,7 +163,7 @@ void TavDocument::FitRequested()
         m_pExposureSeries) {
         m_bFullSizeForActualSize = false;
         const bool fitChecked = view->IsFitChecked();
-        SwitchScale(&m_Window, m_Host.DocumentView(), true);
+        SwitchScale(&m_Window, m_Actions, m_Host.DocumentView(), true);
         view->SetFitChecked(fitChecked);
     }
     view->ShowFitted();
@@ -175,14 +177,14 @@ bool TavDocument::EnterFullSizeForSave()
         view->RememberImagePosition();
     // The full-size result is for the file; the window goes on showing the
     // preview, which the return to the preview scale makes again.
-    SwitchScale(&m_Window, m_Host.DocumentView(), false, true,
+    SwitchScale(&m_Window, m_Actions, m_Host.DocumentView(), false, true,
                 QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
     return true;
 }
 
 void TavDocument::LeaveFullSizeAfterSave()
 {
-    SwitchScale(&m_Window, m_Host.DocumentView(), true, false,
+    SwitchScale(&m_Window, m_Actions, m_Host.DocumentView(), true, false,
                 QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
     if (IDocumentView *view = m_Host.DocumentView())
         view->RecoverImagePosition();

@@ -50,9 +50,9 @@ void SaveGreyMap(TavMainWindow *w, IDocumentHost &host, const SGreyMapKind &kind
                  const unsigned short *src, int stride)
 {
     const QString caption = QCoreApplication::translate("TavMainWindow", kind.caption);
-    QString folder = host.DialogStartFolder(TavOptionsWindow::ePathResults, w->Parts().sHomePath);
-    if (kind.handoverFolder && !w->Parts().sPluginSourcePath.isEmpty())
-        folder = w->Parts().sPluginSourcePath;
+    QString folder = host.DialogStartFolder(TavOptionsWindow::ePathResults, host.HomePath());
+    if (kind.handoverFolder && !host.PluginSourcePath().isEmpty())
+        folder = host.PluginSourcePath();
     QString merged =
         w->Document().ExposureSeries() ? w->Document().ExposureSeries()->GetMergedFilename(30, true) : QString();
     const QString name = (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged) + kind.suffix;

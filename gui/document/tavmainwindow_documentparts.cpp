@@ -6,7 +6,9 @@
 
 #include "document/tavdocument.h"
 #include "mainwindow/tavfiledialogs.h"
+#include "mainwindow/_qlabel.h"
 #include "mainwindow/tavexifdockwidget.h"
+#include "mainwindow/tavhistogramdockwidget.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "selectivepainter/cselectivepainter.h"
 #include "series/tavexposuredockwidget.h"
@@ -61,6 +63,12 @@ QString TavMainWindow::AskOpenFileName(const QString &caption, const QString &fo
 {
     return s_OpenFileName ? s_OpenFileName(this, caption, folder, filter)
                           : QFileDialog::getOpenFileName(this, caption, folder, filter);
+}
+
+QSize TavMainWindow::HistogramLabelSize() const
+{
+    return m_pHistogramDock && m_pHistogramDock->m_pHistogramLabel ? m_pHistogramDock->m_pHistogramLabel->size()
+                                                                   : QSize();
 }
 
 void TavMainWindow::DrawCropCaption(QPainter &painter, const SCropData &data)

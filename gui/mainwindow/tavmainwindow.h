@@ -454,6 +454,8 @@ private:
     QString ProjectFileFilter() const override { return m_sProjectFileFilter; }
     QString ProjectOpenFileFilter() const override { return m_sProjectOpenFileFilter; }
     QString HomePath() const override { return m_sHomePath; }
+    QString PluginSourcePath() const override { return m_sPluginSourcePath; }
+    QSize HistogramLabelSize() const override;
     QString DialogStartFolder(int optionsPath, const QString &fallback) const override;
     void RememberDialogFolder(const QString &chosenFile, int optionsPath) override;
     QString AskSaveFileName(const QString &caption, const QString &start, const QString &filter,
@@ -480,6 +482,7 @@ private:
     bool IsTimelineActionChecked() const override;
     void TriggerTimelineAction() override;
     // The commands.
+    bool HasSaveProjectAction() const override { return saveProjectAct != nullptr; }
     bool IsSaveProjectEnabled() const override;
     void SetSaveProjectEnabled(bool enabled) override;
     bool IsSaveProjectAsEnabled() const override;
