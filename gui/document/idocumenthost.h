@@ -26,6 +26,12 @@ public:
     virtual void postLoad(bool project, bool postProcessingFlag, bool unused) = 0;
     // The current stack processed into the preview as the window does it.
     virtual void updateCurrentPostProcessing() = 0;
+    // The options' preview switch copied to the engine; the preview mode
+    // chosen as on its button; the series merged and the stack processed
+    // again at the scale the preview mode sets (show false: for a file only).
+    virtual void SyncEngineOptions() = 0;
+    virtual void previewModeToggled(bool enabled) = 0;
+    virtual void MergeAndProcessAtScale(bool show) = 0;
     // The project writer and reader; tests replace them.
     virtual bool SaveProjectFromFilePath(const QString &path) = 0;
     virtual bool OpenProjectFromFilePath(const QString &path) = 0;

@@ -158,7 +158,7 @@ private:
 
 public:
     // The options' preview and real-time switches, copied to the engine.
-    void SyncEngineOptions();
+    void SyncEngineOptions() override;
 
     // ---- cross-thread pixmaps
     void CreatePixmapThreadSafe(TavPixmapCreator *creator);
@@ -297,7 +297,7 @@ public:
     // The series merged and the current stack processed again at the scale
     // the preview mode sets now; show false: for a file only (the view, the
     // histogram and the series display keep what they show).
-    void MergeAndProcessAtScale(bool show);
+    void MergeAndProcessAtScale(bool show) override;
     // The same after a change of the picture or its display, and the preset
     // tiles follow.
     void RecalculateCurrentStack();
@@ -557,7 +557,7 @@ public slots:
     // render it into the tile's thumbnail only.
     void updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox);
     void updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox, bool bPreview);
-    void previewModeToggled(bool bEnabled);
+    void previewModeToggled(bool bEnabled) override;
 private slots:
     // Real-time mode: every change is processed at once; without it a
     // change only enables the refresh, and refreshClicked processes.
