@@ -32,6 +32,13 @@ public:
     virtual void SyncEngineOptions() = 0;
     virtual void previewModeToggled(bool enabled) = 0;
     virtual void MergeAndProcessAtScale(bool show) = 0;
+    // After the series' pictures changed (a crop, the RAW adjustment, a new
+    // merge): the geometry tool follows, the operator dock runs again, the
+    // series display and the docks of mode `mode` are refreshed.
+    virtual void geometryClicked() = 0;
+    virtual void operatorUpdatedForced() = 0;
+    virtual void updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag) = 0;
+    virtual void updateDockWidgets(int mode) = 0;
     // The project writer and reader; tests replace them.
     virtual bool SaveProjectFromFilePath(const QString &path) = 0;
     virtual bool OpenProjectFromFilePath(const QString &path) = 0;

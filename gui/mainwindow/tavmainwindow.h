@@ -236,7 +236,7 @@ private:
 public:
     // The dock pair of the mode (1 exposure, 2 HDR operator, 3 presets,
     // 4 post-processing); other modes show neither pair.
-    void updateDockWidgets(int mode);
+    void updateDockWidgets(int mode) override;
 
 private:
     void hideAllSubWindows();
@@ -403,7 +403,7 @@ public:
     // one exposure's weight map
     // (show the selection, put a picture into the preview, the exposure
     // dock's own flag)
-    void updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag);
+    void updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag) override;
     // Back to the merged picture of the series.
     void showResultImage();
     // The histogram of the picture (or, with fromStack and no picture, of the
@@ -567,7 +567,7 @@ public slots:
     // The HDR operator's settings changed: the series is merged again (only
     // when its state changed, or always for the forced one).
     void operatorUpdated();
-    void operatorUpdatedForced();
+    void operatorUpdatedForced() override;
     void saveResultImage(QString path = QString(), bool sendTo = false);
     void OnImageCrop();
     void RotateLeft();
@@ -580,7 +580,7 @@ private slots:
     void showLimitsClicked();
     void showHeatmapClicked();
 public slots:
-    void geometryClicked();
+    void geometryClicked() override;
 private slots:
     // The preview's alignment buttons do nothing here.
     void alignScrollClicked() {}
