@@ -13,6 +13,7 @@ class IDocumentActions {
 public:
     virtual ~IDocumentActions() = default;
 
+    virtual bool HasSaveProjectAction() const = 0;
     virtual bool IsSaveProjectEnabled() const = 0;
     virtual void SetSaveProjectEnabled(bool enabled) = 0;
     virtual bool IsSaveProjectAsEnabled() const = 0;

@@ -1,11 +1,12 @@
 // What the document asks of the window that shows it, beyond its view, its
 // timeline and its commands: the window's side of opening and closing a
 // document, the project writer's and reader's seams, the history entries,
-// the hand-over state of a calling host, the project dialogs' filters and
+// the hand-over state of a calling host, the file dialogs and the project dialogs' filters and
 // the caption the result crop window lays out. The main window implements it.
 #ifndef IDOCUMENTHOST_H
 #define IDOCUMENTHOST_H
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,19 @@ public:
     virtual void postLoad(bool project, bool postProcessingFlag, bool unused) = 0;
     // The current stack processed into the preview as the window does it.
     virtual void updateCurrentPostProcessing() = 0;
+    // The options' preview switch copied to the engine; the preview mode
+    // chosen as on its button; the series merged and the stack processed
+    // again at the scale the preview mode sets (show false: for a file only).
+    virtual void SyncEngineOptions() = 0;
+    virtual void previewModeToggled(bool enabled) = 0;
+    virtual void MergeAndProcessAtScale(bool show) = 0;
+    // After the series' pictures changed (a crop, the RAW adjustment, a new
+    // merge): the geometry tool follows, the operator dock runs again, the
+    // series display and the docks of mode `mode` are refreshed.
+    virtual void geometryClicked() = 0;
+    virtual void operatorUpdatedForced() = 0;
+    virtual void updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag) = 0;
+    virtual void updateDockWidgets(int mode) = 0;
     // The project writer and reader; tests replace them.
     virtual bool SaveProjectFromFilePath(const QString &path) = 0;
     virtual bool OpenProjectFromFilePath(const QString &path) = 0;
@@ -41,6 +55,20 @@ public:
     virtual QString ProjectFileFilter() const = 0;
     virtual QString ProjectOpenFileFilter() const = 0;
     virtual QString HomePath() const = 0;
+    // The folder of the picture a calling host handed over (empty: none).
+    virtual QString PluginSourcePath() const = 0;
+    // The size of the histogram dock's picture (invalid without the dock).
+    virtual QSize HistogramLabelSize() const = 0;
+    // Where a file dialog of the options' default folder `optionsPath` (a
+    // TavOptionsWindow::EPaths value) starts, and the folder of the file
+    // chosen in it remembered.
+    virtual QString DialogStartFolder(int optionsPath, const QString &fallback) const = 0;
+    virtual void RememberDialogFolder(const QString &chosenFile, int optionsPath) = 0;
+    // The window's save and open dialogs (tests replace them); empty when
+    // cancelled. `selectedFilter` may be null.
+    virtual QString AskSaveFileName(const QString &caption, const QString &start, const QString &filter,
+                                    QString *selectedFilter) = 0;
+    virtual QString AskOpenFileName(const QString &caption, const QString &folder, const QString &filter) = 0;
     // The calling host and its paths; an undo point restored keeps them.
     virtual QStringList HandOverState() const = 0;
     virtual void RestoreHandOverState(const QStringList &state) = 0;

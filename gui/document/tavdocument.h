@@ -63,9 +63,6 @@ signals:
     void undoPointsChanged();
 
 public:
-    // The window that shows the document.
-    TavMainWindow &Window() const { return m_Window; }
-
     // ---- undo points, the timeline and the project file
     // (gui/project/tavdocument_project.cpp and tavdocument_undo.cpp)
     // The crash-recovery save: true when the document was written there.

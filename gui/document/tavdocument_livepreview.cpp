@@ -9,11 +9,14 @@
 #include "mainwindow/tavmainwindow.h"
 
 #include "clivepreviewscale.h"
+#include "idocumentactions.h"
+#include "idocumenthost.h"
 #include "idocumentview.h"
 #include "services/tavprogressthread.h"
 
 
 #include "exposure/picturefile.h"
+#include "helper/helper_services.h"
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
 
@@ -45,10 +48,11 @@ void ShowPreviewModeOnButton(IDocumentView *view)
 // of the progress window, which names the command that switched (the save,
 // the 1:1 view) rather than the merge and the stack run inside it; null
 // leaves the inner work's own titles.
-void SwitchScale(TavMainWindow *w, IDocumentView *view, bool preview, bool forFile = false, const char *job = nullptr)
+void SwitchScale(TavDocument &document, IDocumentHost &host, IDocumentActions &actions, IDocumentView *view,
+                 bool preview, bool forFile = false, const char *job = nullptr)
 {
-    const bool changed = w->Parts().pSaveProjectAction && w->Parts().pSaveProjectAction->isEnabled();
-    const TavDocument::COwnRun own(w->Document());
+    const bool changed = actions.IsSaveProjectEnabled();
+    const TavDocument::COwnRun own(document);
     // Three categories, as the re-run opens: the merge and the stack's two.
     std::unique_ptr<TavProgressThread> progress;
     if (job != nullptr) {
@@ -57,23 +61,23 @@ void SwitchScale(TavMainWindow *w, IDocumentView *view, bool preview, bool forFi
     }
     if (forFile) {
         COptions::getInstance()->m_bPreviewMode = preview;
-        w->SyncEngineOptions();
-        w->MergeAndProcessAtScale(false);
+        host.SyncEngineOptions();
+        host.MergeAndProcessAtScale(false);
     } else {
-        w->previewModeToggled(preview);
+        host.previewModeToggled(preview);
         ShowPreviewModeOnButton(view);
     }
-    if (w->Parts().pSaveProjectAction && !changed) {
-        w->Parts().pSaveProjectAction->setEnabled(false);
-        w->updateWindowTitle();
+    if (actions.HasSaveProjectAction() && !changed) {
+        actions.SetSaveProjectEnabled(false);
+        actions.updateWindowTitle();
     }
 }
 
 // The pixel size a picture file declares in its header, read without
 // decoding (empty where the format cannot tell that way).
-QSize DeclaredSize(TavMainWindow *w, const QString &path)
+QSize DeclaredSize(Helper::IMainWindowServices &services, const QString &path)
 {
-    const int format = w->MP_FreeImage_GetFileType(path, 0);
+    const int format = services.MP_FreeImage_GetFileType(path, 0);
     uint64_t width = 0, height = 0;
     // Read by the header readers of this process: the picture's one decoder
     // comes with its load.
@@ -100,7 +104,7 @@ void TavDocument::PrepareLivePreviewScale(const QStringList &paths)
     COptions *options = COptions::getInstance();
     if (paths.isEmpty() || (options->m_bPreviewMode && !m_bLivePreviewScale))
         return;
-    const QSize declared = DeclaredSize(&m_Window, paths.first());
+    const QSize declared = DeclaredSize(Services(), paths.first());
     if (declared.isEmpty())
         return;
     // The scale the program picked for the photo before is this one's too
@@ -110,7 +114,7 @@ void TavDocument::PrepareLivePreviewScale(const QStringList &paths)
     m_bLivePreviewScale = wanted;
     if (options->m_bPreviewMode != wanted) {
         options->m_bPreviewMode = wanted;
-        m_Window.SyncEngineOptions();
+        m_Host.SyncEngineOptions();
     }
 }
 
@@ -128,7 +132,7 @@ void TavDocument::ChooseLivePreviewScale()
     m_bLivePreviewScale = wanted;
     if (options->m_bPreviewMode != wanted) {
         options->m_bPreviewMode = wanted;
-        m_Window.SyncEngineOptions();
+        m_Host.SyncEngineOptions();
         // Merged at preview scale only (its header promised a large photo):
         // the full-size picture is merged now.
         if (!wanted && mergedAtPreviewOnly && series != nullptr)
@@ -145,7 +149,7 @@ void TavDocument::ActualSizeRequested()
     if (m_bLivePreviewScale && COptions::getInstance()->m_bPreviewMode && m_pExposureSeries) {
         // Switching to full size renders the stack there and shows it 1:1.
         m_bFullSizeForActualSize = true;
-        SwitchScale(&m_Window, m_Host.DocumentView(), false, false,
+        SwitchScale(*this, m_Host, m_Actions, m_Host.DocumentView(), false, false,
                     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Vorschau 1:1"));
         return;
     }
@@ -161,7 +165,7 @@ void TavDocument::FitRequested()
         m_pExposureSeries) {
         m_bFullSizeForActualSize = false;
         const bool fitChecked = view->IsFitChecked();
-        SwitchScale(&m_Window, m_Host.DocumentView(), true);
+        SwitchScale(*this, m_Host, m_Actions, m_Host.DocumentView(), true);
         view->SetFitChecked(fitChecked);
     }
     view->ShowFitted();
@@ -175,14 +179,14 @@ bool TavDocument::EnterFullSizeForSave()
         view->RememberImagePosition();
     // The full-size result is for the file; the window goes on showing the
     // preview, which the return to the preview scale makes again.
-    SwitchScale(&m_Window, m_Host.DocumentView(), false, true,
+    SwitchScale(*this, m_Host, m_Actions, m_Host.DocumentView(), false, true,
                 QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
     return true;
 }
 
 void TavDocument::LeaveFullSizeAfterSave()
 {
-    SwitchScale(&m_Window, m_Host.DocumentView(), true, false,
+    SwitchScale(*this, m_Host, m_Actions, m_Host.DocumentView(), true, false,
                 QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
     if (IDocumentView *view = m_Host.DocumentView())
         view->RecoverImagePosition();

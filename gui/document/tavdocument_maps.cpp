@@ -3,9 +3,9 @@
 #include "tavdocument.h"
 
 #include "mainwindow/tavmainwindow.h"
-#include "mainwindow/tavfiledialogs.h"
 
 #include "cexposurefileexport.h"
+#include "idocumenthost.h"
 #include "options/tavoptionswindow.h"
 #include "services/tavprogressthread.h"
 
@@ -14,7 +14,6 @@
 #include "helper/helper_services.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 
 #include <cstdint>
 #include <limits>
@@ -47,13 +46,13 @@ void Report(const QString &text, int type, float progress)
 
 // The map (values at src[i * stride]) copied into R, G and B of a 16-bit
 // picture and written under a chosen name.
-void SaveGreyMap(TavMainWindow *w, const SGreyMapKind &kind, int width, int height, const unsigned short *src,
-                 int stride)
+void SaveGreyMap(TavMainWindow *w, IDocumentHost &host, const SGreyMapKind &kind, int width, int height,
+                 const unsigned short *src, int stride)
 {
     const QString caption = QCoreApplication::translate("TavMainWindow", kind.caption);
-    QString folder = w->FileDialogs().DialogStartFolder(TavOptionsWindow::ePathResults, w->Parts().sHomePath);
-    if (kind.handoverFolder && !w->Parts().sPluginSourcePath.isEmpty())
-        folder = w->Parts().sPluginSourcePath;
+    QString folder = host.DialogStartFolder(TavOptionsWindow::ePathResults, host.HomePath());
+    if (kind.handoverFolder && !host.PluginSourcePath().isEmpty())
+        folder = host.PluginSourcePath();
     QString merged =
         w->Document().ExposureSeries() ? w->Document().ExposureSeries()->GetMergedFilename(30, true) : QString();
     const QString name = (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged) + kind.suffix;
@@ -61,12 +60,10 @@ void SaveGreyMap(TavMainWindow *w, const SGreyMapKind &kind, int width, int heig
                                           "PNG 16-Bit (*.png)");
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
     const QString start = folder + "/" + name;
-    const QString path = TavMainWindow::s_SaveFileName
-                             ? TavMainWindow::s_SaveFileName(w, caption, start, filter)
-                             : QFileDialog::getSaveFileName(w, caption, start, filter, &selected);
+    const QString path = host.AskSaveFileName(caption, start, filter, &selected);
     if (path.isEmpty())
         return;
-    w->FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathResults);
+    host.RememberDialogFolder(path, TavOptionsWindow::ePathResults);
 
     TavProgressThread progress(1, 0);
     if (Helper::IProgressSink *sink = Helper::ProgressSink()) {
@@ -108,7 +105,7 @@ void TavDocument::SaveGrey16BufferToImage(int width, int height, unsigned short 
 {
     if (mask == nullptr || width <= 0 || height <= 0)
         return;
-    SaveGreyMap(&m_Window, kMask, width, height, mask, 1);
+    SaveGreyMap(&m_Window, m_Host, kMask, width, height, mask, 1);
 }
 
 void TavDocument::SaveDepthMap()
@@ -117,7 +114,7 @@ void TavDocument::SaveDepthMap()
     const CExposureSeries *s = m_pExposureSeries;
     if (s == nullptr || s->m_pusDepthBuffer == nullptr || s->m_iDepthWidth <= 0 || s->m_iDepthHeight <= 0)
         return;
-    SaveGreyMap(&m_Window, kDepthMap, s->m_iDepthWidth, s->m_iDepthHeight, s->m_pusDepthBuffer + 1, 3);
+    SaveGreyMap(&m_Window, m_Host, kDepthMap, s->m_iDepthWidth, s->m_iDepthHeight, s->m_pusDepthBuffer + 1, 3);
 }
 
 void TavDocument::ExportExposureFile(const QString &path, unsigned short *picture, unsigned short *weights,

@@ -7,6 +7,7 @@
 #include "mainwindow/tavmainwindow.h"
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
+#include "idocumenthost.h"
 #include "idocumentview.h"
 
 #include "exposure/exposure.h"
@@ -91,7 +92,7 @@ void TavDocument::UpdateRAWAdjust(MP_RAWADJUST_DATA data)
         m_pExposureSeries->CalcRAWAdjust(data);
         Progress().AddProgress(22, 1.0f);
     }
-    m_Window.geometryClicked();
+    m_Host.geometryClicked();
 }
 
 void TavDocument::DeGhostErase(bool merge)
@@ -100,13 +101,13 @@ void TavDocument::DeGhostErase(bool merge)
         return;
     m_pExposureSeries->ClearManualWeightmaps();
     if (merge)
-        m_Window.operatorUpdatedForced();
+        m_Host.operatorUpdatedForced();
 }
 
 void TavDocument::DeGhostHDROnly()
 {
     if (m_pExposureSeries)
-        m_Window.operatorUpdatedForced();
+        m_Host.operatorUpdatedForced();
 }
 
 void TavDocument::UpdateHDRForced(bool display)
@@ -118,7 +119,7 @@ void TavDocument::UpdateHDRForced(bool display)
         m_pExposureSeries->HDR(true, true);
     }
     if (display) {
-        m_Window.updateExposureDisplay(false, true, true);
-        m_Window.updateDockWidgets(1);
+        m_Host.updateExposureDisplay(false, true, true);
+        m_Host.updateDockWidgets(1);
     }
 }

@@ -3,12 +3,9 @@
 // running calculation waits for it to end.
 #include "tavdocument.h"
 
-#include "mainwindow/tavhistogramdockwidget.h"
 #include "mainwindow/tavmainwindow.h"
 #include "idocumenthost.h"
 #include "idocumentview.h"
-
-#include "mainwindow/_qlabel.h"
 
 #include "exposureseries/exposureseries.h"
 #include "options/options.h"
@@ -21,13 +18,6 @@ namespace {
 // How soon a main-preview pass that had to wait looks again whether the
 // calculation in its way has ended.
 constexpr int kSkippedPassRetryMs = 20;
-
-QSize HistogramLabelSize(const TavMainWindow &w)
-{
-    return w.Parts().pHistogramDock && w.Parts().pHistogramDock->m_pHistogramLabel
-               ? w.Parts().pHistogramDock->m_pHistogramLabel->size()
-               : QSize();
-}
 
 } // namespace
 
@@ -78,7 +68,7 @@ bool TavDocument::ProcessStackIntoPreview(CPostProcessing *stack, bool preview, 
     IDocumentView *view = m_Host.DocumentView();
     if (view && !pixmap.isNull())
         view->ShowPhoto(pixmap, series->m_uiWidth, series->m_uiHeight, series->m_fLoadScale);
-    m_Window.updateHistogramDisplay(nullptr, true, HistogramLabelSize(m_Window), true);
+    m_Window.updateHistogramDisplay(nullptr, true, m_Host.HistogramLabelSize(), true);
     CPostProcessing::StartDeferredAutoSharpenMeasurement();
     m_Window.FitToScreenOnFirstCalculation();
     emit resultChanged();

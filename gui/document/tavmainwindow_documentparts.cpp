@@ -5,7 +5,10 @@
 #include "mainwindow/tavmainwindow.h"
 
 #include "document/tavdocument.h"
+#include "mainwindow/tavfiledialogs.h"
+#include "mainwindow/_qlabel.h"
 #include "mainwindow/tavexifdockwidget.h"
+#include "mainwindow/tavhistogramdockwidget.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "selectivepainter/cselectivepainter.h"
 #include "series/tavexposuredockwidget.h"
@@ -15,6 +18,7 @@
 #include "views/tavtimelinedockwidget.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QIcon>
 
 bool TavMainWindow::IsSeriesModeShown() const { return m_pExposureSeriesDock && m_pExposureSeriesDock->isVisible(); }
@@ -36,6 +40,35 @@ void TavMainWindow::RestoreHandOverState(const QStringList &state)
     m_sPluginExportPath = state[4];
     m_sPluginExportImage = state[5];
     SetImportApplication(state[0], state[1]);
+}
+
+QString TavMainWindow::DialogStartFolder(int optionsPath, const QString &fallback) const
+{
+    return m_pFileDialogs->DialogStartFolder(optionsPath, fallback);
+}
+
+void TavMainWindow::RememberDialogFolder(const QString &chosenFile, int optionsPath)
+{
+    m_pFileDialogs->RememberDialogFolder(chosenFile, optionsPath);
+}
+
+QString TavMainWindow::AskSaveFileName(const QString &caption, const QString &start, const QString &filter,
+                                       QString *selectedFilter)
+{
+    return s_SaveFileName ? s_SaveFileName(this, caption, start, filter)
+                          : QFileDialog::getSaveFileName(this, caption, start, filter, selectedFilter);
+}
+
+QString TavMainWindow::AskOpenFileName(const QString &caption, const QString &folder, const QString &filter)
+{
+    return s_OpenFileName ? s_OpenFileName(this, caption, folder, filter)
+                          : QFileDialog::getOpenFileName(this, caption, folder, filter);
+}
+
+QSize TavMainWindow::HistogramLabelSize() const
+{
+    return m_pHistogramDock && m_pHistogramDock->m_pHistogramLabel ? m_pHistogramDock->m_pHistogramLabel->size()
+                                                                   : QSize();
 }
 
 void TavMainWindow::DrawCropCaption(QPainter &painter, const SCropData &data)

@@ -49,13 +49,6 @@ bool SeriesMode(const TavMainWindow *w) { return w->Parts().pExposureDock && w->
 
 bool HasExposures(const CExposureSeries *series) { return series && !series->GetExposures().isEmpty(); }
 
-QSize HistogramLabelSize(const TavMainWindow *w)
-{
-    return w->Parts().pHistogramDock && w->Parts().pHistogramDock->m_pHistogramLabel
-               ? w->Parts().pHistogramDock->m_pHistogramLabel->size()
-               : QSize();
-}
-
 // The magnifier shows the new result at its position.
 // An edit of the picture (a control moved, another preset chosen): the
 // document has unsaved changes.
@@ -444,9 +437,9 @@ void TavMainWindow::updateHistogram()
     if (SeriesMode(this)) {
         IExposure *picture = m_pDocument->SelectedExposure() ? static_cast<IExposure *>(m_pDocument->SelectedExposure())
                                                              : m_pDocument->ExposureSeries();
-        updateHistogramDisplay(picture, false, HistogramLabelSize(this), true);
+        updateHistogramDisplay(picture, false, HistogramLabelSize(), true);
     } else if (m_pDocument->CurrentPostProcessing()) {
-        updateHistogramDisplay(nullptr, true, HistogramLabelSize(this), true);
+        updateHistogramDisplay(nullptr, true, HistogramLabelSize(), true);
     }
     if (m_pImagePreview && m_pImagePreview->m_bIsHistogram)
         showHistogram();

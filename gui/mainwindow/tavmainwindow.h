@@ -158,7 +158,7 @@ private:
 
 public:
     // The options' preview and real-time switches, copied to the engine.
-    void SyncEngineOptions();
+    void SyncEngineOptions() override;
 
     // ---- cross-thread pixmaps
     void CreatePixmapThreadSafe(TavPixmapCreator *creator);
@@ -236,7 +236,7 @@ private:
 public:
     // The dock pair of the mode (1 exposure, 2 HDR operator, 3 presets,
     // 4 post-processing); other modes show neither pair.
-    void updateDockWidgets(int mode);
+    void updateDockWidgets(int mode) override;
 
 private:
     void hideAllSubWindows();
@@ -297,7 +297,7 @@ public:
     // The series merged and the current stack processed again at the scale
     // the preview mode sets now; show false: for a file only (the view, the
     // histogram and the series display keep what they show).
-    void MergeAndProcessAtScale(bool show);
+    void MergeAndProcessAtScale(bool show) override;
     // The same after a change of the picture or its display, and the preset
     // tiles follow.
     void RecalculateCurrentStack();
@@ -403,7 +403,7 @@ public:
     // one exposure's weight map
     // (show the selection, put a picture into the preview, the exposure
     // dock's own flag)
-    void updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag);
+    void updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag) override;
     // Back to the merged picture of the series.
     void showResultImage();
     // The histogram of the picture (or, with fromStack and no picture, of the
@@ -454,6 +454,13 @@ private:
     QString ProjectFileFilter() const override { return m_sProjectFileFilter; }
     QString ProjectOpenFileFilter() const override { return m_sProjectOpenFileFilter; }
     QString HomePath() const override { return m_sHomePath; }
+    QString PluginSourcePath() const override { return m_sPluginSourcePath; }
+    QSize HistogramLabelSize() const override;
+    QString DialogStartFolder(int optionsPath, const QString &fallback) const override;
+    void RememberDialogFolder(const QString &chosenFile, int optionsPath) override;
+    QString AskSaveFileName(const QString &caption, const QString &start, const QString &filter,
+                            QString *selectedFilter) override;
+    QString AskOpenFileName(const QString &caption, const QString &folder, const QString &filter) override;
     QStringList HandOverState() const override;
     void RestoreHandOverState(const QStringList &state) override;
     void DrawCropCaption(QPainter &painter, const SCropData &data) override;
@@ -475,6 +482,7 @@ private:
     bool IsTimelineActionChecked() const override;
     void TriggerTimelineAction() override;
     // The commands.
+    bool HasSaveProjectAction() const override { return saveProjectAct != nullptr; }
     bool IsSaveProjectEnabled() const override;
     void SetSaveProjectEnabled(bool enabled) override;
     bool IsSaveProjectAsEnabled() const override;
@@ -549,7 +557,7 @@ public slots:
     // render it into the tile's thumbnail only.
     void updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox);
     void updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox, bool bPreview);
-    void previewModeToggled(bool bEnabled);
+    void previewModeToggled(bool bEnabled) override;
 private slots:
     // Real-time mode: every change is processed at once; without it a
     // change only enables the refresh, and refreshClicked processes.
@@ -559,7 +567,7 @@ public slots:
     // The HDR operator's settings changed: the series is merged again (only
     // when its state changed, or always for the forced one).
     void operatorUpdated();
-    void operatorUpdatedForced();
+    void operatorUpdatedForced() override;
     void saveResultImage(QString path = QString(), bool sendTo = false);
     void OnImageCrop();
     void RotateLeft();
@@ -572,7 +580,7 @@ private slots:
     void showLimitsClicked();
     void showHeatmapClicked();
 public slots:
-    void geometryClicked();
+    void geometryClicked() override;
 private slots:
     // The preview's alignment buttons do nothing here.
     void alignScrollClicked() {}

@@ -13,7 +13,6 @@
 // when anything failed they are dropped, the new generation goes, and the
 // stored project file stays as it was, byte for byte.
 #include "document/tavdocument.h"
-#include "mainwindow/tavfiledialogs.h"
 #include "mainwindow/tavmainwindow.h"
 #include "mp_log.h"
 #include "helper/helper_utils.h"
@@ -34,7 +33,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSettings>
@@ -340,18 +338,16 @@ void TavDocument::saveProject()
 
 void TavDocument::saveProjectAs()
 {
-    const QString folder = m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Host.HomePath());
+    const QString folder = m_Host.DialogStartFolder(TavOptionsWindow::ePathProjects, m_Host.HomePath());
     QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30, false) : QString();
     if (name.isEmpty())
         name = TavMainWindow::tr("MyProject");
     const QString title = TavMainWindow::tr("Projekt speichern");
     const QString start = folder + "/" + name;
-    QString path = TavMainWindow::s_SaveFileName
-                       ? TavMainWindow::s_SaveFileName(&m_Window, title, start, m_Host.ProjectFileFilter())
-                       : QFileDialog::getSaveFileName(&m_Window, title, start, m_Host.ProjectFileFilter());
+    QString path = m_Host.AskSaveFileName(title, start, m_Host.ProjectFileFilter(), nullptr);
     if (path.isEmpty())
         return;
-    m_Window.FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
+    m_Host.RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
     if (!path.endsWith(".torvaleProject"))
         path += ".torvaleProject";
     // The stored points its open could not restore go with the project.
@@ -496,16 +492,13 @@ void TavDocument::openProject(QString path)
     if (!AskBeforeReplacing())
         return;
     if (path.isEmpty()) {
-        const QString folder =
-            m_Window.FileDialogs().DialogStartFolder(TavOptionsWindow::ePathProjects, m_Host.HomePath());
+        const QString folder = m_Host.DialogStartFolder(TavOptionsWindow::ePathProjects, m_Host.HomePath());
         const QString title = TavMainWindow::tr("Projekt laden");
-        path = TavMainWindow::s_OpenFileName
-                   ? TavMainWindow::s_OpenFileName(&m_Window, title, folder, m_Host.ProjectOpenFileFilter())
-                   : QFileDialog::getOpenFileName(&m_Window, title, folder, m_Host.ProjectOpenFileFilter());
+        path = m_Host.AskOpenFileName(title, folder, m_Host.ProjectOpenFileFilter());
         Services().HandleStatisticValue("m_iProjectsLoaded", 1);
         if (path.isEmpty())
             return;
-        m_Window.FileDialogs().RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
+        m_Host.RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
     }
     OpenAnsweredProject(path);
 }
