@@ -217,8 +217,8 @@ void ReadExif(const unsigned char *bytes, std::size_t size, const char *path, De
     CrashWhereATestAsks("metadata", bytes, size, path);
     InitExiv();
     try {
-        Exiv2::Image::AutoPtr image = bytes != nullptr ? Exiv2::ImageFactory::open(bytes, long(size))
-                                                       : Exiv2::ImageFactory::open(std::string(path));
+        auto image = bytes != nullptr ? Exiv2::ImageFactory::open(bytes, long(size))
+                                      : Exiv2::ImageFactory::open(std::string(path));
         if (image.get() == nullptr)
             return;
         image->readMetadata();
@@ -366,7 +366,7 @@ void CopyMetadata(const unsigned char *file, std::size_t size, const char *photo
     *out = DecodeProtocol::SCopied();
     InitExiv();
     try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(file, long(size));
+        auto image = Exiv2::ImageFactory::open(file, long(size));
         if (image.get() == nullptr)
             return;
         image->readMetadata();
