@@ -169,3 +169,146 @@ std::vector<float> PresetPositions(const QString &path)
 }
 
 } // namespace SequenceReferences
+
+namespace SequenceReferences {
+
+namespace {
+
+// Half away from zero, of a single-precision value.
+int Round(float v) { return int(v < 0.0f ? v - 0.5f : v + 0.5f); }
+
+// The side [lo, hi) of a frame cut to n whole pixels. A frame drawn on a
+// view misses the ratio by a few pixels (within a hundredth of the side):
+// those come from the side that was moved, so an edge left on the picture's
+// border [0, limit] stays there; a larger cut is taken about the centre,
+// the odd pixel after it.
+void Shorten(int *lo, int *hi, int n, int limit)
+{
+    const int side = *hi - *lo;
+    if (side > n && 100 * (side - n) <= side) {
+        if (*hi >= limit && *lo > 0) {
+            *lo = *hi - n;
+            return;
+        }
+        if (*lo <= 0 && *hi < limit) {
+            *hi = *lo + n;
+            return;
+        }
+    }
+    const int twice = *lo + *hi - n; // twice the new first pixel
+    *lo = twice >= 0 ? twice / 2 : -((1 - twice) / 2);
+    *hi = *lo + n;
+}
+
+// Fits the rectangle to ratio a in whole pixels and moves it back into the
+// w x h picture. A rectangle across the whole picture in one direction keeps
+// that direction exactly (it is the picture's own side, not a view's guess)
+// and the other side takes the ratio's length where the picture holds it,
+// even a few pixels longer (within a hundredth); otherwise the side that is
+// too long for the ratio is shortened and nothing grows.
+void Fit(SRect *r, float a, int w, int h)
+{
+    if (!(a > 0.0f))
+        return;
+    const int dw = r->x2 - r->x1, dh = r->y2 - r->y1;
+    if (dw <= 0 || dh <= 0)
+        return;
+    const double q = std::fabs(a - 1.0f) < 0.001f ? 1.0 : double(a);
+    const int widthForHeight = int(std::lround(double(dh) * q));
+    const int heightForWidth = int(std::lround(double(dw) / q));
+    const auto holds = [](int n, int side, int limit) { return n <= side || (n <= limit && 100 * (n - side) <= side); };
+    if (r->x1 <= 0 && r->x2 >= w && holds(heightForWidth, dh, h))
+        Shorten(&r->y1, &r->y2, heightForWidth, h);
+    else if (r->y1 <= 0 && r->y2 >= h && holds(widthForHeight, dw, w))
+        Shorten(&r->x1, &r->x2, widthForHeight, w);
+    else if (widthForHeight < dw)
+        Shorten(&r->x1, &r->x2, widthForHeight, w);
+    else if (heightForWidth < dh)
+        Shorten(&r->y1, &r->y2, heightForWidth, h);
+    if (r->x1 < 0)
+        r->x2 -= r->x1, r->x1 = 0;
+    if (r->x2 > w)
+        r->x1 -= r->x2 - w, r->x2 = w;
+    if (r->y1 < 0)
+        r->y2 -= r->y1, r->y1 = 0;
+    if (r->y2 > h)
+        r->y1 -= r->y2 - h, r->y2 = h;
+    r->x1 = std::clamp(r->x1, 0, w), r->x2 = std::clamp(r->x2, 0, w);
+    r->y1 = std::clamp(r->y1, 0, h), r->y2 = std::clamp(r->y2, 0, h);
+}
+
+// A relative edge on a side of n pixels: the nearest pixel boundary (a
+// frame drawn on a smaller view lies between two; cutting toward zero
+// would move every right and bottom edge inward).
+int Edge(float f, int n) { return Round(f * float(n)); }
+
+} // namespace
+
+SRel CropWindowRel(const SCropView &view, int w, int h, float a, const SRel *set, bool *used)
+{
+    *used = false;
+    const int b = view.border, W = view.labelW - 2 * b, H = view.labelH - 2 * b;
+    if (W < 1 || H < 1 || w < 1 || h < 1)
+        return SRel();
+    // The picture letterboxed into the view, in whole view pixels.
+    int left = 0, top = 0, right = W, bottom = H;
+    const int fittedW = int(float(H) * w / h);
+    if (W < fittedW) {
+        const int fittedH = int(float(h) * W / w);
+        top = (H - fittedH) / 2, bottom = top + fittedH;
+    } else {
+        left = (W - fittedW) / 2, right = left + fittedW;
+    }
+    left = std::max(left, 0), top = std::max(top, 0);
+    right = std::clamp(right, 0, W), bottom = std::clamp(bottom, 0, H);
+    // The picture's rectangle in the label, then the frame (its last pixels).
+    auto place = [&](float f, int n) { return std::clamp(b + Round(f * float(n - 2 * b)), b, n - b); };
+    const int L = place(float(left) / float(W), view.labelW), R = place(float(right) / float(W), view.labelW);
+    const int T = place(float(top) / float(H), view.labelH), B = place(float(bottom) / float(H), view.labelH);
+    const int fL = L, fT = T, fR = R - 1, fB = B - 1, fW = fR - fL, fH = fB - fT;
+    if (fW < 1 || fH < 1)
+        return SRel();
+    int sL = fL, sT = fT, sR = fR, sB = fB;
+    if (set != nullptr) {
+        sL = std::clamp(fL + Round(set->left * float(fW)), fL, fR);
+        sR = std::clamp(fL + Round(set->right * float(fW)), fL, fR);
+        sT = std::clamp(fT + Round(set->top * float(fH)), fT, fB);
+        sB = std::clamp(fT + Round(set->bottom * float(fH)), fT, fB);
+    } else if (a > 0.0f) {
+        float sw = float(fW), sh = float(fH);
+        if (float(fW) / float(fH) >= a)
+            sw = float(fH) * a;
+        else
+            sh = float(fW) / a;
+        const float dx = std::max((float(fW) - sw) * 0.5f, 0.0f), dy = std::max((float(fH) - sh) * 0.5f, 0.0f);
+        sL = std::clamp(Round(float(fL) + dx), fL, fR), sR = std::clamp(Round(float(fL) + sw + dx), fL, fR);
+        sT = std::clamp(Round(float(fT) + dy), fT, fB), sB = std::clamp(Round(float(fT) + sh + dy), fT, fB);
+    }
+    *used = !(sL == fL && sT == fT && sR == fR && sB == fB);
+    if (!*used)
+        return SRel();
+    auto rel = [](int v, int n) { return std::clamp(float(std::max(v, 0)) / float(n), 0.0f, 1.0f); };
+    return SRel{rel(sL - fL, fW), rel(sT - fT, fH), rel(sR - fL, fW), rel(sB - fT, fH)};
+}
+
+SRect SeriesCropRect(const SRel &rel, float a, int w, int h)
+{
+    SRect r{Edge(rel.left, w), Edge(rel.top, h), Edge(rel.right, w), Edge(rel.bottom, h)};
+    Fit(&r, a, w, h);
+    r.x1 = std::max(r.x1, 0), r.x2 = std::min(r.x2, w), r.y1 = std::max(r.y1, 0), r.y2 = std::min(r.y2, h);
+    while (r.x2 - r.x1 < 500 && !(r.x1 == 0 && r.x2 == w))
+        r.x1 = std::max(r.x1 - 1, 0), r.x2 = std::min(r.x2 + 1, w), r.grown = true;
+    while (r.y2 - r.y1 < 500 && !(r.y1 == 0 && r.y2 == h))
+        r.y1 = std::max(r.y1 - 1, 0), r.y2 = std::min(r.y2 + 1, h), r.grown = true;
+    return r;
+}
+
+SRect ResultCropRect(const SRel &rel, float a, int w, int h)
+{
+    SRect r{std::clamp(Edge(rel.left, w), 0, w - 1), std::clamp(Edge(rel.top, h), 0, h - 1),
+            std::clamp(Edge(rel.right, w), 1, w), std::clamp(Edge(rel.bottom, h), 1, h)};
+    Fit(&r, a, w, h);
+    return r;
+}
+
+} // namespace SequenceReferences

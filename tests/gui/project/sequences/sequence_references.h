@@ -58,3 +58,38 @@ SPresetFile ReadPresetFile(const QString &path);
 std::vector<float> PresetPositions(const QString &path);
 
 } // namespace SequenceReferences
+
+namespace SequenceReferences {
+
+// The crop window's view: its label's size and the border about the
+// picture, as the window laid them out.
+struct SCropView {
+    int labelW = 0, labelH = 0, border = 0;
+};
+struct SRel {
+    float left = 0.0f, top = 0.0f, right = 1.0f, bottom = 1.0f;
+};
+struct SRect {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool grown = false; // enlarged to the least size
+};
+
+// The rectangle the crop window hands back for a picture of w x h: the
+// picture letterboxed into the view (the label less its border), its frame
+// in label pixels, and in it the selection: the largest one of ratio a
+// (width over height, a > 0) centred, or, when `set` is given, that
+// relative rectangle rounded onto the frame (a free frame when a <= 0 and
+// `set` is null). `*used` says whether it is a selection at all (it
+// differs from the frame); without one the window hands back (0, 0, 1, 1).
+SRel CropWindowRel(const SCropView &view, int w, int h, float a, const SRel *set, bool *used);
+
+// The series crop of a relative rectangle on a picture of w x h: its edges
+// on the nearest pixel boundaries, fitted to ratio a (a > 0) and moved back
+// into the picture, then grown to 500 pixels a side where it is smaller.
+SRect SeriesCropRect(const SRel &rel, float a, int w, int h);
+
+// The crop of a saved result: the same pixels and fit, the corners first
+// held inside the picture, no least size; x2 <= x1 or y2 <= y1: no crop.
+SRect ResultCropRect(const SRel &rel, float a, int w, int h);
+
+} // namespace SequenceReferences

@@ -17,7 +17,11 @@
 // Beside the window the test keeps its own model of the document: the source
 // decoded with FreeImage alone, every change of the picture's geometry
 // applied to it by plain index arithmetic, and the painted masks, stencil
-// positions, shape and filter positions moved the same way. Every result
+// positions, shape and filter positions moved the same way. A crop's
+// rectangle is the model's own too: the frame set on the crop window's view
+// (the picture letterboxed into it, or a ratio's centred frame), handed back
+// as fractions, its edges on the nearest pixel boundaries, fitted to the
+// ratio and grown to the least size as a photographer is promised. Every result
 // save compares the file with an expectation computed from that model: the
 // save's pass starts from the model's picture; the kernels the pass handed
 // to the executor, run again through the executor, give its result; the
@@ -510,14 +514,13 @@ struct SModel {
     // through every crop and turn.
     bool vignetteDefault = false;
     bool resultCrop = false;
-    int rx1 = 0, ry1 = 0, rx2 = 0, ry2 = 0;
-    double resultRatio = 0.0; // of a ratio-locked result crop, 0 when free
+    double resultRatio = 0.0;           // of a ratio-locked result crop, 0 when free
+    SequenceReferences::SRel resultRel; // the result crop window's rectangle
     // The ratio the crop windows keep between showings of this picture (0:
     // free or the picture's own): new content and a change of the picture's
     // geometry reset it.
     double keptRatio = 0.0;
     bool resultCropFromProject = false; // restored by a reopen, not set since
-    bool resultCropSettled = false;     // matched to a saved file once
     // Changes since the last undo point; the slider-like ones apart.
     bool changed = false, geometryChanged = false;
 };
@@ -1541,7 +1544,6 @@ private:
     struct SFrame {
         int x1, y1, x2, y2;
         double ratio = 0.0; // width to height of a ratio-locked frame, 0 when free
-        bool grown = false; // enlarged to the least size after the ratio's fit
     };
 
     // Which of the model's stencils a crop to the frame leaves unable to
@@ -1620,24 +1622,13 @@ private:
         return f;
     }
 
-    // A frame under the least size a crop keeps (500 pixels a side, or the
-    // whole side) grows by a pixel on both sides until it has it; the
-    // program tells the user so.
-    static SFrame AtLeastTheLeastSize(SFrame f, int w, int h)
-    {
-        constexpr int kLeast = 500;
-        while (f.x2 - f.x1 < kLeast && !(f.x1 == 0 && f.x2 == w))
-            f.x1 = std::max(f.x1 - 1, 0), f.x2 = std::min(f.x2 + 1, w), f.grown = true;
-        while (f.y2 - f.y1 < kLeast && !(f.y1 == 0 && f.y2 == h))
-            f.y1 = std::max(f.y1 - 1, 0), f.y2 = std::min(f.y2 + 1, h), f.grown = true;
-        return f;
-    }
-
     // Answers the crop window: the frame set as a user leaves it, then OK.
     static std::function<int(CCropWindow *)> CropAnswer(const SFrame &f, int w, int h, bool ratio,
-                                                        CAspectRatio::ERatios r, bool centred)
+                                                        CAspectRatio::ERatios r, bool centred,
+                                                        SequenceReferences::SCropView *view)
     {
         return [=](CCropWindow *window) {
+            *view = ViewOf(window);
             window->SetAspect(ratio ? r : CAspectRatio::eRATIO_FREE);
             if (!centred) {
                 window->Label()->Selection()->SetRel(
@@ -1648,86 +1639,29 @@ private:
         };
     }
 
-    // The crop windows place a frame on their view's pixels: an edge inside
-    // the picture may land up to ViewSlack picture pixels from where it was
-    // set (a view pixel at the window's scale); an edge on the picture's
-    // border stays on it. A ratio-locked frame is then fitted to its ratio
-    // in whole pixels by shortening one side (never by enlarging one): a
-    // side may come out up to twice that shorter than the model's, and the
-    // fit shortens the other side to that one's extent times the ratio, so
-    // a frame a few rows short loses the ratio times as many columns (a
-    // 16:9 frame three rows short, six columns). The cut is taken about the
-    // centre, or from the moved side when the other edge lies on the border.
-    // Of the frames within that which give `got`'s size, the one whose
-    // pixels match `got` best; its count of values off.
-    // A view pixel in picture pixels: 2 up to 1000 pixels a side, more on
-    // a larger picture (the view stays the window's size).
+    // The crop window's view as it laid it out.
+    static SequenceReferences::SCropView ViewOf(CCropWindow *window)
+    {
+        SequenceReferences::SCropView v;
+        v.labelW = window->Label()->width();
+        v.labelH = window->Label()->height();
+        v.border = window->Label()->BorderSize();
+        return v;
+    }
+    // The relative rectangle the crop window hands back for the frame the
+    // model set (or its ratio's centred frame), and the pixels it gives.
+    static SequenceReferences::SRel WindowRel(const SequenceReferences::SCropView &view, const SFrame &f, int w, int h,
+                                              bool centred, bool *used)
+    {
+        const SequenceReferences::SRel set{float(f.x1) / w, float(f.y1) / h, float(f.x2) / w, float(f.y2) / h};
+        const float a = f.ratio > 0.0 ? float(f.ratio) : -1.0f;
+        return SequenceReferences::CropWindowRel(view, w, h, a, centred ? nullptr : &set, used);
+    }
+
+    // A view pixel of the crop windows in picture pixels: 2 up to 1000
+    // pixels a side, more on a larger picture (the view stays the
+    // window's size).
     static int ViewSlack(int w, int h) { return std::max(2, (std::max(w, h) + 499) / 500); }
-    static bool MeetsRatio(int w, int h, double ratio)
-    {
-        // The program's ratio is a float: a half pixel may round either way.
-        return std::fabs(w - h * ratio) <= 0.501 || std::fabs(h - w / ratio) <= 0.501;
-    }
-    static SDiff MatchFrame(const SPic &whole, const SPic &got, const SFrame &want, int tolerance, SFrame *found)
-    {
-        return MatchFrame([&](const SFrame &) -> const SPic & { return whole; }, got, want, tolerance, found);
-    }
-    static SDiff MatchFrame(const std::function<const SPic &(const SFrame &)> &wholeFor, const SPic &got,
-                            const SFrame &want, int tolerance, SFrame *found)
-    {
-        const SPic &first = wholeFor(want);
-        const int w = first.w, h = first.h;
-        int bestCount = -1;
-        SDiff best;
-        *found = want;
-        const bool ratio = want.ratio > 0.0;
-        if (ratio && !want.grown && !MeetsRatio(got.w, got.h, want.ratio)) {
-            best.sized = false;
-            return best; // not the ratio in whole pixels
-        }
-        // How much shorter each side came out than the model's frame.
-        const int lossX = ratio ? std::max(0, (want.x2 - want.x1) - got.w) : 0;
-        const int lossY = ratio ? std::max(0, (want.y2 - want.y1) - got.h) : 0;
-        const int viewSlack = ViewSlack(w, h), fitSlack = 2 * viewSlack;
-        // A side's own error, or the other side's carried over by the fit.
-        const int fitSlackX = ratio ? int(std::ceil(fitSlack * std::max(1.0, want.ratio))) : fitSlack;
-        const int fitSlackY = ratio ? int(std::ceil(fitSlack * std::max(1.0, 1.0 / want.ratio))) : fitSlack;
-        if (lossX > fitSlackX || lossY > fitSlackY ||
-            (ratio && (got.w > want.x2 - want.x1 + viewSlack || got.h > want.y2 - want.y1 + viewSlack)))
-            return best; // a frame enlarged or cut by more than the view explains
-        const int slackX = viewSlack + lossX, slackY = viewSlack + lossY;
-        // An edge on the border keeps its place; of a frame from border to
-        // border a shortened side may leave it by its cut.
-        auto edges = [](int lo, int hi, int limit, int loss, int first, int last) {
-            const bool low = lo == 0, high = hi == limit;
-            if (low && high)
-                return first >= 0 && first <= loss && last <= limit;
-            if (low && first != 0)
-                return false;
-            if (high && last != limit)
-                return false;
-            return true;
-        };
-        for (int dx = -slackX; dx <= slackX; ++dx)
-            for (int dy = -slackY; dy <= slackY; ++dy) {
-                SFrame f;
-                f.x1 = want.x1 + dx;
-                f.y1 = want.y1 + dy;
-                f.x2 = f.x1 + got.w, f.y2 = f.y1 + got.h;
-                if (f.x1 < 0 || f.y1 < 0 || f.x2 > w || f.y2 > h || std::abs(f.x2 - want.x2) > slackX ||
-                    std::abs(f.y2 - want.y2) > slackY || !edges(want.x1, want.x2, w, lossX, f.x1, f.x2) ||
-                    !edges(want.y1, want.y2, h, lossY, f.y1, f.y2))
-                    continue;
-                SGeometry g;
-                g.x1 = f.x1, g.y1 = f.y1, g.x2 = f.x2, g.y2 = f.y2;
-                const SDiff d = Compare(got, g.Apply(wholeFor(f)), tolerance);
-                if (bestCount < 0 || d.count < bestCount)
-                    *found = f, bestCount = d.count, best = d;
-            }
-        found->ratio = want.ratio;
-        found->grown = want.grown;
-        return best;
-    }
 
     // The series' own picture (its first exposure).
     SPic SeriesPicture()
@@ -1754,14 +1688,26 @@ private:
     {
         ASSERT_NO_FATAL_FAILURE(CheckStencils("before the crop"));
         const int w = m_Model.pic.w, h = m_Model.pic.h;
-        CCropWindow::s_RunHook = CropAnswer(f, w, h, kind != eCropFree, ratio, kind == eCropRatio);
+        SequenceReferences::SCropView view;
+        CCropWindow::s_RunHook = CropAnswer(f, w, h, kind != eCropFree, ratio, kind == eCropRatio, &view);
         m_TilesBeforeGeometry = TilePositions();
+        const int asked = int(m_Hooks.questions.size());
         W().OnImageCrop();
         CCropWindow::s_RunHook = nullptr;
         m_Model.keptRatio = 0.0; // an accepted crop resets the crop windows
-        f = AtLeastTheLeastSize(f, w, h);
+        // The window's rectangle, cut in whole pixels, fitted to the ratio
+        // and grown to the least size.
+        bool used = false;
+        const SequenceReferences::SRel rel = WindowRel(view, f, w, h, kind == eCropRatio, &used);
+        const SequenceReferences::SRect px =
+            SequenceReferences::SeriesCropRect(rel, f.ratio > 0.0 ? float(f.ratio) : -1.0f, w, h);
+        const SFrame want{px.x1, px.y1, px.x2, px.y2};
+        // A frame grown to the least size tells the user so, once.
+        int warned = 0;
+        for (int i = asked; i < int(m_Hooks.questions.size()); ++i)
+            warned += m_Hooks.questions[i].contains(QStringLiteral("Mindestgröße")) ? 1 : 0;
+        EXPECT_EQ(warned, px.grown ? 1 : 0) << "the least-size warning";
         const SPic got = SeriesPicture();
-        SFrame found{};
         // The picture the crop cut: the model's, with the stencils a frame
         // leaves without their source copied into it.
         std::map<std::vector<bool>, SPic> cut;
@@ -1772,16 +1718,19 @@ private:
                 it = cut.emplace(dropped, WithStencilsCopiedIn(m_Model.pic, dropped)).first;
             return it->second;
         };
-        const SDiff off = MatchFrame(before, got, f, m_Model.tolerance, &found);
+        SGeometry cutTo;
+        cutTo.x1 = want.x1, cutTo.y1 = want.y1, cutTo.x2 = want.x2, cutTo.y2 = want.y2;
+        const SPic wanted = cutTo.Apply(before(want));
+        const SDiff off = Compare(got, wanted, m_Model.tolerance);
         ASSERT_TRUE(Close(off, got, m_Model.tolerance))
-            << "the picture is not the crop " << f.x1 << "," << f.y1 << " - " << f.x2 << "," << f.y2 << " of " << w
-            << "x" << h << " (within " << ViewSlack(w, h) << " px inside the picture): it is " << got.w << "x" << got.h
-            << "; best " << found.x1 << "," << found.y1 << ": " << Describe(off, got, got);
-        if (found.x1 == 0 && found.y1 == 0 && found.x2 == w && found.y2 == h)
+            << "the picture is not the crop " << want.x1 << "," << want.y1 << " - " << want.x2 << "," << want.y2
+            << " of " << w << "x" << h << " (the frame set " << f.x1 << "," << f.y1 << " - " << f.x2 << "," << f.y2
+            << "): " << Describe(off, got, wanted);
+        if (want.x1 == 0 && want.y1 == 0 && want.x2 == w && want.y2 == h)
             return; // a frame of the whole picture crops nothing
         SGeometry g;
         g.kind = SGeometry::eCrop;
-        g.x1 = found.x1, g.y1 = found.y1, g.x2 = found.x2, g.y2 = found.y2;
+        g.x1 = want.x1, g.y1 = want.y1, g.x2 = want.x2, g.y2 = want.y2;
         Follow(g);
     }
 
@@ -1938,33 +1887,47 @@ private:
         std::vector<CRecordingExecutor::SCall> pass = m_Recorder.Take(w, h);
         m_Hooks.target = m_sFolder + QString("/result%1.tiff").arg(++m_iSaves);
         QFile::remove(m_Hooks.target);
+        SequenceReferences::SCropView view;
+        std::function<void()> settle;
         if (s.kind == eSave) {
-            CCropWindow::s_RunHook = [](CCropWindow *) { return int(GUI::CDialog::eACCEPTED); };
+            CCropWindow::s_RunHook = [&view](CCropWindow *window) {
+                view = ViewOf(window);
+                return int(GUI::CDialog::eACCEPTED);
+            };
             // Without a frame of its own the window shows the kept ratio's
-            // frame, which OK takes.
+            // centred frame, which OK takes.
             if (!m_Model.resultCrop && m_Model.keptRatio > 0.0) {
-                const SFrame f = RatioFrame(w, h, m_Model.keptRatio);
                 m_Model.resultCrop = true;
-                m_Model.rx1 = f.x1, m_Model.ry1 = f.y1, m_Model.rx2 = f.x2, m_Model.ry2 = f.y2;
-                m_Model.resultRatio = f.ratio;
+                m_Model.resultRatio = m_Model.keptRatio;
                 m_Model.resultCropFromProject = false;
-                m_Model.resultCropSettled = false;
+                settle = [&, w, h] {
+                    bool used = false;
+                    const SFrame f{0, 0, w, h, m_Model.keptRatio};
+                    m_Model.resultRel = WindowRel(view, f, w, h, true, &used);
+                };
             }
         } else {
             CAspectRatio::ERatios ratio = CAspectRatio::eRATIO_FREE_AB_FIXED;
             SFrame f = ChooseFrame(s, w, h, s.kind == eSaveCropFree ? eSaveCropFree : eCropRatio, &ratio);
-            CCropWindow::s_RunHook = CropAnswer(f, w, h, s.kind == eSaveCropRatio, ratio, s.kind == eSaveCropRatio);
-            // A ratio's frame of the whole picture may still lose the pixels
-            // of its fit; a free one of the whole picture crops nothing.
-            m_Model.resultCrop = s.kind == eSaveCropRatio || !(f.x1 == 0 && f.y1 == 0 && f.x2 == w && f.y2 == h);
-            m_Model.keptRatio = s.kind == eSaveCropRatio ? f.ratio : 0.0;
-            m_Model.rx1 = f.x1, m_Model.ry1 = f.y1, m_Model.rx2 = f.x2, m_Model.ry2 = f.y2;
-            m_Model.resultRatio = s.kind == eSaveCropRatio ? f.ratio : 0.0;
+            const bool locked = s.kind == eSaveCropRatio;
+            CCropWindow::s_RunHook = CropAnswer(f, w, h, locked, ratio, locked, &view);
+            m_Model.keptRatio = locked ? f.ratio : 0.0;
+            m_Model.resultRatio = locked ? f.ratio : 0.0;
             m_Model.resultCropFromProject = false;
-            m_Model.resultCropSettled = false;
+            settle = [&, f, w, h, locked] {
+                bool used = false;
+                const SequenceReferences::SRel rel = WindowRel(view, f, w, h, locked, &used);
+                // Accepted without a selection, the window hands back the
+                // whole picture (fitted to a locked ratio), never a crop of
+                // an earlier showing.
+                m_Model.resultRel = rel;
+                m_Model.resultCrop = m_Model.resultCrop || used || locked;
+            };
         }
         W().saveResultImage();
         CCropWindow::s_RunHook = nullptr;
+        if (settle)
+            settle();
         {
             std::vector<CRecordingExecutor::SCall> own = m_Recorder.Take(w, h);
             if (!own.empty())
@@ -2032,19 +1995,17 @@ private:
             << "the saved file is not the expected result: " << Describe(d, file, expected);
     }
 
-    // The result crop of the model on the result, placed as the crop
-    // window placed it (see MatchFrame); the frame found is the model's from
-    // then on, and later saves must keep it exactly.
-    SPic ResultCrop(const SPic &result, const SPic &file)
+    // The result crop of the model on the result: the window's rectangle in
+    // whole pixels of the result, fitted to the crop's ratio.
+    SPic ResultCrop(const SPic &result, const SPic &)
     {
-        const SFrame want{m_Model.rx1, m_Model.ry1, m_Model.rx2, m_Model.ry2, m_Model.resultRatio};
-        SFrame found = want;
-        if (!m_Model.resultCropSettled)
-            MatchFrame(result, file, want, 1, &found);
-        m_Model.rx1 = found.x1, m_Model.ry1 = found.y1, m_Model.rx2 = found.x2, m_Model.ry2 = found.y2;
-        m_Model.resultCropSettled = true;
+        const float a = m_Model.resultRatio > 0.0 ? float(m_Model.resultRatio) : -1.0f;
+        const SequenceReferences::SRect px =
+            SequenceReferences::ResultCropRect(m_Model.resultRel, a, result.w, result.h);
+        if (px.x2 <= px.x1 || px.y2 <= px.y1)
+            return result;
         SGeometry g;
-        g.x1 = found.x1, g.y1 = found.y1, g.x2 = found.x2, g.y2 = found.y2;
+        g.x1 = px.x1, g.y1 = px.y1, g.x2 = px.x2, g.y2 = px.y2;
         return g.Apply(result);
     }
 
