@@ -496,6 +496,13 @@ struct SRandom {
 struct SStencilModel {
     int dx, dy, sx, sy; // pixels
     double radius;      // pixels
+    // The radius as a stencil keeps it: a fraction of the picture's shorter
+    // side in single precision, scaled by the shorter sides' ratio through a
+    // crop. The copy's pixel radius is the shorter side times it, so after a
+    // crop it may lie a little beside `radius`, which moves the feather's
+    // 1/4096 steps.
+    float rel = 0.0f;
+    float Pixels(int w, int h) const { return float(std::min(w, h)) * rel; }
 };
 
 struct SModel {
@@ -1320,6 +1327,7 @@ private:
         st.sx = std::clamp(st.dx + (s.c % 61) - 30, 0, w - 1);
         st.sy = std::clamp(st.dy + 25 + s.d % 20, 0, h - 1);
         st.radius = 0.02 * std::min(w, h);
+        st.rel = float(st.radius / std::min(w, h));
         ASSERT_NO_FATAL_FAILURE(PlaceStencil(st));
     }
 
@@ -1330,7 +1338,7 @@ private:
         const int w = m_Model.pic.w, h = m_Model.pic.h;
         SStencilData d;
         d.bFindBestMatch = false;
-        d.fRadius = float(st.radius / std::min(w, h));
+        d.fRadius = st.rel;
         d.SetDst(QPointF((st.dx + 0.5) / w, (st.dy + 0.5) / h));
         d.SetSrc(QPointF((st.sx + 0.5) / w, (st.sy + 0.5) / h));
         ASSERT_NO_FATAL_FAILURE(CheckStencils("before a stencil"));
@@ -1368,6 +1376,7 @@ private:
         const int L = alongX ? w : h, across = alongX ? h : w;
         SStencilModel st;
         st.radius = 0.02 * std::min(w, h);
+        st.rel = float(st.radius / std::min(w, h));
         const int R = int(std::ceil(st.radius)), slack = ViewSlack(w, h) + 1;
         // Along the side: the source near the start, the spot 180 further,
         // the edge half-way; the crop keeps at least 500 pixels.
@@ -1522,6 +1531,8 @@ private:
             SStencilModel st = m_Model.stencils[i];
             g.Map(w, h, &st.dx, &st.dy);
             g.Map(w, h, &st.sx, &st.sy);
+            if (g.kind == SGeometry::eCrop)
+                st.rel = float(double(st.rel) * std::min(w, h) / std::min(g.x2 - g.x1, g.y2 - g.y1));
             if (!dropped[i])
                 kept.push_back(st);
         }
@@ -1578,7 +1589,7 @@ private:
             if (!chosen[i])
                 continue;
             const SStencilModel &st = m_Model.stencils[i];
-            SequenceReferences::StencilCopy(p.v.data(), p.w, p.h, st.dx, st.dy, st.sx, st.sy, float(st.radius));
+            SequenceReferences::StencilCopy(p.v.data(), p.w, p.h, st.dx, st.dy, st.sx, st.sy, st.Pixels(p.w, p.h));
         }
         return p;
     }
@@ -1986,7 +1997,7 @@ private:
             // The model's stencils, in the order they were placed, each a
             // plain clone copy at its spot and source.
             for (const SStencilModel &st : m_Model.stencils)
-                SequenceReferences::StencilCopy(expected.v.data(), w, h, st.dx, st.dy, st.sx, st.sy, float(st.radius));
+                SequenceReferences::StencilCopy(expected.v.data(), w, h, st.dx, st.dy, st.sx, st.sy, st.Pixels(w, h));
         }
         if (m_Model.resultCrop)
             expected = ResultCrop(expected, file);
@@ -2066,6 +2077,9 @@ std::vector<uint64_t> Seeds()
     //  81: two ratio crops on the edge, turned and mirrored, then a 16:9
     //      result crop of the whole width (the view's frame a few rows
     //      short, the fit shortens the width by the ratio times as much)
+    // 106: a stencil kept through a tool-bar crop of another stencil's
+    //      source and a turn, then a ratio crop of the result (its radius
+    //      is the fraction the stencil keeps, scaled by the crop)
     // 130: an incompatible project refused over a project saved where it is
     //      and given an undo point since (the question comes for the point)
     // 141: a clone stencil, then another photo (which starts without it); an
@@ -2078,8 +2092,8 @@ std::vector<uint64_t> Seeds()
     // 392: the large photo painted, cut through the tool bar below the live
     //      preview's scale, then saved (the full-size result)
     // 535: a damaged picture handed over by a second start
-    return {1,  2,  3,   4,   5,   6,   7,   16,  20,  28,  30,  31,  32,  50, 60,
-            81, 93, 117, 130, 141, 198, 200, 293, 300, 321, 392, 399, 535, 697};
+    return {1,  2,  3,   4,   5,   6,   7,   16,  20,  28,  30,  31,  32,  50,  60,
+            81, 93, 106, 117, 130, 141, 198, 200, 293, 300, 321, 392, 399, 535, 697};
 }
 
 class StepSequences : public ::testing::TestWithParam<uint64_t> {
