@@ -250,11 +250,12 @@ SRel CropWindowRel(const SCropView &view, int w, int h, float a, const SRel *set
     const int b = view.border, W = view.labelW - 2 * b, H = view.labelH - 2 * b;
     if (W < 1 || H < 1 || w < 1 || h < 1)
         return SRel();
-    // The picture letterboxed into the view, in whole view pixels.
+    // The picture shown letterboxed into the view, in whole view pixels.
+    const int iw = view.imageW > 0 ? view.imageW : w, ih = view.imageH > 0 ? view.imageH : h;
     int left = 0, top = 0, right = W, bottom = H;
-    const int fittedW = int(float(H) * w / h);
+    const int fittedW = int(float(H) * iw / ih);
     if (W < fittedW) {
-        const int fittedH = int(float(h) * W / w);
+        const int fittedH = int(float(ih) * W / iw);
         top = (H - fittedH) / 2, bottom = top + fittedH;
     } else {
         left = (W - fittedW) / 2, right = left + fittedW;

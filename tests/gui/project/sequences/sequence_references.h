@@ -65,6 +65,7 @@ namespace SequenceReferences {
 // picture, as the window laid them out.
 struct SCropView {
     int labelW = 0, labelH = 0, border = 0;
+    int imageW = 0, imageH = 0; // the picture it shows (0: the picture's own size)
 };
 struct SRel {
     float left = 0.0f, top = 0.0f, right = 1.0f, bottom = 1.0f;

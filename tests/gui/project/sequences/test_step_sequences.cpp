@@ -1634,9 +1634,8 @@ private:
     }
 
     // Answers the crop window: the frame set as a user leaves it, then OK.
-    static std::function<int(CCropWindow *)> CropAnswer(const SFrame &f, int w, int h, bool ratio,
-                                                        CAspectRatio::ERatios r, bool centred,
-                                                        SequenceReferences::SCropView *view)
+    std::function<int(CCropWindow *)> CropAnswer(const SFrame &f, int w, int h, bool ratio, CAspectRatio::ERatios r,
+                                                 bool centred, SequenceReferences::SCropView *view)
     {
         return [=](CCropWindow *window) {
             *view = ViewOf(window);
@@ -1651,12 +1650,15 @@ private:
     }
 
     // The crop window's view as it laid it out.
-    static SequenceReferences::SCropView ViewOf(CCropWindow *window)
+    SequenceReferences::SCropView ViewOf(CCropWindow *window)
     {
         SequenceReferences::SCropView v;
         v.labelW = window->Label()->width();
         v.labelH = window->Label()->height();
         v.border = window->Label()->BorderSize();
+        // The picture the view shows: the document's result, at the live
+        // preview's scale while that is on.
+        W().Document().GetActualResultBuffer(&v.imageW, &v.imageH);
         return v;
     }
     // The relative rectangle the crop window hands back for the frame the
@@ -1901,7 +1903,7 @@ private:
         SequenceReferences::SCropView view;
         std::function<void()> settle;
         if (s.kind == eSave) {
-            CCropWindow::s_RunHook = [&view](CCropWindow *window) {
+            CCropWindow::s_RunHook = [this, &view](CCropWindow *window) {
                 view = ViewOf(window);
                 return int(GUI::CDialog::eACCEPTED);
             };
@@ -2088,12 +2090,14 @@ std::vector<uint64_t> Seeds()
     //      handed over by a second start
     // 200: a damaged project (its first 300 bytes) refused
     // 300: "Abbrechen" to the question before the project dialog
+    // 306: a free result crop of a turned large photo (the crop window
+    //      letterboxes the preview-sized result, whose width the scale cuts)
     // 399: Escape in the project dialog
     // 392: the large photo painted, cut through the tool bar below the live
     //      preview's scale, then saved (the full-size result)
     // 535: a damaged picture handed over by a second start
-    return {1,  2,  3,   4,   5,   6,   7,   16,  20,  28,  30,  31,  32,  50,  60,
-            81, 93, 106, 117, 130, 141, 198, 200, 293, 300, 321, 392, 399, 535, 697};
+    return {1,  2,   3,   4,   5,   6,   7,   16,  20,  28,  30,  31,  32,  50,  60, 81,
+            93, 106, 117, 130, 141, 198, 200, 293, 300, 306, 321, 392, 399, 535, 697};
 }
 
 class StepSequences : public ::testing::TestWithParam<uint64_t> {
