@@ -9,6 +9,7 @@
 #include "aborting_tiff.h"
 #include "loading_fixture.h"
 #include "lying_files.h"
+#include "tree_cost.h"
 #include "unfilled_files.h"
 
 #include "exposure/decodechild.h"
@@ -48,93 +49,19 @@ struct SRoad : CLoadThread {
     using CLoadThread::run;
 };
 
-uint64_t StatusKb(const char *key)
+// One file through the loading road in a process of its own: whether a
+// picture came back, the first error, and what it cost that process and
+// its decoders.
+treecost::SChildRun LoadInChild(const QString &path)
 {
-    FILE *f = std::fopen("/proc/self/status", "r");
-    if (f == nullptr)
-        return 0;
-    char line[256];
-    uint64_t kb = 0;
-    const std::size_t n = std::strlen(key);
-    while (std::fgets(line, sizeof(line), f) != nullptr)
-        if (std::strncmp(line, key, n) == 0) {
-            kb = std::strtoull(line + n + 1, nullptr, 10);
-            break;
-        }
-    std::fclose(f);
-    return kb;
-}
-
-// One file through the loading road in a child process: whether a picture
-// came back, the first error, the time, and the peak resident memory of the
-// child and of the largest decoding process it started, added.
-struct SLoaded {
-    bool picture = false, ended = false;
-    std::string message;
-    double seconds = 0;
-    uint64_t peakMb = 0;
-};
-
-SLoaded LoadInChild(const QString &path)
-{
-    SLoaded r;
-    int fds[2];
-    if (pipe(fds) != 0)
-        return r;
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        if (std::freopen("/dev/null", "w", stdout) == nullptr)
-            _exit(90);
-        FILE *refs = std::fopen("/proc/self/clear_refs", "w");
-        if (refs != nullptr) {
-            std::fputs("5", refs); // the peak resident size starts anew
-            std::fclose(refs);
-        }
-        const uint64_t before = StatusKb("VmRSS:");
-        alarm(20);
-        // The cost is the CPU time of this process and its decoders, which a
-        // busy machine does not stretch the way it stretches the clock.
-        struct rusage self0;
-        getrusage(RUSAGE_SELF, &self0);
+    return treecost::RunInChild([&path](std::string &message) {
         SSinkScope scope;
         SRoad road(path, true);
         road.run();
-        struct rusage self, children;
-        getrusage(RUSAGE_SELF, &self);
-        getrusage(RUSAGE_CHILDREN, &children);
-        const auto msOf = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
-        const uint32_t ms = uint32_t(msOf(self.ru_utime) + msOf(self.ru_stime) - msOf(self0.ru_utime) -
-                                     msOf(self0.ru_stime) + msOf(children.ru_utime) + msOf(children.ru_stime));
-        const uint64_t own = StatusKb("VmHWM:") - std::min(before, StatusKb("VmHWM:"));
-        const uint32_t peakMb = uint32_t((own + uint64_t(children.ru_maxrss)) / 1024);
-        char message[200] = {};
-        QString text;
         for (const SMessage &m : scope.sink.OfType(2))
-            text += m.text;
-        std::strncpy(message, text.toUtf8().left(sizeof(message) - 1).constData(), sizeof(message) - 1);
-        const uint32_t record[3] = {road.m_pResult != nullptr ? 1u : 0u, ms, peakMb};
-        if (write(fds[1], record, sizeof(record)) != sizeof(record) ||
-            write(fds[1], message, sizeof(message)) != sizeof(message))
-            _exit(91);
-        _exit(0);
-    }
-    close(fds[1]);
-    uint32_t record[3];
-    char message[200] = {};
-    r.ended = !(read(fds[0], record, sizeof(record)) == sizeof(record) &&
-                read(fds[0], message, sizeof(message)) == sizeof(message));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!r.ended) {
-        r.picture = record[0] != 0;
-        r.seconds = record[1] / 1000.0;
-        r.peakMb = record[2];
-        r.message.assign(message, strnlen(message, sizeof(message)));
-    }
-    return r;
+            message += m.text.toStdString();
+        return road.m_pResult != nullptr;
+    });
 }
 
 } // namespace
@@ -150,12 +77,12 @@ TEST(WholePictures, TinyFilesStatingHugePicturesAreRefusedAsNotWholeCheaply)
     std::printf("%-28s %9s %-9s %7s %8s  %s\n", "file", "bytes", "outcome", "cpu ms", "peak MB", "message");
     for (const SUnfilledFile &file : UnfilledFiles()) {
         const QString path = WriteFile(dir, file.name, file.bytes);
-        const SLoaded r = LoadInChild(path);
+        const treecost::SChildRun r = LoadInChild(path);
         std::printf("%-28s %9lld %-9s %7.0f %8llu  %s\n", file.name, static_cast<long long>(file.bytes.size()),
                     r.ended     ? "ended"
                     : r.picture ? "loaded"
                                 : "refused",
-                    r.seconds * 1000, static_cast<unsigned long long>(r.peakMb), r.message.c_str());
+                    r.cost.cpuSeconds * 1000, static_cast<unsigned long long>(r.cost.peakMb), r.message.c_str());
         EXPECT_FALSE(r.ended) << file.name;
         EXPECT_FALSE(r.picture) << file.name;
         const std::string size = " (" + std::to_string(file.width) + " x " + std::to_string(file.height) + ")";
@@ -167,8 +94,8 @@ TEST(WholePictures, TinyFilesStatingHugePicturesAreRefusedAsNotWholeCheaply)
         if (cut) {
             EXPECT_NE(r.message.find(size), std::string::npos) << file.name << ": " << r.message;
         }
-        EXPECT_LT(r.seconds, 2.0) << file.name;
-        EXPECT_LT(r.peakMb, 300u) << file.name;
+        EXPECT_LT(r.cost.cpuSeconds, 2.0) << file.name;
+        EXPECT_LT(r.cost.peakMb, 300u) << file.name;
     }
 }
 
