@@ -119,29 +119,69 @@ struct SLibTiff {
     Open open = reinterpret_cast<Open>(dlsym(RTLD_DEFAULT, "TIFFOpen"));
     SetField setField = reinterpret_cast<SetField>(dlsym(RTLD_DEFAULT, "TIFFSetField"));
     WriteScanline writeScanline = reinterpret_cast<WriteScanline>(dlsym(RTLD_DEFAULT, "TIFFWriteScanline"));
+    using WriteStrip = int64_t (*)(void *, uint32_t, void *, int64_t);
+    WriteStrip writeStrip = reinterpret_cast<WriteStrip>(dlsym(RTLD_DEFAULT, "TIFFWriteEncodedStrip"));
     Close close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "TIFFClose"));
     Configured configured = reinterpret_cast<Configured>(dlsym(RTLD_DEFAULT, "TIFFIsCODECConfigured"));
+    // libtiff's TIFFCodec: a name, the compression it stands for, its set-up.
+    struct SCodec {
+        char *name;
+        uint16_t scheme;
+        void *init;
+    };
+    using Codecs = SCodec *(*)();
+    using Free = void (*)(void *);
+    Codecs codecs = reinterpret_cast<Codecs>(dlsym(RTLD_DEFAULT, "TIFFGetConfiguredCODECs"));
+    Free free = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "_TIFFfree"));
     bool Usable() const
     {
-        return open != nullptr && setField != nullptr && writeScanline != nullptr && close != nullptr &&
-               configured != nullptr;
+        return open != nullptr && setField != nullptr && writeScanline != nullptr && writeStrip != nullptr &&
+               close != nullptr && configured != nullptr && codecs != nullptr && free != nullptr;
+    }
+    // Every compression this libtiff decodes, with its name.
+    std::vector<std::pair<uint16_t, std::string>> Decoded() const
+    {
+        std::vector<std::pair<uint16_t, std::string>> list;
+        SCodec *all = codecs();
+        for (SCodec *c = all; c != nullptr && c->name != nullptr; ++c)
+            if (configured(c->scheme) != 0)
+                list.emplace_back(c->scheme, c->name);
+        free(all);
+        return list;
     }
 };
 
-// An 8-bit RGB TIFF of the bitmap in the compression; false when libtiff
-// would not write it.
-bool WriteTiff(const SLibTiff &tiff, const QString &path, FIBITMAP *rgb, uint16_t compression)
+// The compressions of bilevel pictures only (the fax codings and JBIG).
+bool Bilevel(uint16_t compression)
+{
+    return compression == 2 || compression == 3 || compression == 4 || compression == 32771 || compression == 34661;
+}
+
+// A TIFF of the bitmap in the compression, 8-bit RGB or, for a 1-bit
+// bitmap, bilevel (0 black); false when libtiff would not write it (a codec
+// it decodes only).
+bool WriteTiff(const SLibTiff &tiff, const QString &path, FIBITMAP *bitmap, uint16_t compression)
 {
     void *t = tiff.open(QFile::encodeName(path).constData(), "w");
     if (t == nullptr)
         return false;
-    const uint32_t w = FreeImage_GetWidth(rgb), h = FreeImage_GetHeight(rgb);
-    bool ok = tiff.setField(t, 256, w) == 1 && tiff.setField(t, 257, h) == 1 && tiff.setField(t, 258, 8) == 1 &&
-              tiff.setField(t, 277, 3) == 1 && tiff.setField(t, 262, 2) == 1 && tiff.setField(t, 284, 1) == 1 &&
-              tiff.setField(t, 259, int(compression)) == 1 && tiff.setField(t, 278, uint32_t(16)) == 1;
+    const uint32_t w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
+    const bool bilevel = FreeImage_GetBPP(bitmap) == 1;
+    bool ok = tiff.setField(t, 256, w) == 1 && tiff.setField(t, 257, h) == 1 &&
+              tiff.setField(t, 258, bilevel ? 1 : 8) == 1 && tiff.setField(t, 277, bilevel ? 1 : 3) == 1 &&
+              tiff.setField(t, 262, bilevel ? 1 : 2) == 1 && tiff.setField(t, 284, 1) == 1 &&
+              tiff.setField(t, 259, int(compression)) == 1 && tiff.setField(t, 278, bilevel ? h : uint32_t(16)) == 1;
+    if (bilevel) {
+        // In one strip (JBIG codes no single rows).
+        const std::size_t rowBytes = (w + 7) / 8;
+        std::vector<unsigned char> strip(rowBytes * h);
+        for (uint32_t y = 0; y < h; ++y)
+            std::memcpy(&strip[rowBytes * y], FreeImage_GetScanLine(bitmap, int(h - 1 - y)), rowBytes);
+        ok = ok && tiff.writeStrip(t, 0, strip.data(), int64_t(strip.size())) == int64_t(strip.size());
+    }
     std::vector<unsigned char> row(3 * w);
-    for (uint32_t y = 0; ok && y < h; ++y) {
-        const BYTE *src = FreeImage_GetScanLine(rgb, int(h - 1 - y));
+    for (uint32_t y = 0; ok && !bilevel && y < h; ++y) {
+        const BYTE *src = FreeImage_GetScanLine(bitmap, int(h - 1 - y));
         for (uint32_t x = 0; x < w; ++x) {
             row[3 * x] = src[3 * x + FI_RGBA_RED];
             row[3 * x + 1] = src[3 * x + FI_RGBA_GREEN];
@@ -212,9 +252,10 @@ bool SamePicture(FIBITMAP *a, FIBITMAP *b)
 
 } // namespace
 
-// Intact pictures that header checks once refused as damaged: TIFFs in the
-// modern codecs (ZSTD, WebP, LZMA, LERC ...) whose data is far smaller than
-// the raw pixels, JPEGs with 2,000 comment segments, PNGs with 1,000 text
+// Intact pictures that header checks once refused as damaged: TIFFs in
+// every compression this machine's libtiff decodes and writes (the modern
+// codecs, ZSTD, WebP, LZMA, LERC ..., hold far fewer bytes than the raw
+// pixels; the fax codings and JBIG of a bilevel picture), JPEGs with 2,000 comment segments, PNGs with 1,000 text
 // chunks, progressive and arithmetic JPEGs. Each opens through the loading
 // road as the picture FreeImage gives for it in process, and nothing is
 // said of it.
@@ -234,26 +275,37 @@ TEST(WholePictures, IntactPicturesOpenAsFreeImageGivesThemInProcess)
 
     const SLibTiff tiff;
     ASSERT_TRUE(tiff.Usable());
-    const struct {
-        const char *name;
-        uint16_t compression;
-    } codecs[] = {{"none", 1},         {"lzw", 5},      {"deflate", 8},   {"adobe-deflate", 32946},
-                  {"packbits", 32773}, {"jpeg", 7},     {"lzma", 34925},  {"zstd", 50000},
-                  {"webp", 50001},     {"lerc", 34887}, {"jpegxl", 50002}};
-    std::string configured;
-    for (const auto &codec : codecs) {
-        if (tiff.configured(codec.compression) == 0)
+    // Every compression libtiff says it decodes, written by libtiff where it
+    // also encodes it; the bilevel ones of a 1-bit picture.
+    FIBITMAP *bilevel = FreeImage_Threshold(texture, 128);
+    ASSERT_NE(bilevel, nullptr);
+    std::string configured, decodeOnly;
+    for (const auto &codec : tiff.Decoded()) {
+        configured += codec.second + " ";
+        // libtiff writes CCITT RLE/W with the one-dimensional fax coder of
+        // plain CCITT RLE: its own reader finds bad code words in every row
+        // after the first, so no whole file of that coding can be made here.
+        if (codec.first == 32771) {
+            decodeOnly += codec.second + " ";
             continue;
-        configured += std::string(codec.name) + " ";
-        for (FIBITMAP *b : {texture, flat}) {
-            const std::string name = std::string(b == flat ? "flat-" : "texture-") + codec.name + ".tif";
-            if (WriteTiff(tiff, dir.filePath(QString::fromStdString(name)), b, codec.compression))
-                cases.push_back({name, FIF_TIFF, 0});
         }
+        bool written = false;
+        for (FIBITMAP *b :
+             Bilevel(codec.first) ? std::vector<FIBITMAP *>{bilevel} : std::vector<FIBITMAP *>{texture, flat}) {
+            const std::string name =
+                std::string(b == flat ? "flat-" : "texture-") + std::to_string(codec.first) + ".tif";
+            if (WriteTiff(tiff, dir.filePath(QString::fromStdString(name)), b, codec.first)) {
+                cases.push_back({name, FIF_TIFF, 0});
+                written = true;
+            }
+        }
+        if (!written)
+            decodeOnly += codec.second + " ";
     }
-    std::printf("libtiff codecs here: %s\n", configured.c_str());
+    std::printf("libtiff decodes here: %s\nof them written by the test: all but %s\n", configured.c_str(),
+                decodeOnly.c_str());
     // The codecs the issue names: this machine's libtiff decodes them.
-    for (const char *needed : {"zstd", "webp", "lzma"})
+    for (const char *needed : {"ZSTD", "WEBP", "LZMA"})
         EXPECT_NE(configured.find(needed), std::string::npos) << needed;
 
     const QByteArray jpeg = ReadAll(Save(texture, FIF_JPEG, dir, "plain.jpg", JPEG_QUALITYGOOD));
@@ -298,6 +350,7 @@ TEST(WholePictures, IntactPicturesOpenAsFreeImageGivesThemInProcess)
     }
     SharedPixels::Unload(texture);
     SharedPixels::Unload(flat);
+    SharedPixels::Unload(bilevel);
 }
 
 namespace {
