@@ -374,7 +374,8 @@ void RecordQtMessage(QtMsgType type, const QMessageLogContext &, const QString &
 
 // A valid TIFF says nothing: FreeImage's lookups of the EXIF tags libtiff's
 // table lacks (a few hundred "unknown tag" errors for any TIFF, which the
-// program's FreeImage hook wrote to standard error) are not passed on.
+// program's FreeImage hook wrote to standard error) are not passed on, and
+// nothing reaches standard error by another way.
 TEST(WholePictures, AValidTiffSaysNothing)
 {
     InitLibrary();
@@ -387,16 +388,41 @@ TEST(WholePictures, AValidTiffSaysNothing)
     }
     const QString path = Save(rgb16, FIF_TIFF, dir, "sixteen.tif", TIFF_DEFAULT);
     SharedPixels::Unload(rgb16);
-    g_FreeImageMessages.clear();
-    FreeImage_SetOutputMessage(RecordFreeImageMessage);
-    FIBITMAP *loaded = PictureFile::Load(FIF_TIFF, path, 0);
-    FreeImage_SetOutputMessage(nullptr);
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(FreeImage_GetImageType(loaded), FIT_RGB16);
-    SharedPixels::Unload(loaded);
-    EXPECT_TRUE(g_FreeImageMessages.empty())
-        << g_FreeImageMessages.size()
-        << " messages, the first: " << (g_FreeImageMessages.empty() ? "" : g_FreeImageMessages[0]);
+    // Standard error itself, which the decoding process shares: whatever
+    // libtiff or FreeImage would write there directly is seen too. The load
+    // runs in a fork of this process, whose decoder is started anew with the
+    // standard error taken here (a waiting decoder of this process has the
+    // old one).
+    std::fflush(stderr);
+    FILE *captured = std::tmpfile();
+    ASSERT_NE(captured, nullptr);
+    const int saved = dup(2);
+    ASSERT_GE(saved, 0);
+    ASSERT_EQ(dup2(fileno(captured), 2), 2);
+    const treecost::SChildRun r = treecost::RunInChild([&path](std::string &message) {
+        g_FreeImageMessages.clear();
+        FreeImage_SetOutputMessage(RecordFreeImageMessage);
+        FIBITMAP *loaded = PictureFile::Load(FIF_TIFF, path, 0);
+        FreeImage_SetOutputMessage(nullptr);
+        const bool sixteen = loaded != nullptr && FreeImage_GetImageType(loaded) == FIT_RGB16;
+        if (loaded != nullptr)
+            SharedPixels::Unload(loaded);
+        if (!g_FreeImageMessages.empty())
+            message = std::to_string(g_FreeImageMessages.size()) + " messages, the first: " + g_FreeImageMessages[0];
+        return sixteen;
+    });
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::string written;
+    std::rewind(captured);
+    for (int c; (c = std::fgetc(captured)) != EOF;)
+        written += char(c);
+    std::fclose(captured);
+    EXPECT_FALSE(r.ended);
+    EXPECT_TRUE(r.picture) << "a 16-bit RGB picture";
+    EXPECT_EQ(r.message, "") << "FreeImage's messages";
+    EXPECT_EQ(written, "") << "standard error";
 }
 
 // An empty file reaches no decoder, for the header-only read a batch listing
