@@ -1022,15 +1022,22 @@ bool StatedSizeMayBeMissing(FREE_IMAGE_FORMAT fif)
     return PictureFormats::HeaderCheck(fif) != PictureFormats::ECheck::FreeImage;
 }
 
+// The size a refusal names, " (w x h)", where the header gave one.
+QString NamedSize(const SHeader &h)
+{
+    return h.known && h.width > 0 && h.height > 0 ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")")
+                                                  : QString();
+}
+
 // Why a picture of the header `h` is refused before it is decoded (empty
-// when it is not). `content` is the format the decoder's type detection
-// gave the bytes (-2 when it was not asked).
-QString Refusal(int format, const QString &path, const QByteArray *jpeg, const SHeader &h, int content)
+// when it is not); a size it names is that of `named`. `content` is the
+// format the decoder's type detection gave the bytes (-2 when it was not
+// asked).
+QString Refusal(int format, const QString &path, const QByteArray *jpeg, const SHeader &h, int content,
+                const SHeader &named)
 {
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
-    // A size is named only where the header gave one.
-    const QString stated =
-        h.known && h.width > 0 && h.height > 0 ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")") : QString();
+    const QString stated = NamedSize(named);
     if (jpeg != nullptr && JpegCutOff(*jpeg))
         return Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten.")) + stated;
     if (h.tooMuchMetadata)
@@ -1405,13 +1412,26 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         jpeg = f.readAll();
     }
 
+    // A refusal names the picture the file states: for a JPEG decoded at a
+    // reduced size (a batch listing's), FreeImage's header gives the
+    // reduced size, the frame the picture's.
+    const auto named = [&](const SHeader &of) {
+        SHeader n = of;
+        uint64_t w = 0, hh = 0;
+        if (fromMemory && (flags >> 16) != 0 && JpegFrameSize(jpeg, &w, &hh) && w > 0 && hh > 0) {
+            n.known = true;
+            n.width = w;
+            n.height = hh;
+        }
+        return n;
+    };
     SHeader h;
     bool deferred = false;
     QString refusal;
     if (!headerOnly) {
         h = ReadHeader(format, path, fromMemory ? &jpeg : nullptr, flags, &deferred);
         if (!deferred) {
-            refusal = Refusal(format, path, fromMemory ? &jpeg : nullptr, h, -2);
+            refusal = Refusal(format, path, fromMemory ? &jpeg : nullptr, h, -2, named(h));
             if (!refusal.isEmpty()) {
                 Refuse(path, refusal);
                 return nullptr;
@@ -1427,7 +1447,7 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         judge = [&](const DecodeChild::SStated &stated) {
             h = FinishHeader(fif, path, fromMemory ? &jpeg : nullptr, h, stated.header, stated.width, stated.height,
                              stated.bpp);
-            refusal = Refusal(format, path, fromMemory ? &jpeg : nullptr, h, stated.content);
+            refusal = Refusal(format, path, fromMemory ? &jpeg : nullptr, h, stated.content, named(h));
             DecodeChild::SVerdict verdict;
             verdict.decode = refusal.isEmpty();
             verdict.memoryLimit = DecodeMemory(h, std::size_t(jpeg.size()));
@@ -1463,9 +1483,7 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     if (bitmap == nullptr && (t_bDecodeStopped || !t_sDecodeFailure.isEmpty())) {
         // A stop is the user's own; anything else is told.
         if (!quiet && !t_bDecodeStopped)
-            Refuse(path, t_sDecodeFailure + (t_bDecodeCutOff && h.known
-                                                 ? QStringLiteral(" (") + SizeText(h) + QStringLiteral(")")
-                                                 : QString()));
+            Refuse(path, t_sDecodeFailure + (t_bDecodeCutOff ? NamedSize(named(h)) : QString()));
         else if (!t_bDecodeStopped && t_sFailure.isEmpty())
             t_sFailure = t_sDecodeFailure;
         t_bReported = t_bReported || t_bDecodeStopped;

@@ -2,6 +2,7 @@
 // installer call, a normal start with its log, the single-instance hand-over
 // and the end of the program after a failing event handler.
 #include "app_test_util.h"
+#include "unfilled_files.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,16 @@
 #include <QtEndian>
 
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -353,6 +357,113 @@ TEST(ProgramProcessTest, SecondStartHandsItsCommandLineToTheRunningProgram)
     EXPECT_FALSE(ReadFile(box.appData("startup.log")).contains("already running"));
     next.kill();
     next.waitForFinished(10000);
+}
+
+namespace {
+
+// A value in kB of a process's /proc status ("VmHWM:"); 0 once it has gone.
+uint64_t StatusKbOf(qint64 pid, const char *key)
+{
+    const QByteArray status = ReadFile(QString("/proc/%1/status").arg(pid));
+    const qsizetype at = status.indexOf(key);
+    return at < 0 ? 0 : status.mid(at + qsizetype(std::strlen(key))).trimmed().split(' ').value(0).toULongLong();
+}
+
+// The decoders the program runs now (a process it is still spawning shows
+// the program's own memory until it becomes the decoder).
+QList<qint64> DecodersOf(qint64 pid)
+{
+    QList<qint64> decoders;
+    for (const QString &task : QDir(QString("/proc/%1/task").arg(pid)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QByteArray &child : ReadFile(QString("/proc/%1/task/%2/children").arg(pid).arg(task)).split(' '))
+            if (!child.trimmed().isEmpty() &&
+                ReadFile(QString("/proc/%1/comm").arg(QString::fromLatin1(child.trimmed()))).trimmed() ==
+                    "quorvels-decode")
+                decoders << child.trimmed().toLongLong();
+    return decoders;
+}
+
+double ChildrenCpuSeconds()
+{
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// One start of the program (with the file, where one is given), ended once
+// its start-up log has the file's load or, without a file, once the
+// start-up is over: the CPU time of the program and of the decoders it
+// reaped, and its peak memory with that of its largest decoder, watched
+// while it ran.
+struct SStartCost {
+    bool done = false, running = false;
+    double cpuSeconds = 0;
+    uint64_t peakMb = 0;
+};
+
+SStartCost StartWith(const Sandbox &box, const QString &file)
+{
+    SStartCost c;
+    const double cpu0 = ChildrenCpuSeconds();
+    QProcess p;
+    box.start(p, Program(), file.isEmpty() ? QStringList() : QStringList{file});
+    if (!p.waitForStarted(30000))
+        return c;
+    const qint64 pid = p.processId();
+    // The loader's line of the file (written whether it loaded or refused).
+    const QByteArray load = "ms Load: " + QFile::encodeName(file) + "\n";
+    QByteArray out;
+    uint64_t decodersKb = 0, ownKb = 0;
+    c.done = WaitFor(
+        [&] {
+            for (qint64 decoder : DecodersOf(pid))
+                decodersKb = std::max(decodersKb, StatusKbOf(decoder, "VmHWM:"));
+            ownKb = std::max(ownKb, StatusKbOf(pid, "VmHWM:"));
+            p.waitForReadyRead(2);
+            out += p.readAllStandardOutput();
+            p.readAllStandardError();
+            return (file.isEmpty() ? out.contains("Startup-Time: ")
+                                   : ReadFile(box.appData("startup.log")).contains(load)) ||
+                   p.state() == QProcess::NotRunning;
+        },
+        120000);
+    c.running = p.state() == QProcess::Running;
+    ownKb = std::max(ownKb, StatusKbOf(pid, "VmHWM:"));
+    p.terminate();
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished(10000);
+    }
+    c.cpuSeconds = ChildrenCpuSeconds() - cpu0;
+    c.peakMb = (ownKb + decodersKb) / 1024;
+    return c;
+}
+
+} // namespace
+
+// The program started with a tiny file whose header states a picture of up
+// to 268 megapixels that its data cannot fill: the file costs the program
+// and its decoders under 2 s of CPU time beyond a start without a file, and
+// the program and its largest decoder together hold under 300 MB.
+TEST(ProgramProcessTest, TinyFilesStatingHugePicturesGivenAtTheStartCostLittle)
+{
+    Sandbox box;
+    const SStartCost bare = StartWith(box, QString());
+    ASSERT_TRUE(bare.done && bare.running);
+    std::printf("%-28s %7.0f ms %5llu MB\n", "(no file)", bare.cpuSeconds * 1000,
+                static_cast<unsigned long long>(bare.peakMb));
+    for (const loadtest::SUnfilledFile &file : loadtest::UnfilledFiles()) {
+        const QString path = box.home.path() + "/" + QString::fromLatin1(file.name);
+        ASSERT_TRUE(WriteFile(path, file.bytes));
+        const SStartCost c = StartWith(box, path);
+        std::printf("%-28s %7.0f ms %5llu MB\n", file.name, c.cpuSeconds * 1000,
+                    static_cast<unsigned long long>(c.peakMb));
+        EXPECT_TRUE(c.done) << file.name << ": no load of the file in the start-up log";
+        EXPECT_TRUE(c.running) << file.name << ": the program ended";
+        EXPECT_LT(c.cpuSeconds - bare.cpuSeconds, 2.0) << file.name;
+        EXPECT_LT(c.peakMb, 300u) << file.name;
+        QFile::remove(path);
+    }
 }
 
 TEST(ApplicationProcessTest, FailingHandlerSavesRecoveryAndEndsWithFailure)

@@ -98,6 +98,10 @@ struct SDng {
     // An embedded JPEG preview of that size, in a second IFD; none when empty.
     std::vector<uint8_t> previewJpeg;
     int previewWidth = 0, previewHeight = 0;
+    // The preview's directory names its data at an offset past the end of
+    // the file, whose bytes are not written (a file whose preview was cut
+    // away while its raw data stayed whole).
+    bool previewPastTheEnd = false;
 };
 
 inline int CfaColour(int x, int y) { return (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : ((x & 1) == 0 ? 1 : 2); }
@@ -300,7 +304,8 @@ inline bool WriteDng(const QString &path, const SDng &d)
         for (int i = 0; i < 4; ++i)
             f[nextAt + std::size_t(i)] = uint8_t(ifd1 >> (8 * i));
         const uint16_t n = 9;
-        const uint32_t bpsAt = ifd1 + 2 + n * 12 + 4, jpegAt = bpsAt + 6;
+        const uint32_t bpsAt = ifd1 + 2 + n * 12 + 4;
+        const uint32_t jpegAt = d.previewPastTheEnd ? bpsAt + 6 + (1u << 20) : bpsAt + 6;
         Put16(f, n);
         const auto entry = [&f](uint16_t tag, uint16_t type, uint32_t count, uint32_t value) {
             Put16(f, tag);
@@ -320,7 +325,8 @@ inline bool WriteDng(const QString &path, const SDng &d)
         Put32(f, 0);
         for (int i = 0; i < 3; ++i)
             Put16(f, 8);
-        f.insert(f.end(), d.previewJpeg.begin(), d.previewJpeg.end());
+        if (!d.previewPastTheEnd)
+            f.insert(f.end(), d.previewJpeg.begin(), d.previewJpeg.end());
     }
 
     QFile out(path);

@@ -377,3 +377,44 @@ TEST_F(RawDng, AnOpenDevelopsOnceAndReadsTheMetadataWithoutDeveloping)
         EXPECT_EQ(PictureFile::RawPixelReads() - reads, c.pixelReads) << "the metadata develops nothing";
     }
 }
+
+// A DNG whose preview's directory names data past the end of the file
+// (the preview cut away) while its raw data is whole opens as the
+// development of that data: a preview that cannot be read is no reason to
+// refuse the picture. Each patch's centre against the plain development.
+TEST_F(RawDng, AFileWhosePreviewLiesPastItsEndOpensFromItsWholeRawData)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    using namespace dngtest;
+    SDng dng;
+    MakePicture(dng);
+    AddPreview(dng, 32, 24, 230);
+    dng.previewPastTheEnd = true;
+    const QString path = dir.path() + "/shot.dng";
+    ASSERT_TRUE(WriteDng(path, dng));
+    // The fixture does what it is for: the embedded preview cannot be read.
+    FIBITMAP *preview = FreeImage_Load(FIF_RAW, QFile::encodeName(path).constData(), RAW_PREVIEW);
+    EXPECT_TRUE(preview == nullptr || FreeImage_GetWidth(preview) != 32u);
+
+    if (preview != nullptr)
+        SharedPixels::Unload(preview);
+
+    SSinkScope scope;
+    const SLoaded loaded = LoadThroughLoader(path);
+    ASSERT_NE(loaded.bitmap, nullptr) << (scope.sink.OfType(2).empty() ? std::string()
+                                                                       : scope.sink.OfType(2)[0].text.toStdString());
+    EXPECT_TRUE(scope.sink.OfType(2).empty());
+    ASSERT_EQ(int(FreeImage_GetWidth(loaded.bitmap)), kWidth);
+    ASSERT_EQ(int(FreeImage_GetHeight(loaded.bitmap)), kHeight);
+    const std::vector<unsigned short> rgb = ToRGB48(loaded.bitmap);
+    SharedPixels::Unload(loaded.bitmap);
+    for (int patch = 0; patch < kCols * kRows; ++patch) {
+        const int x = (patch % kCols) * kPatch + kPatch / 2, y = (patch / kCols) * kPatch + kPatch / 2;
+        const Vec3 want = Develop(dng, x, y);
+        const unsigned short *got = &rgb[(std::size_t(y) * kWidth + x) * 3];
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(got[k], want[k], 24.0) << "patch " << patch << ", channel " << k;
+    }
+    EXPECT_GT(loaded.value, 0.0f) << "a brightness is handed on";
+}

@@ -9,6 +9,7 @@
 #include "aborting_tiff.h"
 #include "loading_fixture.h"
 #include "lying_files.h"
+#include "tree_cost.h"
 #include "unfilled_files.h"
 
 #include "exposure/decodechild.h"
@@ -48,93 +49,19 @@ struct SRoad : CLoadThread {
     using CLoadThread::run;
 };
 
-uint64_t StatusKb(const char *key)
+// One file through the loading road in a process of its own: whether a
+// picture came back, the first error, and what it cost that process and
+// its decoders.
+treecost::SChildRun LoadInChild(const QString &path)
 {
-    FILE *f = std::fopen("/proc/self/status", "r");
-    if (f == nullptr)
-        return 0;
-    char line[256];
-    uint64_t kb = 0;
-    const std::size_t n = std::strlen(key);
-    while (std::fgets(line, sizeof(line), f) != nullptr)
-        if (std::strncmp(line, key, n) == 0) {
-            kb = std::strtoull(line + n + 1, nullptr, 10);
-            break;
-        }
-    std::fclose(f);
-    return kb;
-}
-
-// One file through the loading road in a child process: whether a picture
-// came back, the first error, the time, and the peak resident memory of the
-// child and of the largest decoding process it started, added.
-struct SLoaded {
-    bool picture = false, ended = false;
-    std::string message;
-    double seconds = 0;
-    uint64_t peakMb = 0;
-};
-
-SLoaded LoadInChild(const QString &path)
-{
-    SLoaded r;
-    int fds[2];
-    if (pipe(fds) != 0)
-        return r;
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        if (std::freopen("/dev/null", "w", stdout) == nullptr)
-            _exit(90);
-        FILE *refs = std::fopen("/proc/self/clear_refs", "w");
-        if (refs != nullptr) {
-            std::fputs("5", refs); // the peak resident size starts anew
-            std::fclose(refs);
-        }
-        const uint64_t before = StatusKb("VmRSS:");
-        alarm(20);
-        // The cost is the CPU time of this process and its decoders, which a
-        // busy machine does not stretch the way it stretches the clock.
-        struct rusage self0;
-        getrusage(RUSAGE_SELF, &self0);
+    return treecost::RunInChild([&path](std::string &message) {
         SSinkScope scope;
         SRoad road(path, true);
         road.run();
-        struct rusage self, children;
-        getrusage(RUSAGE_SELF, &self);
-        getrusage(RUSAGE_CHILDREN, &children);
-        const auto msOf = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
-        const uint32_t ms = uint32_t(msOf(self.ru_utime) + msOf(self.ru_stime) - msOf(self0.ru_utime) -
-                                     msOf(self0.ru_stime) + msOf(children.ru_utime) + msOf(children.ru_stime));
-        const uint64_t own = StatusKb("VmHWM:") - std::min(before, StatusKb("VmHWM:"));
-        const uint32_t peakMb = uint32_t((own + uint64_t(children.ru_maxrss)) / 1024);
-        char message[200] = {};
-        QString text;
         for (const SMessage &m : scope.sink.OfType(2))
-            text += m.text;
-        std::strncpy(message, text.toUtf8().left(sizeof(message) - 1).constData(), sizeof(message) - 1);
-        const uint32_t record[3] = {road.m_pResult != nullptr ? 1u : 0u, ms, peakMb};
-        if (write(fds[1], record, sizeof(record)) != sizeof(record) ||
-            write(fds[1], message, sizeof(message)) != sizeof(message))
-            _exit(91);
-        _exit(0);
-    }
-    close(fds[1]);
-    uint32_t record[3];
-    char message[200] = {};
-    r.ended = !(read(fds[0], record, sizeof(record)) == sizeof(record) &&
-                read(fds[0], message, sizeof(message)) == sizeof(message));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!r.ended) {
-        r.picture = record[0] != 0;
-        r.seconds = record[1] / 1000.0;
-        r.peakMb = record[2];
-        r.message.assign(message, strnlen(message, sizeof(message)));
-    }
-    return r;
+            message += m.text.toStdString();
+        return road.m_pResult != nullptr;
+    });
 }
 
 } // namespace
@@ -150,12 +77,12 @@ TEST(WholePictures, TinyFilesStatingHugePicturesAreRefusedAsNotWholeCheaply)
     std::printf("%-28s %9s %-9s %7s %8s  %s\n", "file", "bytes", "outcome", "cpu ms", "peak MB", "message");
     for (const SUnfilledFile &file : UnfilledFiles()) {
         const QString path = WriteFile(dir, file.name, file.bytes);
-        const SLoaded r = LoadInChild(path);
+        const treecost::SChildRun r = LoadInChild(path);
         std::printf("%-28s %9lld %-9s %7.0f %8llu  %s\n", file.name, static_cast<long long>(file.bytes.size()),
                     r.ended     ? "ended"
                     : r.picture ? "loaded"
                                 : "refused",
-                    r.seconds * 1000, static_cast<unsigned long long>(r.peakMb), r.message.c_str());
+                    r.cost.cpuSeconds * 1000, static_cast<unsigned long long>(r.cost.peakMb), r.message.c_str());
         EXPECT_FALSE(r.ended) << file.name;
         EXPECT_FALSE(r.picture) << file.name;
         const std::string size = " (" + std::to_string(file.width) + " x " + std::to_string(file.height) + ")";
@@ -167,8 +94,8 @@ TEST(WholePictures, TinyFilesStatingHugePicturesAreRefusedAsNotWholeCheaply)
         if (cut) {
             EXPECT_NE(r.message.find(size), std::string::npos) << file.name << ": " << r.message;
         }
-        EXPECT_LT(r.seconds, 2.0) << file.name;
-        EXPECT_LT(r.peakMb, 300u) << file.name;
+        EXPECT_LT(r.cost.cpuSeconds, 2.0) << file.name;
+        EXPECT_LT(r.cost.peakMb, 300u) << file.name;
     }
 }
 
@@ -192,29 +119,69 @@ struct SLibTiff {
     Open open = reinterpret_cast<Open>(dlsym(RTLD_DEFAULT, "TIFFOpen"));
     SetField setField = reinterpret_cast<SetField>(dlsym(RTLD_DEFAULT, "TIFFSetField"));
     WriteScanline writeScanline = reinterpret_cast<WriteScanline>(dlsym(RTLD_DEFAULT, "TIFFWriteScanline"));
+    using WriteStrip = int64_t (*)(void *, uint32_t, void *, int64_t);
+    WriteStrip writeStrip = reinterpret_cast<WriteStrip>(dlsym(RTLD_DEFAULT, "TIFFWriteEncodedStrip"));
     Close close = reinterpret_cast<Close>(dlsym(RTLD_DEFAULT, "TIFFClose"));
     Configured configured = reinterpret_cast<Configured>(dlsym(RTLD_DEFAULT, "TIFFIsCODECConfigured"));
+    // libtiff's TIFFCodec: a name, the compression it stands for, its set-up.
+    struct SCodec {
+        char *name;
+        uint16_t scheme;
+        void *init;
+    };
+    using Codecs = SCodec *(*)();
+    using Free = void (*)(void *);
+    Codecs codecs = reinterpret_cast<Codecs>(dlsym(RTLD_DEFAULT, "TIFFGetConfiguredCODECs"));
+    Free free = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "_TIFFfree"));
     bool Usable() const
     {
-        return open != nullptr && setField != nullptr && writeScanline != nullptr && close != nullptr &&
-               configured != nullptr;
+        return open != nullptr && setField != nullptr && writeScanline != nullptr && writeStrip != nullptr &&
+               close != nullptr && configured != nullptr && codecs != nullptr && free != nullptr;
+    }
+    // Every compression this libtiff decodes, with its name.
+    std::vector<std::pair<uint16_t, std::string>> Decoded() const
+    {
+        std::vector<std::pair<uint16_t, std::string>> list;
+        SCodec *all = codecs();
+        for (SCodec *c = all; c != nullptr && c->name != nullptr; ++c)
+            if (configured(c->scheme) != 0)
+                list.emplace_back(c->scheme, c->name);
+        free(all);
+        return list;
     }
 };
 
-// An 8-bit RGB TIFF of the bitmap in the compression; false when libtiff
-// would not write it.
-bool WriteTiff(const SLibTiff &tiff, const QString &path, FIBITMAP *rgb, uint16_t compression)
+// The compressions of bilevel pictures only (the fax codings and JBIG).
+bool Bilevel(uint16_t compression)
+{
+    return compression == 2 || compression == 3 || compression == 4 || compression == 32771 || compression == 34661;
+}
+
+// A TIFF of the bitmap in the compression, 8-bit RGB or, for a 1-bit
+// bitmap, bilevel (0 black); false when libtiff would not write it (a codec
+// it decodes only).
+bool WriteTiff(const SLibTiff &tiff, const QString &path, FIBITMAP *bitmap, uint16_t compression)
 {
     void *t = tiff.open(QFile::encodeName(path).constData(), "w");
     if (t == nullptr)
         return false;
-    const uint32_t w = FreeImage_GetWidth(rgb), h = FreeImage_GetHeight(rgb);
-    bool ok = tiff.setField(t, 256, w) == 1 && tiff.setField(t, 257, h) == 1 && tiff.setField(t, 258, 8) == 1 &&
-              tiff.setField(t, 277, 3) == 1 && tiff.setField(t, 262, 2) == 1 && tiff.setField(t, 284, 1) == 1 &&
-              tiff.setField(t, 259, int(compression)) == 1 && tiff.setField(t, 278, uint32_t(16)) == 1;
+    const uint32_t w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
+    const bool bilevel = FreeImage_GetBPP(bitmap) == 1;
+    bool ok = tiff.setField(t, 256, w) == 1 && tiff.setField(t, 257, h) == 1 &&
+              tiff.setField(t, 258, bilevel ? 1 : 8) == 1 && tiff.setField(t, 277, bilevel ? 1 : 3) == 1 &&
+              tiff.setField(t, 262, bilevel ? 1 : 2) == 1 && tiff.setField(t, 284, 1) == 1 &&
+              tiff.setField(t, 259, int(compression)) == 1 && tiff.setField(t, 278, bilevel ? h : uint32_t(16)) == 1;
+    if (bilevel) {
+        // In one strip (JBIG codes no single rows).
+        const std::size_t rowBytes = (w + 7) / 8;
+        std::vector<unsigned char> strip(rowBytes * h);
+        for (uint32_t y = 0; y < h; ++y)
+            std::memcpy(&strip[rowBytes * y], FreeImage_GetScanLine(bitmap, int(h - 1 - y)), rowBytes);
+        ok = ok && tiff.writeStrip(t, 0, strip.data(), int64_t(strip.size())) == int64_t(strip.size());
+    }
     std::vector<unsigned char> row(3 * w);
-    for (uint32_t y = 0; ok && y < h; ++y) {
-        const BYTE *src = FreeImage_GetScanLine(rgb, int(h - 1 - y));
+    for (uint32_t y = 0; ok && !bilevel && y < h; ++y) {
+        const BYTE *src = FreeImage_GetScanLine(bitmap, int(h - 1 - y));
         for (uint32_t x = 0; x < w; ++x) {
             row[3 * x] = src[3 * x + FI_RGBA_RED];
             row[3 * x + 1] = src[3 * x + FI_RGBA_GREEN];
@@ -285,9 +252,10 @@ bool SamePicture(FIBITMAP *a, FIBITMAP *b)
 
 } // namespace
 
-// Intact pictures that header checks once refused as damaged: TIFFs in the
-// modern codecs (ZSTD, WebP, LZMA, LERC ...) whose data is far smaller than
-// the raw pixels, JPEGs with 2,000 comment segments, PNGs with 1,000 text
+// Intact pictures that header checks once refused as damaged: TIFFs in
+// every compression this machine's libtiff decodes and writes (the modern
+// codecs, ZSTD, WebP, LZMA, LERC ..., hold far fewer bytes than the raw
+// pixels; the fax codings and JBIG of a bilevel picture), JPEGs with 2,000 comment segments, PNGs with 1,000 text
 // chunks, progressive and arithmetic JPEGs. Each opens through the loading
 // road as the picture FreeImage gives for it in process, and nothing is
 // said of it.
@@ -307,26 +275,37 @@ TEST(WholePictures, IntactPicturesOpenAsFreeImageGivesThemInProcess)
 
     const SLibTiff tiff;
     ASSERT_TRUE(tiff.Usable());
-    const struct {
-        const char *name;
-        uint16_t compression;
-    } codecs[] = {{"none", 1},         {"lzw", 5},      {"deflate", 8},   {"adobe-deflate", 32946},
-                  {"packbits", 32773}, {"jpeg", 7},     {"lzma", 34925},  {"zstd", 50000},
-                  {"webp", 50001},     {"lerc", 34887}, {"jpegxl", 50002}};
-    std::string configured;
-    for (const auto &codec : codecs) {
-        if (tiff.configured(codec.compression) == 0)
+    // Every compression libtiff says it decodes, written by libtiff where it
+    // also encodes it; the bilevel ones of a 1-bit picture.
+    FIBITMAP *bilevel = FreeImage_Threshold(texture, 128);
+    ASSERT_NE(bilevel, nullptr);
+    std::string configured, decodeOnly;
+    for (const auto &codec : tiff.Decoded()) {
+        configured += codec.second + " ";
+        // libtiff writes CCITT RLE/W with the one-dimensional fax coder of
+        // plain CCITT RLE: its own reader finds bad code words in every row
+        // after the first, so no whole file of that coding can be made here.
+        if (codec.first == 32771) {
+            decodeOnly += codec.second + " ";
             continue;
-        configured += std::string(codec.name) + " ";
-        for (FIBITMAP *b : {texture, flat}) {
-            const std::string name = std::string(b == flat ? "flat-" : "texture-") + codec.name + ".tif";
-            if (WriteTiff(tiff, dir.filePath(QString::fromStdString(name)), b, codec.compression))
-                cases.push_back({name, FIF_TIFF, 0});
         }
+        bool written = false;
+        for (FIBITMAP *b :
+             Bilevel(codec.first) ? std::vector<FIBITMAP *>{bilevel} : std::vector<FIBITMAP *>{texture, flat}) {
+            const std::string name =
+                std::string(b == flat ? "flat-" : "texture-") + std::to_string(codec.first) + ".tif";
+            if (WriteTiff(tiff, dir.filePath(QString::fromStdString(name)), b, codec.first)) {
+                cases.push_back({name, FIF_TIFF, 0});
+                written = true;
+            }
+        }
+        if (!written)
+            decodeOnly += codec.second + " ";
     }
-    std::printf("libtiff codecs here: %s\n", configured.c_str());
+    std::printf("libtiff decodes here: %s\nof them written by the test: all but %s\n", configured.c_str(),
+                decodeOnly.c_str());
     // The codecs the issue names: this machine's libtiff decodes them.
-    for (const char *needed : {"zstd", "webp", "lzma"})
+    for (const char *needed : {"ZSTD", "WEBP", "LZMA"})
         EXPECT_NE(configured.find(needed), std::string::npos) << needed;
 
     const QByteArray jpeg = ReadAll(Save(texture, FIF_JPEG, dir, "plain.jpg", JPEG_QUALITYGOOD));
@@ -371,6 +350,7 @@ TEST(WholePictures, IntactPicturesOpenAsFreeImageGivesThemInProcess)
     }
     SharedPixels::Unload(texture);
     SharedPixels::Unload(flat);
+    SharedPixels::Unload(bilevel);
 }
 
 namespace {
@@ -394,7 +374,8 @@ void RecordQtMessage(QtMsgType type, const QMessageLogContext &, const QString &
 
 // A valid TIFF says nothing: FreeImage's lookups of the EXIF tags libtiff's
 // table lacks (a few hundred "unknown tag" errors for any TIFF, which the
-// program's FreeImage hook wrote to standard error) are not passed on.
+// program's FreeImage hook wrote to standard error) are not passed on, and
+// nothing reaches standard error by another way.
 TEST(WholePictures, AValidTiffSaysNothing)
 {
     InitLibrary();
@@ -407,16 +388,41 @@ TEST(WholePictures, AValidTiffSaysNothing)
     }
     const QString path = Save(rgb16, FIF_TIFF, dir, "sixteen.tif", TIFF_DEFAULT);
     SharedPixels::Unload(rgb16);
-    g_FreeImageMessages.clear();
-    FreeImage_SetOutputMessage(RecordFreeImageMessage);
-    FIBITMAP *loaded = PictureFile::Load(FIF_TIFF, path, 0);
-    FreeImage_SetOutputMessage(nullptr);
-    ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(FreeImage_GetImageType(loaded), FIT_RGB16);
-    SharedPixels::Unload(loaded);
-    EXPECT_TRUE(g_FreeImageMessages.empty())
-        << g_FreeImageMessages.size()
-        << " messages, the first: " << (g_FreeImageMessages.empty() ? "" : g_FreeImageMessages[0]);
+    // Standard error itself, which the decoding process shares: whatever
+    // libtiff or FreeImage would write there directly is seen too. The load
+    // runs in a fork of this process, whose decoder is started anew with the
+    // standard error taken here (a waiting decoder of this process has the
+    // old one).
+    std::fflush(stderr);
+    FILE *captured = std::tmpfile();
+    ASSERT_NE(captured, nullptr);
+    const int saved = dup(2);
+    ASSERT_GE(saved, 0);
+    ASSERT_EQ(dup2(fileno(captured), 2), 2);
+    const treecost::SChildRun r = treecost::RunInChild([&path](std::string &message) {
+        g_FreeImageMessages.clear();
+        FreeImage_SetOutputMessage(RecordFreeImageMessage);
+        FIBITMAP *loaded = PictureFile::Load(FIF_TIFF, path, 0);
+        FreeImage_SetOutputMessage(nullptr);
+        const bool sixteen = loaded != nullptr && FreeImage_GetImageType(loaded) == FIT_RGB16;
+        if (loaded != nullptr)
+            SharedPixels::Unload(loaded);
+        if (!g_FreeImageMessages.empty())
+            message = std::to_string(g_FreeImageMessages.size()) + " messages, the first: " + g_FreeImageMessages[0];
+        return sixteen;
+    });
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::string written;
+    std::rewind(captured);
+    for (int c; (c = std::fgetc(captured)) != EOF;)
+        written += char(c);
+    std::fclose(captured);
+    EXPECT_FALSE(r.ended);
+    EXPECT_TRUE(r.picture) << "a 16-bit RGB picture";
+    EXPECT_EQ(r.message, "") << "FreeImage's messages";
+    EXPECT_EQ(written, "") << "standard error";
 }
 
 // An empty file reaches no decoder, for the header-only read a batch listing

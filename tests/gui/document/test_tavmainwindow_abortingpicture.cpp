@@ -4,6 +4,7 @@
 // stating huge pictures are refused as quickly, and the photo stays.
 #include "mainwindow/tavmainwindow.h"
 #include "aborting_tiff.h"
+#include "tree_cost.h"
 #include "unfilled_files.h"
 
 #include "exposure/exposure.h"
@@ -11,12 +12,13 @@
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -60,8 +62,9 @@ TEST(TavMainWindowAbortingPicture, AHandedOverPictureThatAbortsItsDecoderLeavesT
 }
 
 // Tiny files whose headers state pictures of up to 268 megapixels that
-// their data cannot fill, handed to a running window: each is refused in
-// under 2 s, and the window keeps its photo.
+// their data cannot fill, handed to a running window: each is refused at a
+// cost of under 2 s of CPU time and 300 MB for the window's process and
+// its decoders, and the window keeps its photo.
 TEST(TavMainWindowAbortingPicture, TinyFilesStatingHugePicturesHandedOverLeaveThePhotoOpen)
 {
     QTemporaryDir dir;
@@ -72,19 +75,25 @@ TEST(TavMainWindowAbortingPicture, TinyFilesStatingHugePicturesHandedOverLeaveTh
     const auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
     TavMainWindow window(-1, first, "Linux");
     ASSERT_EQ(MasterPath(window), first);
+    const unsigned width = window.Document().ExposureSeries()->m_uiWidth;
     for (const loadtest::SUnfilledFile &file : loadtest::UnfilledFiles()) {
         const QString path = dir.path() + "/" + QString::fromLatin1(file.name);
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(file.bytes);
         f.close();
-        QElapsedTimer clock;
-        clock.start();
+        const treecost::CMeter meter;
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         window.receiveMessage(path);
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
-        EXPECT_LT(clock.elapsed(), 2000) << file.name;
+        const treecost::SCost cost = meter.Stop();
+        std::printf("%-28s %7.0f ms %5llu MB\n", file.name, cost.cpuSeconds * 1000,
+                    static_cast<unsigned long long>(cost.peakMb));
+        EXPECT_LT(cost.cpuSeconds, 2.0) << file.name;
+        EXPECT_LT(cost.peakMb, 300u) << file.name;
         EXPECT_EQ(MasterPath(window), first) << file.name;
+        ASSERT_TRUE(window.Document().ExposureSeries() != nullptr) << file.name;
+        EXPECT_EQ(window.Document().ExposureSeries()->m_uiWidth, width) << file.name;
     }
     TavMessageBox::SetAnswerHook(previous);
 }

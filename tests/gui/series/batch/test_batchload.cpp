@@ -1,19 +1,20 @@
 // The batch listing's loads of outside files: a zero-byte file reaches no
 // decoder (the decoder took it for a crash, six times in one listing), and
 // tiny files stating pictures of up to 268 megapixels give no picture, each
-// in under 2 s.
+// in under 2 s of CPU time and 300 MB.
 #include "loading_fixture.h"
+#include "tree_cost.h"
 #include "unfilled_files.h"
 
 #include "exposure/decodechild.h"
 #include "series/tavbatchloadthread.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -54,16 +55,35 @@ TEST(BatchListing, AnEmptyFileReachesNoDecoder)
     }
 }
 
-TEST(BatchListing, TinyFilesStatingHugePicturesGiveNoPictureQuickly)
+// Each file's listing read in a process of its own: no picture, and a cost
+// of under 2 s of CPU time and 300 MB for that process and its decoders.
+TEST(BatchListing, TinyFilesStatingHugePicturesGiveNoPictureCheaply)
 {
     loadtest::InitLibrary();
     QTemporaryDir dir;
     for (const loadtest::SUnfilledFile &file : loadtest::UnfilledFiles()) {
-        SListing load(loadtest::WriteFile(dir, file.name, file.bytes));
-        QElapsedTimer clock;
-        clock.start();
-        load.run();
-        EXPECT_LT(clock.elapsed(), 2000) << file.name;
-        EXPECT_EQ(load.m_pFiBitmap, nullptr) << file.name;
+        const QString path = loadtest::WriteFile(dir, file.name, file.bytes);
+        const treecost::SChildRun r = treecost::RunInChild([&path](std::string &message) {
+            SListing load(path);
+            load.run();
+            message = load.m_strFailure.toStdString();
+            return load.m_pFiBitmap != nullptr;
+        });
+        std::printf("%-28s %7.0f ms %5llu MB  %s\n", file.name, r.cost.cpuSeconds * 1000,
+                    static_cast<unsigned long long>(r.cost.peakMb), r.message.c_str());
+        EXPECT_FALSE(r.ended) << file.name;
+        EXPECT_FALSE(r.picture) << file.name;
+        // The listing skips it with the main window's own reason.
+        EXPECT_TRUE(r.message.find("abgeschnitten") != std::string::npos ||
+                    r.message.find("beschädigt") != std::string::npos)
+            << file.name << ": " << r.message;
+        // Cut off, it names the picture the file states, not the reduced
+        // one the listing decodes.
+        if (r.message.find("abgeschnitten") != std::string::npos) {
+            const std::string size = " (" + std::to_string(file.width) + " x " + std::to_string(file.height) + ")";
+            EXPECT_NE(r.message.find(size), std::string::npos) << file.name << ": " << r.message;
+        }
+        EXPECT_LT(r.cost.cpuSeconds, 2.0) << file.name;
+        EXPECT_LT(r.cost.peakMb, 300u) << file.name;
     }
 }

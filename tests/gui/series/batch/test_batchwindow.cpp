@@ -40,6 +40,8 @@
 #include "MP_calc.h"
 
 #include "rgb16_file.h"
+#include "tree_cost.h"
+#include "unfilled_files.h"
 
 #include <FreeImage.h>
 
@@ -1975,4 +1977,43 @@ TEST_F(BatchWindowTest, OneDecoderStartPerPictureListedAndPerPictureProcessed)
         EXPECT_EQ(DecodeChild::DecoderStarts() - beforeRun, 2 * n) << n << " files processed";
         batch->close();
     }
+}
+
+// A batch over a folder of tiny files whose headers state pictures of up to
+// 268 megapixels that their data cannot fill, beside one photo: the listing
+// skips each with the loader's reason, the run writes the photo's result
+// alone, and the whole costs this process and its decoders under 2 s of CPU
+// time a file and 300 MB.
+TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
+{
+    QTemporaryDir src, dst;
+    WriteJpeg(src.path() + "/gut.jpg", 640, 520);
+    QStringList tiny;
+    for (const loadtest::SUnfilledFile &file : loadtest::UnfilledFiles()) {
+        WriteBytes(src.path() + "/" + QString::fromLatin1(file.name), file.bytes);
+        tiny << QString::fromLatin1(file.name);
+    }
+    tiny.sort();
+    const treecost::CMeter meter;
+    Open(0, 0);
+    List(src.path());
+    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    QStringList unreadable;
+    for (const QString &f : batch->m_lstUnreadableFiles)
+        unreadable << QFileInfo(f).fileName();
+    unreadable.sort();
+    EXPECT_EQ(unreadable, tiny);
+    ASSERT_TRUE(SelectFormat(".png"));
+    ASSERT_TRUE(Run(dst.path()));
+    const treecost::SCost cost = meter.Stop();
+    EXPECT_EQ(batch->m_iLastRunSucceeded, 1);
+    EXPECT_EQ(batch->m_iLastRunFailed, 0);
+    EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files), QStringList{"gut.png"});
+    QStringList skipped = batch->m_lstLastRunSkipped;
+    skipped.sort();
+    EXPECT_EQ(skipped, tiny);
+    std::printf("%d files: %.0f ms of CPU, %llu MB\n", int(tiny.size()) + 1, cost.cpuSeconds * 1000,
+                static_cast<unsigned long long>(cost.peakMb));
+    EXPECT_LT(cost.cpuSeconds, 2.0 * double(tiny.size() + 1));
+    EXPECT_LT(cost.peakMb, 300u);
 }
