@@ -14,11 +14,12 @@ bool RowEmpty(const MP_Params &p, int row)
     return std::all_of(p.p[row], p.p[row] + MP_MAX_PARAMETERSETS, [](float v) { return v == 0.0f; });
 }
 
-// The layer row at full opacity in normal mode and no geometry row after it:
-// the kernel's result is its effect alone.
+// The layer row in normal mode at full opacity (a percentage a rounding
+// above 100 is full as well) and no geometry row after it: the kernel's
+// result is its effect alone.
 bool EffectAlone(const MP_Params &p, int layerRow)
 {
-    return p.p[layerRow][0] == 0.0f && p.p[layerRow][1] == 100.0f && RowEmpty(p, layerRow + 1);
+    return p.p[layerRow][0] == 0.0f && p.p[layerRow][1] >= 100.0f && RowEmpty(p, layerRow + 1);
 }
 
 // The height of a flat curve in `row`; false for any other curve.
