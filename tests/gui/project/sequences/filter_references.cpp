@@ -54,6 +54,8 @@ bool Neutral(const std::string &kernel, const MP_Params &p)
                 return false;
         return p.p[1][0] <= 0.001f;
     }
+    if (kernel == "MP_calcPixelLocalContrast")
+        return std::fabs(p.p[1][0] - 0.25f) <= 0.001f && p.p[3][0] <= 0.001f;
     return false;
 }
 

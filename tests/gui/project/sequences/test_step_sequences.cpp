@@ -1990,7 +1990,9 @@ private:
         // with a plain reference (kernel_references.h: the tone curve, the
         // brightness, contrast and gamma, the vignette and the weighted black
         // and white point) is computed by it from the picture the model holds
-        // at that point, within the rounding its kernel test allows; the
+        // at that point, within the rounding its kernel test allows, and a
+        // kernel at its neutral settings (the tone curve on the diagonal, the
+        // local contrast at a quarter) leaves the picture as it is; the
         // others run again through the executor and must give the pass's
         // picture exactly: the edge enhancer and the local contrast (their
         // references are written for a window at loop step 1, the program
