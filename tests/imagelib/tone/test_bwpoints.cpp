@@ -6,6 +6,7 @@
 
 #include "tone/mp_tone.h"
 #include "MP_kernels.h"
+#include "kernel_references.h"
 
 #include <limits>
 
@@ -15,11 +16,7 @@ namespace {
 
 struct BwPoints : Library {};
 
-uint16_t refStretch(uint16_t v, float lo, float hi)
-{
-    const float d = ((float)v * kInv - lo) * (1.0f / (hi - lo));
-    return d < 0 ? 0 : (d > 1 ? 65535 : (uint16_t)(int)(d * 65535.0f));
-}
+using kernelref::StretchValue;
 
 TEST_F(BwPoints, StretchFollowsItsFormulaPerChannel)
 {
@@ -30,7 +27,7 @@ TEST_F(BwPoints, StretchFollowsItsFormulaPerChannel)
     p->lummax = 0.7f;
     const Pic a = run(MP_calcPixelbwpoint, src, W, H, *p);
     for (size_t i = 0; i < src.size(); ++i)
-        ASSERT_EQ(a[i], refStretch(src[i], 0.2f, 0.7f)) << i;
+        ASSERT_EQ(a[i], StretchValue(src[i], 0.2f, 0.7f)) << i;
     EXPECT_EQ(run(MP_calcPixelautomaticbwpoint, src, W, H, *p), a);
 }
 
@@ -66,29 +63,7 @@ TEST_F(BwPoints, ManualPointWritesItsLevelsAndIsNearIdentityAtDefaults)
     EXPECT_FLOAT_EQ(after.lummin, 0.2495f);
     EXPECT_FLOAT_EQ(after.lummax, 0.499f * 0.2f + 0.501f);
     for (size_t i = 0; i < src.size(); ++i)
-        ASSERT_EQ(out[i], refStretch(src[i], after.lummin, after.lummax));
-}
-
-/* The levels of the weighted kernel from a plain count of channel values. */
-void refWeighedLevels(const Pic &src, float e, float &black, float &white)
-{
-    std::vector<long long> h(65536, 0);
-    for (uint16_t v : src)
-        ++h[v];
-    black = 0;
-    white = 1;
-    bool found = false;
-    long long S = 0;
-    for (int v = 0; v < 65536; ++v) {
-        S += h[v];
-        const double f = (double)S / (double)src.size();
-        if (f <= e)
-            black = v / 65535.0f;
-        if (!found && f > 1.0 - 0.25 * e) {
-            white = v / 65535.0f;
-            found = true;
-        }
-    }
+        ASSERT_EQ(out[i], StretchValue(src[i], after.lummin, after.lummax));
 }
 
 TEST_F(BwPoints, WeightedPointFindsItsLevelsAndWritesThemBack)
@@ -103,11 +78,11 @@ TEST_F(BwPoints, WeightedPointFindsItsLevelsAndWritesThemBack)
         MP_Params after;
         const Pic out = run(MP_calcPixelWeighedBW, src, W, H, *p, nullptr, &after);
         float b, w;
-        refWeighedLevels(src, spread * spread * 0.25f + 0.00005f, b, w);
+        kernelref::WeighedLevels(src.data(), src.size(), spread * spread * 0.25f + 0.00005f, b, w);
         EXPECT_FLOAT_EQ(after.lummin, b) << spread;
         EXPECT_FLOAT_EQ(after.lummax, w) << spread;
         for (size_t i = 0; i < src.size(); ++i)
-            ASSERT_EQ(out[i], refStretch(src[i], b, w)) << i;
+            ASSERT_EQ(out[i], StretchValue(src[i], b, w)) << i;
     }
 }
 
@@ -135,9 +110,8 @@ TEST_F(BwPoints, WeightedPointBlendsByOpacityInFixedPoint)
     const Pic full = run(MP_calcPixelWeighedBW, src, W, H, *p);
     p->p[1][1] = 30.0f;
     const Pic out = run(MP_calcPixelWeighedBW, src, W, H, *p);
-    const int k = (int)(16384 * 0.3f);
     for (size_t i = 0; i < src.size(); ++i)
-        ASSERT_EQ(out[i], (uint16_t)((src[i] * (16384 - k) + full[i] * k) >> 14)) << i;
+        ASSERT_EQ(out[i], kernelref::WeighedBlend(src[i], full[i], 30.0f)) << i;
 }
 
 // 4097 x 4099 pixels are more than 2^24: as a float the pixel count rounds

@@ -4,6 +4,7 @@
 // name, and against its formula written plainly.
 #include "tone_fixture.h"
 #include "MP_kernels.h"
+#include "kernel_references.h"
 
 using namespace tonetest;
 
@@ -96,13 +97,8 @@ TEST_F(Exposure, BasicToolsFollowsItsFormula)
     p->p[2][0] = 0.2f;
     setConstCurve(*p, 3, 0.75f);
     const Pic out = run(MP_calcPixelBasicTools, src, W, H, *p);
-    const float s = (0.62f - 0.5f) * 2, k = 1.4f, f = (1 - 0.2f) * 1.99f + 0.005f, e = f >= 1 ? f * f : f;
-    const float m = 0.75f;
     for (size_t i = 0; i < src.size(); ++i) {
-        const float c = src[i] * kInv;
-        float t = ((c + s * m - 0.5f) * k + 0.5f) * m + c * (1 - m);
-        t = std::min(1.0f, std::max(0.0f, t));
-        const float r = c * (1 - m) + m * std::pow((float)(int)(t * 65535) / 65535.0f, e);
+        const float r = kernelref::BasicToolsValue(src[i] * kInv, 0.62f, 0.7f, 0.2f, 0.75f);
         ASSERT_NEAR(out[i], r * 65535.0f, 1.5f) << i;
     }
     // brightness at 1 with mask 1 turns everything white; contrast 0 gives 0.5^e
@@ -115,24 +111,6 @@ TEST_F(Exposure, BasicToolsFollowsItsFormula)
     const Pic grey = run(MP_calcPixelBasicTools, src, W, H, *p);
     for (uint16_t v : grey)
         ASSERT_NEAR(v, std::pow(0.5, 3.980025) * 65535, 1.5);
-}
-
-/* The vignette of one pixel, written from its formulas, channels 0..1. */
-void refVignette(const MP_Params &p, int W, int H, int x, int y, const float in[3], float out[3])
-{
-    const float c = (p.p[0][0] - 0.5f) * 3.9f, n = 3 * std::pow(1 + 5 * p.p[1][0], 2.0f), a = p.p[2][0];
-    const float M = (float)std::min(W, H);
-    const float xq = ((float)x / W - p.p[3][0]) * (a + (1 - a) * W / M);
-    const float yq = ((float)y / H - p.p[3][1]) * (a + (1 - a) * H / M);
-    const float D = std::max(0.05f, 2 - std::fabs(c));
-    const float F = std::pow(D / std::sqrt(xq * xq + yq * yq + D * D), n);
-    const float t = std::min(1.0f, std::max(0.0f, (F - 0.25f) * 2));
-    const float L = p.lumr * in[0] + p.lumg * in[1] + p.lumb * in[2];
-    const float s = std::sqrt(std::fabs(2 * c)), q = c > 0 ? 1 / F : F;
-    for (int k = 0; k < 3; ++k) {
-        const float T = in[k] * t + (1 - t) * L * p.p[4][2 + k];
-        out[k] = in[k] * (1 - s) + T * s * q;
-    }
 }
 
 TEST_F(Exposure, VignetteFollowsItsFormulaAndGreyTintEqualsWhite)
@@ -150,20 +128,25 @@ TEST_F(Exposure, VignetteFollowsItsFormulaAndGreyTintEqualsWhite)
         p->p[4][3] = 0.6f;
         p->p[4][4] = 0.3f;
         p->p[5][1] = 99.9999f; // full task: channels 0..1
-        const Pic out = run(MP_calcPixelVignette, src, W, H, *p);
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                float in[3], r[3];
-                for (int k = 0; k < 3; ++k)
-                    in[k] = at(src, W, x, y, k) * kInv;
-                refVignette(*p, W, H, x, y, in, r);
-                for (int k = 0; k < 3; ++k) {
-                    // the falloff comes from a table of 65536 steps, and
-                    // the darkening subtracts nearly equal terms
-                    const float v = std::min(1.0f, std::max(0.0f, r[k])) * 65535;
-                    ASSERT_NEAR(at(out, W, x, y, k), v, 40) << x << "," << y;
+        // a tint, and white, which tints nothing
+        for (float blue : {0.3f, 1.0f}) {
+            p->p[4][3] = blue == 1.0f ? 1.0f : 0.6f;
+            p->p[4][4] = blue;
+            const Pic out = run(MP_calcPixelVignette, src, W, H, *p);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    float in[3], r[3];
+                    for (int k = 0; k < 3; ++k)
+                        in[k] = at(src, W, x, y, k) * kInv;
+                    kernelref::VignettePixel(*p, W, H, x, y, in, r);
+                    for (int k = 0; k < 3; ++k) {
+                        // the falloff comes from a table of 65536 steps, and
+                        // the darkening subtracts nearly equal terms
+                        const float v = std::min(1.0f, std::max(0.0f, r[k])) * 65535;
+                        ASSERT_NEAR(at(out, W, x, y, k), v, 40) << x << "," << y << " tint blue " << blue;
+                    }
                 }
-            }
+        }
         for (float g : {0.5f, 1.0f}) {
             p->p[4][2] = p->p[4][3] = p->p[4][4] = g;
             p->p[5][1] = 100;

@@ -3,23 +3,13 @@
 // black pixels, weights past the table, and the missing-memory answer.
 #include "tone_fixture.h"
 #include "MP_kernels.h"
+#include "kernel_references.h"
 
 using namespace tonetest;
 
 namespace {
 
 struct ToneCurve : Library {};
-
-/* The gain a pixel of luminance index i gets from the six points of row 0. */
-float refGain(const MP_Params &p, int i)
-{
-    if (i == 0)
-        return 0.0f;
-    const float *k = p.p[0];
-    const float c = MP_cubicSpline(1, (float)i / 65535.0f, -0.01f, k[2], k[4], k[6], k[8], 1.01f, k[1], k[3], k[5],
-                                   k[7], k[9], k[11]);
-    return c / ((float)i * kInv);
-}
 
 TEST_F(ToneCurve, ChannelsShareTheCurveGainOfTheirLuminance)
 {
@@ -30,7 +20,7 @@ TEST_F(ToneCurve, ChannelsShareTheCurveGainOfTheirLuminance)
     const Pic out = run(MP_calcPixelGradationLagrange, src, W, H, *p);
     for (size_t i = 0; i < src.size(); i += 3) {
         const float L = p->lumr * src[i] + p->lumg * src[i + 1] + p->lumb * src[i + 2];
-        const float g = refGain(*p, (int)L);
+        const float g = kernelref::ToneCurveGain(*p, (int)L);
         for (int c = 0; c < 3; ++c)
             ASSERT_NEAR(out[i + c], std::min(65535.0f, (float)src[i + c] * g), 1.0f) << i;
     }

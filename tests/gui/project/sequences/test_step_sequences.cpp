@@ -23,11 +23,13 @@
 // as fractions, its edges on the nearest pixel boundaries, fitted to the
 // ratio and grown to the least size as a photographer is promised. Every result
 // save compares the file with an expectation computed from that model: the
-// save's pass starts from the model's picture; the kernels the pass handed
-// to the executor, run again through the executor, give its result; the
-// brightening of the painted mask (the window's, checked against the
-// model's) and the model's stencils are applied to it by plain references,
-// and the model's result crop cuts it. The library is set up as the program
+// save's pass starts from the model's picture; each kernel the pass handed
+// to the executor that has a plain reference (the tests' own, written from
+// its formulas) is computed by it, the others run again through the
+// executor; the records of the photographic sliders' kernels follow from
+// the sliders' values; the brightening of the painted mask (the window's,
+// checked against the model's) and the model's stencils are applied to it by
+// plain references, and the model's result crop cuts it. The library is set up as the program
 // starts it, so the kernels compute with their tables built.
 //
 // A fixed list of seeds runs under ctest. MP_SEQUENCE_SEEDS=N runs seeds
@@ -78,6 +80,7 @@
 #include "MP_calc.h"
 #include "loading_fixture.h"
 #include "rgb16_file.h"
+#include "filter_references.h"
 #include "sequence_references.h"
 
 #include <FreeImage.h>
@@ -1958,16 +1961,61 @@ private:
             ASSERT_TRUE(Close(d, input, m_Model.tolerance))
                 << "the picture the save worked on is not the model's: " << Describe(d, input, m_Model.pic);
         }
-        // The kernels again, through the executor, in order; a step between
-        // two kernels that is no kernel (an operator's blend) is taken as the
-        // pass left it.
+        // The pass's kernels in order; a step between two kernels that is no
+        // kernel (an operator's blend) is taken as the pass left it. A kernel
+        // with a plain reference (kernel_references.h: the tone curve, the
+        // brightness, contrast and gamma, the vignette and the weighted black
+        // and white point) is computed by it from the picture the model holds
+        // at that point, within the rounding its kernel test allows, and a
+        // kernel at its neutral settings (the tone curve on the diagonal, the
+        // local contrast at a quarter) leaves the picture as it is; the
+        // others run again through the executor and must give the pass's
+        // picture exactly: the edge enhancer and the local contrast (their
+        // references are written for a window at loop step 1, the program
+        // samples its windows at the loop step), the equalisation (its curve
+        // points come from the library), the negative under a geometry shape
+        // (no plain reference of the shape's opacity), the colour
+        // temperature and the greyscale. A value within the rounding
+        // tolerance is taken as the pass gave it, so that the roundings do
+        // not add up through the later kernels, which sharpen them.
         SPic expected = input;
-        int blends = 0;
         for (std::size_t i = 0; i < pass.size(); ++i) {
             const auto &call = pass[i];
-            if (i > 0 && call.input != pass[i - 1].result) {
-                ++blends;
+            if (i > 0 && call.input != pass[i - 1].result)
                 expected.v = call.input;
+            const SPic recorded{w, h, 3, call.result};
+            // The vignette's centre in its record is the model's (a turn may
+            // move it by a pixel, as in CheckStackPositions).
+            if (call.name == "MP_calcPixelVignette" && m_Model.vignette) {
+                const float *c = call.params.p[3];
+                if (m_Model.vignetteDefault) {
+                    EXPECT_EQ(c[0], 0.5f) << "the vignette left at its default reached its kernel off the centre";
+                    EXPECT_EQ(c[1], 0.5f) << "the vignette left at its default reached its kernel off the centre";
+                } else {
+                    EXPECT_LE(std::abs(int(std::lround(double(c[0]) * w)) - m_Model.vignetteX), 1)
+                        << "the vignette reached its kernel off the model's column";
+                    EXPECT_LE(std::abs(int(std::lround(double(c[1]) * h)) - m_Model.vignetteY), 1)
+                        << "the vignette reached its kernel off the model's row";
+                }
+            }
+            std::vector<float> reference;
+            float tolerance = 0.0f;
+            if (FilterReferences::Expected(call.name, call.params, w, h, expected.v, &reference, &tolerance)) {
+                int off = 0, worst = 0;
+                std::size_t at = 0;
+                for (std::size_t k = 0; k < reference.size(); ++k) {
+                    const float e = std::fabs(float(call.result[k]) - reference[k]);
+                    if (e > tolerance && off++ == 0)
+                        at = k;
+                    worst = std::max(worst, int(std::ceil(e)));
+                }
+                EXPECT_EQ(off, 0) << call.name << " gave another picture than its reference in the save's pass: " << off
+                                  << " values off by more than " << tolerance << ", the most " << worst
+                                  << "; the first at " << (at / 3) % std::size_t(w) << "," << at / 3 / std::size_t(w)
+                                  << " is " << call.result[at] << ", the reference gives " << reference[at]
+                                  << " (input " << expected.v[at] << ")";
+                expected.v = call.result;
+                continue;
             }
             // The destination holds the picture as it does in the pass: some
             // kernels leave values of it as they are.
@@ -1978,12 +2026,35 @@ private:
                 reinterpret_cast<float *>(out.data()), 6, 6, &params, -1, 0.0f, 0.0f, true, true);
             EXPECT_EQ(rc, 0) << call.name;
             expected.v = out;
-            const SPic recorded{w, h, 3, call.result};
             const SDiff d = Compare(expected, recorded);
             EXPECT_EQ(d.count, 0) << call.name
                                   << " gave another picture in the save's pass: " << Describe(d, expected, recorded);
         }
-        (void)blends;
+        // The pass ends with the stages of the sharpen dock's photographic
+        // sliders (the sequence leaves the sharpening methods' sliders at
+        // zero, so nothing follows them): each kernel with the cells its
+        // slider's value gives, as the window shows the sliders.
+        {
+            TavPostProcessingDockWidget *dock = Dock();
+            const std::vector<FilterReferences::SStage> stages = FilterReferences::PhotographicStages(
+                TavPostProcessingDockTestAccess::m_pSharpenGeneralBrillanceSlider(dock)->GetValueF(),
+                TavPostProcessingDockTestAccess::m_pSharpenGeneralFogSlider(dock)->GetValueF(),
+                TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->GetValueF(),
+                TavPostProcessingDockTestAccess::m_pSharpenGeneralColorSlider(dock)->GetValueF(),
+                TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(dock)->GetValueF());
+            ASSERT_GE(pass.size(), stages.size()) << "the pass lacks the photographic stages";
+            const std::size_t first = pass.size() - stages.size();
+            for (std::size_t k = 0; k < stages.size(); ++k) {
+                const auto &call = pass[first + k];
+                EXPECT_EQ(call.name, stages[k].kernel) << "photographic stage " << k;
+                if (call.name != stages[k].kernel)
+                    continue;
+                for (const auto &cell : stages[k].cells)
+                    EXPECT_NEAR(call.params.p[cell.row][cell.column], cell.value, 1e-5f)
+                        << call.name << " of photographic stage " << k << ", cell (" << cell.row << "," << cell.column
+                        << ")";
+            }
+        }
         // The painted mask (the window's, checked against the model's
         // above) and the model's stencils.
         if (m_Model.mask) {
