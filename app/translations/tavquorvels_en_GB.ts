@@ -5298,6 +5298,22 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show this window</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>The welcome window setting could not be saved:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TavPositionPicker</name>

@@ -5298,6 +5298,22 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
         <source>Schließen</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Mostrar siempre esta ventana</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>No se pudo guardar el ajuste de la ventana de bienvenida:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>TavPositionPicker</name>

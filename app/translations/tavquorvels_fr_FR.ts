@@ -5298,6 +5298,22 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
         <source>Schließen</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>Le réglage de la fenêtre de bienvenue n&apos;a pas pu être enregistré :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TavPositionPicker</name>

@@ -5298,6 +5298,22 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
         <source>Schließen</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Mostra sempre questa finestra</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>Impossibile salvare l&apos;impostazione della finestra di benvenuto:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TavPositionPicker</name>

@@ -5298,6 +5298,22 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <source>Schließen</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>このウィンドウを常に表示</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>ようこそウィンドウの設定を保存できませんでした:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TavPositionPicker</name>

@@ -5298,6 +5298,22 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <source>Schließen</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Всегда показывать это окно</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>Не удалось сохранить настройку окна приветствия:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>TavPositionPicker</name>
