@@ -2206,6 +2206,10 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
         <translation>The texture database could not be taken over completely:
 %1</translation>
     </message>
+    <message>
+        <source>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</source>
+        <translation>The hand-over file from %1 names no valid place for the result: it was not returned.</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -2206,6 +2206,10 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
         <translation>La base de textures n'a pas pu être reprise entièrement :
 %1</translation>
     </message>
+    <message>
+        <source>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</source>
+        <translation>Le fichier de transfert de %1 n&apos;indique aucun emplacement valide pour le résultat : il n&apos;a pas été renvoyé.</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

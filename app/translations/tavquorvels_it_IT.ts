@@ -2206,6 +2206,10 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
         <translation>Non è stato possibile adottare completamente il database delle texture:
 %1</translation>
     </message>
+    <message>
+        <source>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</source>
+        <translation>Il file di trasferimento di %1 non indica un percorso valido per il risultato: non è stato restituito.</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -2206,6 +2206,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>テクスチャデータベースを完全には取り込めませんでした:
 %1</translation>
     </message>
+    <message>
+        <source>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</source>
+        <translation>%1 の受け渡しファイルに結果の有効な保存先がありません。結果は返されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>

@@ -2206,6 +2206,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>Не удалось полностью перенять базу текстур:
 %1</translation>
     </message>
+    <message>
+        <source>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</source>
+        <translation>Файл передачи от %1 не указывает допустимое место для результата: он не был возвращён.</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
