@@ -2206,6 +2206,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
         <translation>Die Texturdatenbank konnte nicht vollständig übernommen werden:
 %1</translation>
     </message>
+    <message>
+        <source>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</source>
+        <translation>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -5297,6 +5301,22 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
     <message>
         <source>Schließen</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>

@@ -2206,6 +2206,10 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
         <translation>The texture database could not be taken over completely:
 %1</translation>
     </message>
+    <message>
+        <source>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</source>
+        <translation>The hand-over file from %1 names no valid place for the result: it was not returned.</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -5297,6 +5301,22 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show this window</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>The welcome window setting could not be saved:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

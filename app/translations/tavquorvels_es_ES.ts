@@ -2206,6 +2206,10 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
         <translation>No se pudo adoptar la base de datos de texturas por completo:
 %1</translation>
     </message>
+    <message>
+        <source>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</source>
+        <translation>El archivo de transferencia de %1 no indica un lugar válido para el resultado: no se ha devuelto.</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -5297,6 +5301,22 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
     <message>
         <source>Schließen</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Mostrar siempre esta ventana</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>No se pudo guardar el ajuste de la ventana de bienvenida:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

@@ -2206,6 +2206,10 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
         <translation>La base de textures n'a pas pu être reprise entièrement :
 %1</translation>
     </message>
+    <message>
+        <source>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</source>
+        <translation>Le fichier de transfert de %1 n&apos;indique aucun emplacement valide pour le résultat : il n&apos;a pas été renvoyé.</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -5297,6 +5301,22 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
     <message>
         <source>Schließen</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>Le réglage de la fenêtre de bienvenue n&apos;a pas pu être enregistré :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -2206,6 +2206,10 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
         <translation>Non è stato possibile adottare completamente il database delle texture:
 %1</translation>
     </message>
+    <message>
+        <source>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</source>
+        <translation>Il file di trasferimento di %1 non indica un percorso valido per il risultato: non è stato restituito.</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -5297,6 +5301,22 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
     <message>
         <source>Schließen</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Mostra sempre questa finestra</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>Impossibile salvare l&apos;impostazione della finestra di benvenuto:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -2206,6 +2206,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>テクスチャデータベースを完全には取り込めませんでした:
 %1</translation>
     </message>
+    <message>
+        <source>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</source>
+        <translation>%1 の受け渡しファイルに結果の有効な保存先がありません。結果は返されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -5297,6 +5301,22 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
     <message>
         <source>Schließen</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>このウィンドウを常に表示</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>ようこそウィンドウの設定を保存できませんでした:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

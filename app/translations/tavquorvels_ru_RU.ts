@@ -2206,6 +2206,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>Не удалось полностью перенять базу текстур:
 %1</translation>
     </message>
+    <message>
+        <source>Die Übergabedatei von %1 nennt keinen gültigen Ort für das Ergebnis: es wurde nicht zurückgegeben.</source>
+        <translation>Файл передачи от %1 не указывает допустимое место для результата: он не был возвращён.</translation>
+    </message>
 </context>
 <context>
     <name>TavOptionsWindow</name>
@@ -5297,6 +5301,22 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
     <message>
         <source>Schließen</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Всегда показывать это окно</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Die Einstellung des Willkommensfensters konnte nicht gespeichert werden:</source>
+        <translation>Не удалось сохранить настройку окна приветствия:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>

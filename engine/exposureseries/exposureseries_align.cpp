@@ -281,18 +281,22 @@ void CExposureSeries::Align(int iDetailFromPass, bool bDisplacement, bool bRotat
                 if (s == eSearchDetail || s == eSearchMicro)
                     finished[s] = false;
                 break;
-            case -5: Helper::PostMessage(6, name + tr("erreichte keine Verbesserung"), 1, progress); break;
-            case -4:
+            case MP_ALIGN_NO_IMPROVEMENT:
+                Helper::PostMessage(6, name + tr("erreichte keine Verbesserung"), 1, progress);
+                break;
+            case MP_ALIGN_ALREADY_EQUAL:
                 Helper::PostMessage(6, name + tr("benötigt keine Ausrichtung"), 1, progress);
                 if (s == eSearchDetail || s == eSearchMicro)
                     excluded[std::size_t(i)] = true;
                 break;
-            case -3:
+            case MP_ALIGN_NO_STRUCTURE:
                 Helper::PostMessage(6, name + tr("enthält zu wenig Information"), 1, progress);
                 excluded[std::size_t(i)] = true;
                 break;
-            case -2: Helper::PostMessage(6, name + tr("enthält einen Leerzeiger"), 2, progress); break;
-            case -1: Helper::PostMessage(6, name + tr("nicht genug freier Speicher verfügbar"), 2, progress); break;
+            case MP_ERR_BUFFER: Helper::PostMessage(6, name + tr("enthält einen Leerzeiger"), 2, progress); break;
+            case MP_ERR_MEMORY:
+                Helper::PostMessage(6, name + tr("nicht genug freier Speicher verfügbar"), 2, progress);
+                break;
             default: break;
             }
             if (s == eSearchRotate || s == eSearchShift || s == eSearchZoom) {

@@ -150,6 +150,9 @@ void TavMainWindow::showWelcomeWindow()
     if (m_iWelcomeShown == 1 || !m_pWelcomeWindow)
         return;
     m_iWelcomeShown = 1;
+    // The user unticked "Fenster immer anzeigen": not shown at start.
+    if (!m_pWelcomeWindow->ShowsAtStart())
+        return;
     m_pWelcomeWindow->setWindowModality(Qt::NonModal);
     m_pWelcomeWindow->show();
 }

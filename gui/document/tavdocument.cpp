@@ -3,12 +3,14 @@
 #include <QFileInfo>
 
 #include "mainwindow/tavmainwindow.h"
+#include "tools/scropdata.h"
 
 #include "exposureseries/exposureseries.h"
 #include "postprocessing/postprocessing.h"
 
 TavDocument::TavDocument(TavMainWindow &window)
-    : m_Window(window), m_Host(window), m_Timeline(window), m_Actions(window)
+    : m_Window(window), m_pCropRecord(std::make_shared<SCropData>()), m_Host(window), m_Timeline(window),
+      m_Actions(window)
 {
 }
 

@@ -63,6 +63,12 @@ signals:
     void undoPointsChanged();
 
 public:
+    // The crop settings of this document's pictures (crop rectangle, ratio,
+    // help lines, caption): the one record both crop windows of the document
+    // work on and that a project of the document stores. Another document
+    // has its own.
+    const std::shared_ptr<SCropData> &CropRecord() const { return m_pCropRecord; }
+
     // ---- undo points, the timeline and the project file
     // (gui/project/tavdocument_project.cpp and tavdocument_undo.cpp)
     // The crash-recovery save: true when the document was written there.
@@ -415,6 +421,7 @@ public:
 
 private:
     TavMainWindow &m_Window;
+    std::shared_ptr<SCropData> m_pCropRecord;
     IDocumentHost &m_Host;
     IDocumentTimeline &m_Timeline;
     IDocumentActions &m_Actions;

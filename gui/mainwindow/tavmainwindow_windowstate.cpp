@@ -4,6 +4,7 @@
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
 
+#include "content/tavwelcomewindow.h"
 #include "views/ccomparedockwidget.h"
 #include "statistic/tavstatistic.h"
 #include "tavexifdockwidget.h"
@@ -162,7 +163,12 @@ void TavMainWindow::restoreDefaultWindowState()
     tabifyDockWidget(m_pInfoDockWidget, m_pTimelineDock);
 }
 
-void TavMainWindow::resetWindowState() { restoreDefaultWindowState(); }
+void TavMainWindow::resetWindowState()
+{
+    restoreDefaultWindowState();
+    if (m_pWelcomeWindow)
+        m_pWelcomeWindow->Reset();
+}
 
 void TavMainWindow::resetInterfaceSettings()
 {

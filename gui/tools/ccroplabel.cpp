@@ -25,9 +25,9 @@ CCropLabel::CCropLabel(CCropWindow *window) : GUI::CHandleLabel(window), m_pCrop
 
 CCropLabel::~CCropLabel() { delete m_pSelection; }
 
-const SCropData &CCropLabel::GetCropData() const { return CCropWindow::s_Cropata; }
+const SCropData &CCropLabel::GetCropData() const { return m_pCropWindow->Data(); }
 
-const CAspectRatio &CCropLabel::AspectRatio() const { return CCropWindow::s_Cropata.AspectRatio; }
+const CAspectRatio &CCropLabel::AspectRatio() const { return m_pCropWindow->Data().AspectRatio; }
 
 int CCropLabel::HandleSize() const { return m_pCropWindow->m_iHandleSize; }
 
@@ -156,6 +156,6 @@ void CCropLabel::paintEvent(QPaintEvent *)
     const int b = BorderSize();
     painter.drawPixmap(QPoint(b, b), pixmap());
     if (m_pCropWindow->m_eMode == CCropWindow::eMODE_RESULT_IMAGE)
-        DrawText(painter, Helper::CombineRects(m_RRectImage, m_pSelection->GetRel()), CCropWindow::s_Cropata, true);
+        DrawText(painter, Helper::CombineRects(m_RRectImage, m_pSelection->GetRel()), m_pCropWindow->Data(), true);
     m_pSelection->OnPaint(painter);
 }

@@ -89,7 +89,7 @@ void CCropSubtitleControls::CreateControls(QHBoxLayout *layout)
 
 void CCropSubtitleControls::OnSubTitleChanged(QString strSubTitle)
 {
-    CCropWindow::s_Cropata.strText = strSubTitle;
+    m_pCropWindow->Data().strText = strSubTitle;
     emit SigUpdate(3);
 }
 
@@ -97,9 +97,9 @@ void CCropSubtitleControls::OnPositionChanged(int iButtonId)
 {
     qCDebug(lcTrace, "%s", qPrintable(QString("CCropSubtitleControls::OnPositionChanged(): %1").arg(iButtonId)));
     if (iButtonId == 0)
-        CCropWindow::s_Cropata.bIsBottom = true;
+        m_pCropWindow->Data().bIsBottom = true;
     else if (iButtonId == 1)
-        CCropWindow::s_Cropata.bIsBottom = false;
+        m_pCropWindow->Data().bIsBottom = false;
     emit SigUpdate(3);
 }
 
@@ -107,13 +107,13 @@ void CCropSubtitleControls::OnSizeChanged(int iButtonId)
 {
     qCDebug(lcTrace, "%s", qPrintable(QString("CCropSubtitleControls::OnSizeChanged(): %1").arg(iButtonId)));
     if (iButtonId >= 0 && iButtonId <= 2)
-        CCropWindow::s_Cropata.eTextSize = SCropData::ETextSize(iButtonId);
+        m_pCropWindow->Data().eTextSize = SCropData::ETextSize(iButtonId);
     emit SigUpdate(3);
 }
 
 void CCropSubtitleControls::OnBackgroundChanged(bool bState)
 {
-    CCropWindow::SetCropFlag("CCropSubtitleControls::OnBackgroundChanged", &SCropData::bHasBackground, bState);
+    m_pCropWindow->SetCropFlag("CCropSubtitleControls::OnBackgroundChanged", &SCropData::bHasBackground, bState);
     emit SigUpdate(3);
 }
 
@@ -139,7 +139,7 @@ void CCropSubtitleControls::Reset()
     m_pSubTitleEdit->blockSignals(true);
     m_pSubTitleEdit->clear();
     m_pSubTitleEdit->blockSignals(false);
-    const SCropData &data = CCropWindow::s_Cropata;
+    const SCropData &data = m_pCropWindow->Data();
     m_pBackgroundButton->setChecked(data.bHasBackground);
     m_ppPositionButton[data.bIsBottom ? 0 : 1]->setChecked(true);
     const int size = int(data.eTextSize);

@@ -321,8 +321,8 @@ void CCropTopControls::SetUpAspectRatios()
     // A ratio the crop settings hold already (opened with the picture's
     // project) stays, as the settings hold it, the free ratio of a crop
     // they hold too; otherwise the picture's own ratio is chosen.
-    const CAspectRatio::ERatios kept = CCropWindow::s_Cropata.AspectRatio.m_eRatio;
-    const bool keep = kept != CAspectRatio::eRATIO_FREE || CCropWindow::s_Cropata.bIsCropUsed;
+    const CAspectRatio::ERatios kept = m_pCropWindow->Data().AspectRatio.m_eRatio;
+    const bool keep = kept != CAspectRatio::eRATIO_FREE || m_pCropWindow->Data().bIsCropUsed;
     const int p = large && keep ? int(m_vecItemRatio.indexOf(kept)) : -1;
     if (p >= 0)
         m_pAspectCombo->SetCurrentIndex(m_vecItemIndex[p], true);
@@ -336,7 +336,7 @@ void CCropTopControls::UpdateControls(bool bMoveFocus)
     const bool large = m_pCropWindow->Label()->Selection()->m_bLargeEnough;
     m_pAspectCombo->setEnabled(large);
     m_pAspectResetButton->setEnabled(large && !m_pCropWindow->Label()->HasDefaultSelection());
-    const CAspectRatio &ratio = CCropWindow::s_Cropata.AspectRatio;
+    const CAspectRatio &ratio = m_pCropWindow->Data().AspectRatio;
     const bool input = ratio.InputAvailable();
     for (int i = 0; i < 2; ++i) {
         QDoubleSpinBox *box = m_ppAspectValue[i];
@@ -355,7 +355,7 @@ void CCropTopControls::UpdateControls(bool bMoveFocus)
         box->blockSignals(false);
     }
     m_pAspectColonLabel->setEnabled(input);
-    const bool spiral = CCropWindow::s_Cropata.eHelper == SCropData::eHELPER_SPIRAL;
+    const bool spiral = m_pCropWindow->Data().eHelper == SCropData::eHELPER_SPIRAL;
     m_pFlipXButton->setEnabled(spiral);
     m_pFlipYButton->setEnabled(spiral);
     if (bMoveFocus && large && (m_ppAspectValue[0]->hasFocus() || m_ppAspectValue[1]->hasFocus()))
@@ -407,7 +407,7 @@ void CCropTopControls::OnAspectReset()
 void CCropTopControls::OnHelperChanged(int iButtonId)
 {
     qCDebug(lcTrace, "%s", qPrintable(QString("CCropTopControls::OnHelperChanged(): %1").arg(iButtonId)));
-    SCropData &data = CCropWindow::s_Cropata;
+    SCropData &data = m_pCropWindow->Data();
     if (iButtonId >= 0 && iButtonId < 4) {
         data.eHelper = kHelpers[iButtonId].eHelper;
         data.fHelperRatio = kHelpers[iButtonId].fRatio;
@@ -420,19 +420,19 @@ void CCropTopControls::OnHelperChanged(int iButtonId)
 
 void CCropTopControls::OnEnableCenter(bool bState)
 {
-    CCropWindow::SetCropFlag("CCropTopControls::OnEnableCenter", &SCropData::bCenterEnabled, bState);
+    m_pCropWindow->SetCropFlag("CCropTopControls::OnEnableCenter", &SCropData::bCenterEnabled, bState);
     emit SigUpdate(3);
 }
 
 void CCropTopControls::OnHelperFlipX(bool bState)
 {
-    CCropWindow::SetCropFlag("CCropTopControls::OnHelperFlipX", &SCropData::bFlipHelperX, bState);
+    m_pCropWindow->SetCropFlag("CCropTopControls::OnHelperFlipX", &SCropData::bFlipHelperX, bState);
     emit SigUpdate(3);
 }
 
 void CCropTopControls::OnHelperFlipY(bool bState)
 {
-    CCropWindow::SetCropFlag("CCropTopControls::OnHelperFlipY", &SCropData::bFlipHelperY, bState);
+    m_pCropWindow->SetCropFlag("CCropTopControls::OnHelperFlipY", &SCropData::bFlipHelperY, bState);
     emit SigUpdate(3);
 }
 

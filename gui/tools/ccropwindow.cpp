@@ -23,17 +23,38 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
-SCropData CCropWindow::s_Cropata;
-unsigned int CCropWindow::s_InstanceCount = 0;
 std::function<int(CCropWindow *)> CCropWindow::s_RunHook;
+
+namespace {
+
+// The living crop windows of each record: a window is numbered by the
+// windows already working on its record, so the first of a document's two
+// windows saves and restores the record with the document's projects. A
+// window made after an earlier one is gone numbers its own from 0 again.
+std::map<const SCropData *, unsigned int> &WindowsOf()
+{
+    static std::map<const SCropData *, unsigned int> windows;
+    return windows;
+}
+
+std::shared_ptr<SCropData> RecordOf(TavDocument *document)
+{
+    if (document && document->CropRecord())
+        return document->CropRecord();
+    return std::make_shared<SCropData>();
+}
+
+} // namespace
 
 
 CCropWindow::CCropWindow(QWidget *parent, TavDocument *document, EMode mode)
-    : GUI::CDialog(parent), m_eMode(mode), m_uiInstance(s_InstanceCount++), m_iWindowWidth(0), m_iWindowHeight(0),
-      m_iHandleSize(3), m_pDocument(document), m_pCropLabel(nullptr), m_pTopControls(nullptr),
+    : GUI::CDialog(parent), m_eMode(mode), m_uiInstance(0), m_iWindowWidth(0), m_iWindowHeight(0), m_iHandleSize(3),
+      m_pDocument(document), m_pData(RecordOf(document)), m_pCropLabel(nullptr), m_pTopControls(nullptr),
       m_pSubtitleControls(nullptr), m_pBottomControls(nullptr)
 {
+    m_uiInstance = WindowsOf()[m_pData.get()]++;
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
     m_iWindowWidth = int(float(geometry.width()) * fWINDOW_SCALE);
@@ -71,12 +92,10 @@ CCropWindow::CCropWindow(QWidget *parent, TavDocument *document, EMode mode)
 
 CCropWindow::~CCropWindow()
 {
-    // The number counts the living windows: a main window made after an
-    // earlier one is gone (its two crop windows with it) numbers its own
-    // from 0 again, so its first window saves and restores the shared
-    // record with its projects instead of neither window doing so.
-    if (s_InstanceCount > 0)
-        --s_InstanceCount;
+    auto &windows = WindowsOf();
+    const auto it = windows.find(m_pData.get());
+    if (it != windows.end() && --it->second == 0)
+        windows.erase(it);
 }
 
 void CCropWindow::SetDialogTitle()
@@ -132,17 +151,17 @@ SCropResult CCropWindow::Show()
     }
     if (m_pCropLabel->HasSelection()) {
         qCDebug(lcTrace, "CCropWindow::Show() -> Crop is used...");
-        s_Cropata.bIsCropUsed = true;
-        s_Cropata.RRectCropRel = m_pCropLabel->Selection()->GetRel();
+        Data().bIsCropUsed = true;
+        Data().RRectCropRel = m_pCropLabel->Selection()->GetRel();
     } else if (code == eACCEPTED) {
         // Accepted while the view showed no crop: a crop kept from an earlier
         // showing must not be applied to this picture.
-        s_Cropata.bIsCropUsed = false;
-        s_Cropata.RRectCropRel.Set(0.0f, 0.0f, 1.0f, 1.0f);
+        Data().bIsCropUsed = false;
+        Data().RRectCropRel.Set(0.0f, 0.0f, 1.0f, 1.0f);
     }
     if (code == eACCEPTED) {
         result.bCancelled = false;
-        result.CropData = ExtractData(s_Cropata);
+        result.CropData = ExtractData(Data());
     }
     qApp->removeEventFilter(this);
     return result;
@@ -172,7 +191,7 @@ void CCropWindow::Reset(bool bResetData, bool bResetAspectRatios)
                            .arg(bResetData ? 1 : 0)
                            .arg(bResetAspectRatios ? 1 : 0)));
     if (bResetData)
-        s_Cropata.Reset();
+        Data().Reset();
     m_pCropLabel->Reset();
     m_pSubtitleControls->Reset();
     m_pTopControls->Reset(bResetAspectRatios);
@@ -192,22 +211,22 @@ void CCropWindow::OnUpdate(quint32 uiUpdateFlags) { Update(uiUpdateFlags); }
 
 void CCropWindow::SyncData()
 {
-    m_pTopControls->SyncData(s_Cropata);
+    m_pTopControls->SyncData(Data());
     // A crop kept from an earlier showing comes back; without one the frame
     // stays the ratio's default, which on the view may be a pixel inside
     // the whole picture and must not count as a crop.
-    if (s_Cropata.bIsCropUsed)
-        m_pCropLabel->Selection()->SetRel(s_Cropata.RRectCropRel);
+    if (Data().bIsCropUsed)
+        m_pCropLabel->Selection()->SetRel(Data().RRectCropRel);
     if (m_eMode == eMODE_RESULT_IMAGE)
-        m_pSubtitleControls->SyncData(s_Cropata);
+        m_pSubtitleControls->SyncData(Data());
 }
 
 void CCropWindow::SetAspect(float a, float b)
 {
     qCDebug(lcTrace, "%s", qPrintable(QString("CCropWindow::SetAspect(): %1 / %2").arg(a).arg(b)));
-    s_Cropata.AspectRatio.SetValue(0, a);
-    s_Cropata.AspectRatio.SetValue(1, b);
-    s_Cropata.fAspectRatio = s_Cropata.AspectRatio.Ratio();
+    Data().AspectRatio.SetValue(0, a);
+    Data().AspectRatio.SetValue(1, b);
+    Data().fAspectRatio = Data().AspectRatio.Ratio();
     m_pCropLabel->Reset();
     Update(1);
 }
@@ -215,8 +234,8 @@ void CCropWindow::SetAspect(float a, float b)
 void CCropWindow::SetAspect(CAspectRatio::ERatios ratio)
 {
     qCDebug(lcTrace, "%s", qPrintable(QString("CCropWindow::SetAspect(): %1").arg(int(ratio))));
-    s_Cropata.AspectRatio.Set(ratio);
-    s_Cropata.fAspectRatio = s_Cropata.AspectRatio.Ratio();
+    Data().AspectRatio.Set(ratio);
+    Data().fAspectRatio = Data().AspectRatio.Ratio();
     m_pCropLabel->Reset();
     Update(3);
 }
@@ -292,19 +311,19 @@ void CCropWindow::showEvent(QShowEvent *event)
     int w = 0, h = 0;
     ResultImage(&w, &h);
     if (w < 1 || h < 1) {
-        s_Cropata.AspectRatio.SetFixedAB(1.0f, 1.0f);
+        Data().AspectRatio.SetFixedAB(1.0f, 1.0f);
     } else {
         const float r = float(w) / float(h);
         if (r >= 1.0f)
-            s_Cropata.AspectRatio.SetFixedAB(r, 1.0f);
+            Data().AspectRatio.SetFixedAB(r, 1.0f);
         else
-            s_Cropata.AspectRatio.SetFixedAB(1.0f, 1.0f / r);
+            Data().AspectRatio.SetFixedAB(1.0f, 1.0f / r);
     }
     // "The picture's own ratio" is the ratio of the picture shown now, never
     // the one it was chosen on.
-    if (s_Cropata.AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED) {
-        s_Cropata.AspectRatio.Set(CAspectRatio::eRATIO_FREE_AB_FIXED);
-        s_Cropata.fAspectRatio = s_Cropata.AspectRatio.Ratio();
+    if (Data().AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED) {
+        Data().AspectRatio.Set(CAspectRatio::eRATIO_FREE_AB_FIXED);
+        Data().fAspectRatio = Data().AspectRatio.Ratio();
     }
     CCropSelection *selection = m_pCropLabel->Selection();
     selection->m_bLargeEnough = w >= 2 * selection->SizeMin() && h >= 2 * selection->SizeMin();
@@ -329,7 +348,7 @@ void CCropWindow::SaveProject(QSettings &settings, const QString &) const
         return;
     qCDebug(lcTrace, "CCropWindow::SaveProject() -> Save first instance.");
     settings.beginGroup("CCropWindow");
-    s_Cropata.Write(settings);
+    Data().Write(settings);
     settings.endGroup();
 }
 
@@ -340,12 +359,12 @@ void CCropWindow::LoadProject(QSettings &settings, const QString &)
         return;
     qCDebug(lcTrace, "CCropWindow::LoadProject() -> Load first instance.");
     settings.beginGroup("CCropWindow");
-    s_Cropata.Read(settings);
+    Data().Read(settings);
     settings.endGroup();
 }
 
 void CCropWindow::SetCropFlag(const char *control, bool SCropData::*flag, bool state)
 {
     qCDebug(lcTrace, "%s", qPrintable(QString("%1(): %2").arg(QLatin1String(control)).arg(state ? 1 : 0)));
-    s_Cropata.*flag = state;
+    Data().*flag = state;
 }

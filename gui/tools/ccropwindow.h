@@ -1,8 +1,8 @@
 // The modal crop window: the user chooses a crop rectangle on the current
 // result picture, optionally at an aspect ratio, with composition help lines
 // and (for the result picture only) a caption. Two instances exist, one for
-// the result picture and one for the exposure series; both work on the one
-// shared record s_Cropata, which the first one saves with a project.
+// the result picture and one for the exposure series; both work on their
+// document's one crop record, which the first of them saves with a project.
 #ifndef CCROPWINDOW_H
 #define CCROPWINDOW_H
 
@@ -14,6 +14,7 @@
 #include "project/iproject.h"
 
 #include <functional>
+#include <memory>
 
 class CCropBottomControls;
 class CCropLabel;
@@ -28,8 +29,6 @@ class CCropWindow : public GUI::CDialog, public IProject {
 public:
     enum EMode { eMODE_RESULT_IMAGE = 0, eMODE_EXPOSURE_SERIES = 1 };
 
-    static SCropData s_Cropata;
-    static unsigned int s_InstanceCount;
     static constexpr float fWINDOW_SCALE = 0.8f;
     static constexpr float fGOLDEN_RATIO = 0.38196602f;
     static constexpr float fRULE_OF_THIRDS = 0.33333334f;
@@ -40,13 +39,19 @@ public:
     // is shown, returns the dialog's result (0 accepted).
     static std::function<int(CCropWindow *)> s_RunHook;
 
-    // document: the open document whose result is cut; null cuts none.
+    // document: the open document whose result is cut and whose crop record
+    // the window works on; null cuts none and keeps a record of the window's
+    // own.
     CCropWindow(QWidget *parent, TavDocument *document, EMode mode);
     ~CCropWindow() override;
 
+    // The crop settings the window shows and changes: its document's record,
+    // shared with the document's other crop window.
+    SCropData &Data() const { return *m_pData; }
+
     // A switch of the crop settings turned by one of the control rows: the
     // change is traced on the console ("<control>(): 0/1") and stored.
-    static void SetCropFlag(const char *control, bool SCropData::*flag, bool state);
+    void SetCropFlag(const char *control, bool SCropData::*flag, bool state);
 
     SCropResult Show();
     void Reset(bool bResetData, bool bResetAspectRatios);
@@ -96,6 +101,9 @@ private:
     unsigned short *ResultImage(int *width, int *height) const;
 
     TavDocument *m_pDocument;
+    // Held with the document, so a window that outlives its document never
+    // reaches a freed record.
+    std::shared_ptr<SCropData> m_pData;
     Helper::CGrowingBuffer<unsigned int> m_ViewBuffer;
     CCropLabel *m_pCropLabel;
     CCropTopControls *m_pTopControls;

@@ -32,13 +32,18 @@ const int kRowValues = MP_MAX_GEOMETRYSETS * 8;
 /* Which falloffs hold what MP_geo_exponent2_par says (the cache starts empty). */
 bool g_falloff_valid[MP_MAX_GEOMETRYSETS];
 
-/* The last preparation: the row as it came in and as it was left. A row that
- * still holds exactly what the last preparation wrote is already prepared and
- * is prepared again from the values it came with, so a kernel run twice on
- * one record never transforms its geometry twice. */
-bool g_last_valid;
-float g_last_raw[kRowValues];
-float g_last_out[kRowValues];
+/* The calling thread's last preparation: the row as it came in and as it was
+ * left. A row that still holds exactly what that preparation wrote is already
+ * prepared and is prepared again from the values it came with, so a kernel run
+ * twice on one record never transforms its geometry twice. Each thread that
+ * calls the library keeps its own, so a preparation on another thread (the
+ * preview beside a batch) never makes this thread's record look unprepared. */
+struct LastPreparation {
+    bool valid = false;
+    float raw[kRowValues];
+    float out[kRowValues];
+};
+thread_local LastPreparation t_last;
 
 /* Task variables of the preparation passes, one record per preparation. */
 struct GeoVars {
@@ -227,9 +232,10 @@ void MP_calcPrepareGeometry(int sizex, int sizey, int row, MP_Params *params)
     }
     float *v = params->p[row];
     static_assert(kRowValues <= MP_MAX_PARAMETERSETS, "geometry row fits a parameter row");
-    if (g_last_valid && std::memcmp(v, g_last_out, sizeof g_last_out) == 0)
-        std::memcpy(v, g_last_raw, sizeof g_last_raw);
-    std::memcpy(g_last_raw, v, sizeof g_last_raw);
+    LastPreparation &last = t_last;
+    if (last.valid && std::memcmp(v, last.out, sizeof last.out) == 0)
+        std::memcpy(v, last.raw, sizeof last.raw);
+    std::memcpy(last.raw, v, sizeof last.raw);
 
     GeoVars vars{};
     vars.sizex = sizex;
@@ -287,8 +293,8 @@ void MP_calcPrepareGeometry(int sizex, int sizey, int row, MP_Params *params)
     run_bands(task_rowlists, sizey, params, vars);
     params->geometry_needed = n;
 
-    std::memcpy(g_last_out, v, sizeof g_last_out);
-    g_last_valid = true;
+    std::memcpy(last.out, v, sizeof last.out);
+    last.valid = true;
 }
 
 float MP_calcGeometryMethodOpacity(int x, int y, int sizex, int sizey, int row, MP_Params *params)

@@ -196,3 +196,94 @@ TEST(GuiAreas, TheCheckFindsAChainBackAndSparesTheWindow)
     EXPECT_NE(CycleIncludes(helper, closed.front()).find("gui/mainwindow/tavcursor.cpp includes tools/b.h"),
               std::string::npos);
 }
+
+// The document reaches the window only through its narrow interfaces: its own
+// sources (tavdocument*.h/.cpp) do not include the window's class header.
+// The sources listed here still do and may until their last call on the
+// window is gone; the list only shrinks, and a source that is not on it and
+// includes the header fails the check.
+namespace {
+
+const QString kWindowHeader = QStringLiteral("gui/mainwindow/tavmainwindow.h");
+
+const QStringList kDocumentSourcesStillIncludingTheWindow{
+    "gui/document/tavdocument.cpp",        "gui/document/tavdocument_livepreview.cpp",
+    "gui/document/tavdocument_maps.cpp",   "gui/document/tavdocument_pictures.cpp",
+    "gui/document/tavdocument_series.cpp", "gui/document/tavdocument_stackpass.cpp",
+};
+
+bool IsDocumentSource(const QString &relative)
+{
+    return relative.startsWith(QLatin1String("gui/document/")) &&
+           QFileInfo(relative).fileName().startsWith(QLatin1String("tavdocument"));
+}
+
+// The document's includes of the window header made by sources not allowed to.
+std::vector<SInclude> WindowIncludesOutside(const std::vector<SInclude> &includes, const QStringList &allowed)
+{
+    std::vector<SInclude> found;
+    for (const SInclude &i : includes)
+        if (IsDocumentSource(i.source) && i.target == kWindowHeader && !allowed.contains(i.source))
+            found.push_back(i);
+    return found;
+}
+
+// Every include of the document's own sources, resolved as the build does
+// (beside the source, then below gui/).
+std::vector<SInclude> DocumentIncludes()
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    std::vector<SInclude> found;
+    const QString gui = kRoot + QStringLiteral("/gui");
+    QDirIterator it(gui + QStringLiteral("/document"), {"tavdocument*.h", "tavdocument*.cpp"}, QDir::Files);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = include.globalMatch(text); m.hasNext();) {
+            const QString header = m.next().captured(1);
+            for (const QString &dir : {QFileInfo(path).absolutePath(), gui}) {
+                const QString candidate = QDir::cleanPath(dir + QLatin1Char('/') + header);
+                if (QFileInfo(candidate).isFile()) {
+                    found.push_back(
+                        {QDir(kRoot).relativeFilePath(path), header, QDir(kRoot).relativeFilePath(candidate)});
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+TEST(GuiAreas, TheDocumentIncludesTheWindowHeaderOnlyWhereStillListed)
+{
+    const std::vector<SInclude> includes = DocumentIncludes();
+    ASSERT_FALSE(includes.empty());
+    for (const SInclude &i : WindowIncludesOutside(includes, kDocumentSourcesStillIncludingTheWindow))
+        ADD_FAILURE() << i.source.toStdString() << " includes " << i.header.toStdString()
+                      << ": the document reaches the window through its interfaces, not the window's header";
+}
+
+// The check itself: a new document source that includes the window header is
+// found, by any path that resolves to it; a listed source, another header of
+// the window and a file outside the document's own sources are not.
+TEST(GuiAreas, TheCheckFindsANewDocumentSourceIncludingTheWindow)
+{
+    const std::vector<SInclude> includes{
+        {"gui/document/tavdocument_new.cpp", "mainwindow/tavmainwindow.h", kWindowHeader},
+        {"gui/document/tavdocument_other.h", "../mainwindow/tavmainwindow.h", kWindowHeader},
+        {"gui/document/tavdocument.cpp", "mainwindow/tavmainwindow.h", kWindowHeader},
+        {"gui/document/tavdocument_x.cpp", "mainwindow/tavmainwindowaccess.h", "gui/mainwindow/tavmainwindowaccess.h"},
+        {"gui/document/tavmainwindow_document.cpp", "mainwindow/tavmainwindow.h", kWindowHeader},
+        {"gui/document/cimagewriter.cpp", "mainwindow/tavmainwindow.h", kWindowHeader},
+    };
+    const std::vector<SInclude> found = WindowIncludesOutside(includes, {"gui/document/tavdocument.cpp"});
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].source, QStringLiteral("gui/document/tavdocument_new.cpp"));
+    EXPECT_EQ(found[1].source, QStringLiteral("gui/document/tavdocument_other.h"));
+}

@@ -306,11 +306,11 @@ void MP_calcStructureDetection(int type, const unsigned short *src, unsigned sho
             TaskFuncParams tp = MP_AnalysisTaskBlock(&v);
             MP_RunRowBands(tasks[type - MP_SCENE_LANDSCAPE], tp, height);
         }
-        static MP_Params blurParams;
+        MP_Params blurParams;
         memset(&blurParams, 0, sizeof blurParams);
         blurParams.p[0][0] = (float)MP_imax(width, height) * 0.48f * (0.5f * powf(strength, 1.5f));
         blurParams.p[1][0] = 2.0f;
-        static MP_StructureBlurVars blurVars;
+        MP_StructureBlurVars blurVars;
         blurVars.width = width;
         blurVars.height = height;
         for (int k = 0; k < 4; ++k)

@@ -30,19 +30,14 @@ class CropSelection : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CCropWindow::s_Cropata.Reset();
         window = new CCropWindow(nullptr, OpenWindowDocument(), CCropWindow::eMODE_RESULT_IMAGE);
         sel = window->Label()->Selection();
     }
-    void TearDown() override
-    {
-        delete window;
-        CCropWindow::s_Cropata.Reset();
-    }
+    void TearDown() override { delete window; }
     void KeepRatio(float ratio, CAspectRatio::ERatios named = CAspectRatio::eRATIO_FREE_AB)
     {
-        CCropWindow::s_Cropata.AspectRatio.Set(named);
-        CCropWindow::s_Cropata.fAspectRatio = ratio;
+        window->Data().AspectRatio.Set(named);
+        window->Data().fAspectRatio = ratio;
     }
     // Press on a point, drag to another, release (left button).
     void Drag(QPoint from, QPoint to)

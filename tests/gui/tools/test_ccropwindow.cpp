@@ -59,7 +59,6 @@ protected:
         CCropWindow::s_RunHook = nullptr;
         main->ReleaseDocument();
         delete main;
-        CCropWindow::s_Cropata.Reset();
     }
     static void Select(CCropWindow *w, float l, float t, float r, float b)
     {
@@ -111,7 +110,7 @@ TEST_F(CropWindowTest, AcceptedAndRejectedPerMode)
     EXPECT_TRUE(r.CropData.bIsCropUsed);
     EXPECT_NEAR(r.CropData.RRectCropRel.Left(), 0.25f, 0.01f);
     EXPECT_TRUE(r.CropData.strText.isEmpty());
-    EXPECT_EQ(CCropWindow::s_Cropata.strText, QString("Gipfelblick")); // the shared record keeps it
+    EXPECT_EQ(series->Data().strText, QString("Gipfelblick")); // the shared record keeps it
 
     // ExtractData directly: the caption fields only in the result mode.
     SCropData d;
@@ -137,8 +136,8 @@ TEST_F(CropWindowTest, AcceptedAndRejectedPerMode)
     EXPECT_TRUE(r.bCancelled);
     EXPECT_FALSE(r.CropData.bIsCropUsed);
     EXPECT_TRUE(r.CropData.strText.isEmpty());
-    EXPECT_TRUE(CCropWindow::s_Cropata.bIsCropUsed);
-    EXPECT_NEAR(CCropWindow::s_Cropata.RRectCropRel.Left(), 0.3f, 0.01f);
+    EXPECT_TRUE(result->Data().bIsCropUsed);
+    EXPECT_NEAR(result->Data().RRectCropRel.Left(), 0.3f, 0.01f);
 }
 
 TEST_F(CropWindowTest, AcceptingWithoutSelectionClearsAStaleCrop)
@@ -162,7 +161,7 @@ TEST_F(CropWindowTest, AcceptingWithoutSelectionClearsAStaleCrop)
     ASSERT_FALSE(r.bCancelled);
     EXPECT_FALSE(r.CropData.bIsCropUsed);
     EXPECT_TRUE(r.CropData.RRectCropRel == Helper::SRangedRectRel(0, 0, 1, 1));
-    EXPECT_FALSE(CCropWindow::s_Cropata.bIsCropUsed);
+    EXPECT_FALSE(result->Data().bIsCropUsed);
 }
 
 TEST_F(CropWindowTest, ReturnIsSwallowedAndResetRestoresDefaults)
@@ -177,7 +176,7 @@ TEST_F(CropWindowTest, ReturnIsSwallowedAndResetRestoresDefaults)
         QApplication::sendEvent(w, &enter);
         stillShown = w->isVisible();
         w->BottomControls()->ResetButton()->click();
-        caption = CCropWindow::s_Cropata.strText;
+        caption = w->Data().strText;
         return int(GUI::CDialog::eREJECTED);
     };
     result->Show();
@@ -260,15 +259,15 @@ TEST_F(CropWindowTest, SavingRunsTheCropWindowFirst)
 
 TEST(CropWindowProject, OnlyTheFirstInstanceWritesTheGroup)
 {
-    CCropWindow::s_InstanceCount = 0;
-    CCropWindow first(nullptr, OpenWindowDocument(), CCropWindow::eMODE_RESULT_IMAGE);
-    CCropWindow second(nullptr, OpenWindowDocument(), CCropWindow::eMODE_EXPOSURE_SERIES);
+    TavMainWindow main(-1, QString(), "Linux");
+    CCropWindow &first = *main.Parts().pCropWindow;
+    CCropWindow &second = *main.Parts().pSeriesCropWindow;
     EXPECT_EQ(first.m_uiInstance, 0u);
     EXPECT_EQ(second.m_uiInstance, 1u);
 
     QTemporaryDir dir;
-    CCropWindow::s_Cropata.strText = "Projekt";
-    CCropWindow::s_Cropata.bIsCropUsed = true;
+    first.Data().strText = "Projekt";
+    first.Data().bIsCropUsed = true;
     QSettings a(dir.path() + "/a.ini", QSettings::IniFormat), b(dir.path() + "/b.ini", QSettings::IniFormat);
     first.SaveProject(a, dir.path());
     second.SaveProject(b, dir.path());
@@ -278,11 +277,56 @@ TEST(CropWindowProject, OnlyTheFirstInstanceWritesTheGroup)
 
     // Loading: the second window ignores the group; the first restores the
     // shared record for both.
-    CCropWindow::s_Cropata.Reset();
+    first.Data().Reset();
     second.LoadProject(a, dir.path());
-    EXPECT_TRUE(CCropWindow::s_Cropata.strText.isEmpty());
+    EXPECT_TRUE(second.Data().strText.isEmpty());
     first.LoadProject(a, dir.path());
-    EXPECT_EQ(CCropWindow::s_Cropata.strText, QString("Projekt"));
-    EXPECT_TRUE(CCropWindow::s_Cropata.bIsCropUsed);
-    CCropWindow::s_Cropata.Reset();
+    EXPECT_EQ(second.Data().strText, QString("Projekt"));
+    EXPECT_TRUE(second.Data().bIsCropUsed);
+    main.ReleaseDocument();
+}
+
+// Two documents (two main windows of one user): each pair of crop windows
+// works on its own document's record; a crop chosen, a project loaded or a
+// document closed in one leaves the other's settings as they were, and each
+// first window saves its own document's settings.
+TEST(CropWindowProject, TwoDocumentsKeepTheirOwnCropRecord)
+{
+    TavMainWindow one(-1, QString(), "Linux");
+    TavMainWindow two(-1, QString(), "Linux");
+    CCropWindow &oneResult = *one.Parts().pCropWindow;
+    CCropWindow &twoResult = *two.Parts().pCropWindow;
+    CCropWindow &twoSeries = *two.Parts().pSeriesCropWindow;
+    EXPECT_EQ(oneResult.m_uiInstance, 0u);
+    EXPECT_EQ(twoResult.m_uiInstance, 0u);
+    EXPECT_EQ(twoSeries.m_uiInstance, 1u);
+    EXPECT_EQ(&twoResult.Data(), &twoSeries.Data());
+
+    oneResult.Data().strText = "Erstes";
+    oneResult.Data().bIsCropUsed = true;
+    oneResult.Data().RRectCropRel.Set(0.1f, 0.2f, 0.6f, 0.7f);
+    twoResult.Data().strText = "Zweites";
+    EXPECT_EQ(twoSeries.Data().strText, QString("Zweites"));
+    EXPECT_FALSE(twoSeries.Data().bIsCropUsed);
+
+    QTemporaryDir dir;
+    QSettings a(dir.path() + "/a.ini", QSettings::IniFormat), b(dir.path() + "/b.ini", QSettings::IniFormat);
+    oneResult.SaveProject(a, dir.path());
+    twoResult.SaveProject(b, dir.path());
+    EXPECT_EQ(a.value("CCropWindow/SCropData/strText").toString(), QString("Erstes"));
+    EXPECT_EQ(b.value("CCropWindow/SCropData/strText").toString(), QString("Zweites"));
+
+    // The second document loads the first one's project: the first keeps
+    // its own settings through the second's close and load.
+    emit two.Document().documentClosed();
+    EXPECT_TRUE(twoResult.Data().strText.isEmpty());
+    EXPECT_EQ(oneResult.Data().strText, QString("Erstes"));
+    twoResult.LoadProject(a, dir.path());
+    EXPECT_EQ(twoSeries.Data().strText, QString("Erstes"));
+    EXPECT_TRUE(twoSeries.Data().bIsCropUsed);
+    twoResult.Data().strText = "Geändert";
+    EXPECT_EQ(oneResult.Data().strText, QString("Erstes"));
+    EXPECT_NEAR(oneResult.Data().RRectCropRel.Left(), 0.1f, 1e-6f);
+    two.ReleaseDocument();
+    one.ReleaseDocument();
 }

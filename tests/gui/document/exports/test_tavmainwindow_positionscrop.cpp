@@ -208,7 +208,6 @@ TEST(TavMainWindowPositionsCrop, AVignetteCentredOnAFaceStaysOnItAfterACrop)
     TavMainWindow::s_RunSeriesCropWindow = previousCrop;
     COptions::getInstance()->m_bPreviewMode = previewMode;
     COptions::getInstance()->m_bRealTimeMode = realTime;
-    CCropWindow::s_Cropata.Reset();
     TavMessageBox::SetAnswerHook(answers);
 }
 
@@ -243,7 +242,6 @@ protected:
         MP_UI_SetBufferCompressionMode(m_Compression);
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
         TavDocument::s_SaveQuestion = m_Question;
-        CCropWindow::s_Cropata.Reset();
         TavMessageBox::SetAnswerHook(m_Answers);
     }
 

@@ -143,7 +143,6 @@ protected:
         main->hide();
         main->ReleaseDocument();
         delete main;
-        CCropWindow::s_Cropata.Reset();
     }
     bool Load(const QString &path)
     {
@@ -223,8 +222,8 @@ TEST_F(SaveCropTest, EachPictureIsSavedAtItsOwnRatio)
         ASSERT_EQ(result2.w, o.w2);
         bool ownRatio = false, noCrop = false;
         const SPicture second = Save("second", [&](CCropWindow *w) {
-            ownRatio = CCropWindow::s_Cropata.AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED &&
-                       std::abs(CCropWindow::s_Cropata.fAspectRatio - float(o.w2) / float(o.h2)) < 1e-3f;
+            ownRatio = w->Data().AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED &&
+                       std::abs(w->Data().fAspectRatio - float(o.w2) / float(o.h2)) < 1e-3f;
             noCrop = !w->Label()->HasSelection();
             return int(GUI::CDialog::eACCEPTED);
         });
@@ -244,7 +243,7 @@ TEST_F(SaveCropTest, TheWindowKeepsItsSettingsForThisPictureOnly)
     const SPicture first = Save("choose", [](CCropWindow *w) {
         w->SetAspect(CAspectRatio::eRATIO_MONITOR_08);
         w->SubtitleControls()->SubTitleEdit()->setText("Caption kept");
-        CCropWindow::SetCropFlag("test", &SCropData::bFlipHelperX, true);
+        w->SetCropFlag("test", &SCropData::bFlipHelperX, true);
         w->Label()->Selection()->SetRel(Helper::SRangedRectRel(0.1f, 0.2f, 0.6f, 0.7f));
         return int(GUI::CDialog::eACCEPTED);
     });
@@ -260,10 +259,10 @@ TEST_F(SaveCropTest, TheWindowKeepsItsSettingsForThisPictureOnly)
     };
     auto look = [](SSeen *seen) {
         return [seen](CCropWindow *w) {
-            seen->ratio = CCropWindow::s_Cropata.AspectRatio.m_eRatio;
-            seen->aspect = CCropWindow::s_Cropata.fAspectRatio;
+            seen->ratio = w->Data().AspectRatio.m_eRatio;
+            seen->aspect = w->Data().fAspectRatio;
             seen->caption = w->SubtitleControls()->SubTitleEdit()->text();
-            seen->flipX = CCropWindow::s_Cropata.bFlipHelperX;
+            seen->flipX = w->Data().bFlipHelperX;
             seen->frame = w->Label()->HasSelection();
             return int(GUI::CDialog::eREJECTED);
         };
@@ -508,7 +507,7 @@ TEST_F(SaveCropTest, AQuarterTurnOfAnOddCropSwapsWidthAndHeight)
 
     bool ownRatio = false;
     const SPicture saved = Save("turned", [&](CCropWindow *w) {
-        ownRatio = CCropWindow::s_Cropata.AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED;
+        ownRatio = w->Data().AspectRatio.m_eRatio == CAspectRatio::eRATIO_FREE_AB_FIXED;
         w->Label()->Selection()->SetRel(Helper::SRangedRectRel(0.0f, 0.0f, 1.0f, 1.0f));
         w->Update(3);
         return int(GUI::CDialog::eACCEPTED);

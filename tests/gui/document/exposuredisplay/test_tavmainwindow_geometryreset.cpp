@@ -48,7 +48,7 @@ SCropShown Showing(CCropWindow *window)
     SCropShown shown;
     CCropWindow::s_RunHook = [&shown](CCropWindow *w) {
         shown.selection = w->Label()->HasSelection();
-        const SCropData &d = CCropWindow::s_Cropata;
+        const SCropData &d = w->Data();
         shown.used = d.bIsCropUsed;
         shown.left = d.RRectCropRel.Left(), shown.top = d.RRectCropRel.Top();
         shown.right = d.RRectCropRel.Right(), shown.bottom = d.RRectCropRel.Bottom();

@@ -24,6 +24,7 @@
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "views/tavtimelinedockwidget.h"
 #include "removetree.h"
+#include "../roomydisk.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
@@ -428,6 +429,7 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
     const QString folder = QString::fromLocal8Bit(qgetenv(kFolderEnv));
     if (folder.isEmpty())
         GTEST_SKIP() << "started by ProjectSaveFail.EveryFailureLeavesTheStoredProjectAndSaysSo";
+    SRoomyDisk disk;
     SShim shim;
     ASSERT_TRUE(shim.Found());
     const int child = qgetenv(kChildEnv).toInt();
@@ -598,6 +600,7 @@ class ProjectSaveFail : public testing::TestWithParam<int> {};
 
 TEST_P(ProjectSaveFail, EveryFailureLeavesTheStoredProjectAndSaysSo)
 {
+    SRoomyDisk disk;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a preloaded shim does not go with a sanitizer's runtime";
 #endif
@@ -648,6 +651,7 @@ TEST(ProjectSyncFailChild, EachSyncFailsAloneAndFromThenOn)
     const QString folder = QString::fromLocal8Bit(qgetenv(kFolderEnv));
     if (folder.isEmpty())
         GTEST_SKIP() << "started by ProjectSyncFail.AFailedSyncFailsTheSaveAndKeepsTheStoredProject";
+    SRoomyDisk disk;
     SShim shim;
     ASSERT_TRUE(shim.Found());
     Answers answers;
@@ -698,6 +702,7 @@ TEST(ProjectSyncFailChild, EachSyncFailsAloneAndFromThenOn)
 
 TEST(ProjectSyncFail, AFailedSyncFailsTheSaveAndKeepsTheStoredProject)
 {
+    SRoomyDisk disk;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a preloaded shim does not go with a sanitizer's runtime";
 #endif

@@ -9,6 +9,7 @@
 // such stop the project must open as the first save whole or as the second
 // save whole.
 #include "../projectsnapshot.h"
+#include "../roomydisk.h"
 
 #include "MP_calc.h"
 #include "removetree.h"
@@ -154,6 +155,7 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     const QString folder = QString::fromLocal8Bit(qgetenv(kFolderEnv));
     if (folder.isEmpty())
         GTEST_SKIP() << "started by ProjectSaveKill.EveryStepLeavesTheOldOrTheNewProject";
+    SRoomyDisk disk;
     if (qEnvironmentVariableIsSet(kCheckEnv)) {
         const QList<QByteArray> range = qgetenv(kCheckEnv).split(',');
         ASSERT_EQ(range.size(), 2);
@@ -300,6 +302,7 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
 
 TEST_P(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
 {
+    SRoomyDisk disk;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a preloaded shim does not go with a sanitizer's runtime";
 #endif
@@ -415,6 +418,7 @@ TEST_P(ProjectSaveKill, EveryStepLeavesTheOldOrTheNewProject)
 // there whole or not at all, never cut short beside a complete point.
 TEST_P(ProjectSaveKill, AnUndoPointsThumbnailIsWholeOrMissing)
 {
+    SRoomyDisk disk;
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a preloaded shim does not go with a sanitizer's runtime";
 #endif

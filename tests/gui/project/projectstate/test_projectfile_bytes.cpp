@@ -106,7 +106,7 @@ void SetValues(TavMainWindow &w, bool second)
     if (ex->m_pWeightPresetComboBox->count() > 2)
         ex->m_pWeightPresetComboBox->setCurrentIndex(second ? 1 : 2);
 
-    SCropData &crop = CCropWindow::s_Cropata;
+    SCropData &crop = w.Parts().pCropWindow->Data();
     crop.bCenterEnabled = !second;
     crop.fHelperRatio = 0.25f + k;
     crop.strText = second ? QStringLiteral("Zweiter") : QStringLiteral("Hafen");
@@ -144,7 +144,7 @@ void ExpectValues(TavMainWindow &w, const std::vector<SStencilData> &stencils)
     if (ex->m_pWeightPresetComboBox->count() > 2) {
         EXPECT_EQ(ex->m_pWeightPresetComboBox->currentIndex(), 2);
     }
-    const SCropData &crop = CCropWindow::s_Cropata;
+    const SCropData &crop = w.Parts().pCropWindow->Data();
     EXPECT_TRUE(crop.bCenterEnabled);
     EXPECT_EQ(crop.fHelperRatio, 0.25f);
     EXPECT_EQ(crop.strText, QStringLiteral("Hafen"));

@@ -121,7 +121,7 @@ void SetOtherParticipants(TavMainWindow &window, float k)
     TavExposureDockWidget *ex = window.Parts().pExposureDock;
     ASSERT_NE(ex, nullptr);
     ex->ResetPresetToIndex(k > 0.0f ? 1 : 2);
-    SCropData &crop = CCropWindow::s_Cropata;
+    SCropData &crop = window.Parts().pCropWindow->Data();
     crop.bIsBottom = k > 0.0f;
     crop.bHasBackground = k == 0.0f;
     crop.strText = k > 0.0f ? QStringLiteral("Morgenlicht") : QStringLiteral("Abendlicht");
@@ -142,7 +142,7 @@ SSnapshot Snapshot(TavMainWindow &window)
     s.operatorText = Written([&](QSettings &q) { op.Write(q); });
     const SExposureDockProject ex = window.Parts().pExposureDock->ToProjectState();
     s.exposureText = Written([&](QSettings &q) { ex.Write(q); });
-    s.cropText = Written([&](QSettings &q) { CCropWindow::s_Cropata.Write(q); });
+    s.cropText = Written([&](QSettings &q) { window.Parts().pCropWindow->Data().Write(q); });
     return s;
 }
 
@@ -178,7 +178,6 @@ protected:
         picture = dir.path() + "/source.tiff";
         const std::vector<unsigned short> s = Source();
         ASSERT_TRUE(CImageWriter::SaveImageFile(picture, s.data(), 0, kW, kH, QString(), nullptr, SSaveOptions(), 300));
-        crop = CCropWindow::s_Cropata;
         // Closing the changed second document discards it.
         question = TavDocument::s_SaveQuestion;
         TavDocument::s_SaveQuestion = [] { return 0; };
@@ -186,7 +185,6 @@ protected:
     void TearDown() override
     {
         TavDocument::s_SaveQuestion = question;
-        CCropWindow::s_Cropata = crop;
         MP_UI_SetBufferCompressionMode(compression);
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
     }
@@ -194,7 +192,6 @@ protected:
     QTemporaryDir dir{QDir::homePath() + "/reopenXXXXXX"};
     QString picture;
     int compression = 1;
-    SCropData crop;
     decltype(TavDocument::s_SaveQuestion) question;
 };
 

@@ -634,7 +634,6 @@ public:
         m_pWindow->hide();
         m_pWindow->ReleaseDocument();
         m_pWindow.reset();
-        CCropWindow::s_Cropata.Reset();
         MP_UI_SetPPStencilCopyMode(0);
         MP_UI_SetPPSelectiveCalcMode(0);
     }
@@ -775,7 +774,6 @@ public:
             window.Document().clearUndo();
             window.ReleaseDocument();
         }
-        CCropWindow::s_Cropata.Reset();
         QFile f(path);
         if (f.open(QIODevice::ReadOnly))
             stored = f.readAll();
