@@ -169,3 +169,115 @@ std::vector<float> PresetPositions(const QString &path)
 }
 
 } // namespace SequenceReferences
+
+// ---- the painted mask ------------------------------------------------------
+
+namespace SequenceReferences {
+
+namespace {
+
+constexpr int kStamp = 1024, kCentre = 512;
+
+int RoundHalfAway(float v) { return int(v < 0.0f ? v - 0.5f : v + 0.5f); }
+
+// One box pass of radius q over a kStamp x kStamp map, in place: rows, then
+// columns of the rows' rounded results, indices clamped to the map.
+void BoxPass(std::vector<unsigned short> &map, int q)
+{
+    const int c = 65536 / (2 * q + 1);
+    const auto norm = [c](int sum) { return (unsigned short)(((sum >> 8) * c) >> 8); };
+    std::vector<unsigned short> rows(map.size());
+    for (int y = 0; y < kStamp; ++y)
+        for (int x = 0; x < kStamp; ++x) {
+            int sum = 0;
+            for (int i = x - q; i <= x + q; ++i)
+                sum += map[std::size_t(y) * kStamp + std::clamp(i, 0, kStamp - 1)];
+            rows[std::size_t(y) * kStamp + x] = norm(sum);
+        }
+    for (int y = 0; y < kStamp; ++y)
+        for (int x = 0; x < kStamp; ++x) {
+            int sum = 0;
+            for (int i = y - q; i <= y + q; ++i)
+                sum += rows[std::size_t(std::clamp(i, 0, kStamp - 1)) * kStamp + x];
+            map[std::size_t(y) * kStamp + x] = norm(sum);
+        }
+}
+
+} // namespace
+
+int BrushSizePixels(int w, int h, float rel)
+{
+    const float f = std::clamp(std::sqrt(float(w) * float(h) / 24000000.0f), 0.0f, 1.0f);
+    const int most = std::clamp(RoundHalfAway(f * 1024.0f), 2, 1024);
+    return std::clamp(RoundHalfAway(2.0f + float(most - 2) * std::clamp(rel, 0.0f, 1.0f)), 2, most);
+}
+
+std::vector<unsigned short> BrushStamp(int sizePixels, float opacity, float softness)
+{
+    std::vector<unsigned short> stamp(std::size_t(kStamp) * kStamp, 0);
+    const float size = std::clamp(float(sizePixels) / 1024.0f, 0.0f, 1.0f);
+    const int r = std::max(1, int(size * 510.0f));
+    const int R2 = std::max(1, r * r);
+    const float full = opacity * 65535.0f;
+    for (int i = 0; i < kStamp; ++i)
+        for (int j = 0; j < kStamp; ++j) {
+            const int d = (i - kCentre) * (i - kCentre) + (j - kCentre) * (j - kCentre);
+            if (d <= R2)
+                stamp[std::size_t(i) * kStamp + j] =
+                    (unsigned short)(d == 0 ? int(full) : int(float(R2 - d) * (full / float(R2))));
+        }
+    const int k = int(std::pow(softness, 1.5f) * float(r) * 0.1f);
+    const int passes = k >= 2 ? 2 : 1;
+    for (int left = k, part = (k + passes - 1) / passes; left > 0; left -= part)
+        BoxPass(stamp, std::min({left, part, kStamp - 1}));
+    return stamp;
+}
+
+QPoint CanvasToPicture(const QPoint &p, const QRect &contents, const QRect &painting, const QSize &picture)
+{
+    const float rx = std::clamp(float(p.x()) / float(contents.width()), 0.0f, 1.0f);
+    const float ry = std::clamp(float(p.y()) / float(contents.height()), 0.0f, 1.0f);
+    const double x = (double(rx) * (contents.width() - 1) - painting.left()) / painting.width();
+    const double y = (double(ry) * (contents.height() - 1) - painting.top()) / painting.height();
+    const auto round = [](double v) { return int(v < 0.0 ? v - 0.5 : v + 0.5); };
+    return QPoint(std::clamp(round(x * picture.width()), 0, picture.width() - 1),
+                  std::clamp(round(y * picture.height()), 0, picture.height() - 1));
+}
+
+void PaintStroke(unsigned short *mask, int w, int h, const std::vector<QPoint> &canvas, const QRect &contents,
+                 const QRect &painting, const QRect &clamp, int sizePixels, float opacity, float softness)
+{
+    if (mask == nullptr || w < 1 || h < 1 || canvas.empty() || !clamp.contains(canvas.front()))
+        return;
+    const std::vector<unsigned short> stamp = BrushStamp(sizePixels, opacity, softness);
+    const int spacing = std::clamp(sizePixels / 4, 1, 5);
+    bool first = true;
+    QPoint last;
+    for (const QPoint &c : canvas) {
+        const QPoint held(std::clamp(c.x(), clamp.left(), clamp.right()),
+                          std::clamp(c.y(), clamp.top(), clamp.bottom()));
+        const QPoint at = CanvasToPicture(held, contents, painting, QSize(w, h));
+        const int dx = at.x() - last.x(), dy = at.y() - last.y();
+        if (!first && dx * dx + dy * dy < spacing * spacing)
+            continue;
+        first = false;
+        last = at;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < kStamp; ++i) {
+                const int my = at.y() - kCentre + i;
+                if (my < 0 || my >= h)
+                    continue;
+                for (int j = 0; j < kStamp; ++j) {
+                    const int mx = at.x() - kCentre + j;
+                    if (mx < 0 || mx >= w)
+                        continue;
+                    unsigned short &m = mask[std::size_t(my) * w + mx];
+                    const int o = stamp[std::size_t(i) * kStamp + j] >> 3;
+                    if (m < 65535)
+                        m = (unsigned short)(((16384 - o) * int(m) + 65535 * o) >> 14);
+                }
+            }
+    }
+}
+
+} // namespace SequenceReferences

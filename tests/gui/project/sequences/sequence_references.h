@@ -58,3 +58,53 @@ SPresetFile ReadPresetFile(const QString &path);
 std::vector<float> PresetPositions(const QString &path);
 
 } // namespace SequenceReferences
+
+// ---- the painted mask ------------------------------------------------------
+//
+// A stroke of the selective painting's brush in its add mode, with edge
+// detection off: a disc-shaped stamp whatever the picture under it.
+#include <QRect>
+
+namespace SequenceReferences {
+
+// The brush size in picture pixels of a paint record at relative size `rel`
+// on a picture of w x h: round(2 + (max - 2) x rel) within 2 .. max, where
+// max = round(f x 1024) within 2 .. 1024 and f = sqrt(w x h / 24,000,000)
+// within 0 .. 1 (pictures below 24 megapixels start with smaller brushes).
+// Rounding adds 0.5 in single precision and truncates.
+int BrushSizePixels(int w, int h, float rel);
+
+// The 1024 x 1024 brush stamp, centred on its pixel (512, 512), for a brush
+// of `sizePixels` (relative size s = sizePixels / 1024), opacity and softness
+// (0..1) without edge detection: radius r = max(1, (int)(s x 510)), R2 = r^2;
+// a stamp pixel at squared distance d <= R2 from the centre holds
+// (int)((R2 - d) x (opacity x 65535 / R2)) in single precision (the centre
+// (int)(opacity x 65535)), every other pixel 0. Softness then blurs the whole
+// stamp with k = (int)(softness^1.5 x r x 0.1): k = 1 one box pass of radius
+// 1, k >= 2 two passes sharing radius k (ceil(k / 2) and the rest); each pass
+// sums 2q + 1 neighbours along rows, edge pixels repeating, then along
+// columns, each direction giving ((sum >> 8) x (65536 / (2q + 1))) >> 8.
+std::vector<unsigned short> BrushStamp(int sizePixels, float opacity, float softness);
+
+// The picture pixel under canvas position p: p over the contents rectangle's
+// width and height (single precision, clamped to 0..1), times width - 1 and
+// height - 1, less the painting rectangle's top-left, over its width and
+// height, times the picture's size, rounded half away from zero and clamped
+// into the picture.
+QPoint CanvasToPicture(const QPoint &p, const QRect &contents, const QRect &painting, const QSize &picture);
+
+// One stroke of the add mode into a w x h mask, in place. `canvas` holds the
+// pointer's positions on the canvas: the first where the button is pressed
+// (the stamp made when the pointer arrived there is the stroke's first), the
+// others where it moves with the button held (each position held inside
+// `clamp`, the part of the painting rectangle within the canvas's safe
+// contents). Each position gives a stamp at its picture pixel, committed when
+// it lies at least max(1, min(5, sizePixels / 4)) pixels from the stamp
+// committed before it. A commit at (x, y) lays stamp pixel (i, j) on mask
+// pixel (y - 512 + i, x - 512 + j) (what falls outside the mask is left out)
+// and, twice over the whole stamp, raises each mask value m below 65535 with
+// o = stamp >> 3 to ((16384 - o) x m + 65535 x o) >> 14.
+void PaintStroke(unsigned short *mask, int w, int h, const std::vector<QPoint> &canvas, const QRect &contents,
+                 const QRect &painting, const QRect &clamp, int sizePixels, float opacity, float softness);
+
+} // namespace SequenceReferences
