@@ -21,8 +21,8 @@
 // save compares the file with an expectation computed from that model: the
 // save's pass starts from the model's picture; the kernels the pass handed
 // to the executor, run again through the executor, give its result; the
-// brightening of the painted mask (the window's, checked against the
-// model's) and the model's stencils are applied to it by plain references,
+// brightening of the model's painted mask (its strokes painted by a plain
+// brush reference) and the model's stencils are applied by plain references,
 // and the model's result crop cuts it. The library is set up as the program
 // starts it, so the kernels compute with their tables built.
 //
