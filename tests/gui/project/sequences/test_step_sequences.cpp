@@ -1256,7 +1256,8 @@ private:
     // One stroke with the brush of the "Standard" mask 2, through mouse
     // events on the selective painting window's canvas. The model paints the
     // same stroke into its own mask with a plain reference of the brush, the
-    // canvas-to-picture mapping and the add commit; the window's mask must be
+    // canvas-to-picture mapping and the add commit on the picture the window
+    // paints on (its edges stop the brush); the window's mask must be
     // that mask exactly (the brush, the mapping and the commit are integer
     // arithmetic and single-precision products that the reference repeats
     // operation for operation, so no rounding is left to tolerate).
@@ -1268,12 +1269,16 @@ private:
         const int w = m_Model.pic.w, h = m_Model.pic.h;
         const int x0 = w / 6 + s.a % (w * 2 / 3), y0 = h / 6 + s.b % (h / 3);
         const int x1 = w / 6 + s.c % (w * 2 / 3), y1 = std::min(h - 1, y0 + h / 4 + s.d % (h / 4));
-        // Softness 0.5 leaves these small brushes hard; 1.0 blurs them.
+        // Softness 0.5 leaves these small brushes hard; 1.0 blurs them. The
+        // brush stops at the picture's edges at the mask's own edge
+        // detection (0.5), or is a plain disc without it.
         const float softness = (s.c >> 15) & 1 ? 1.0f : 0.5f;
+        const float edge = (s.a >> 15) & 1 ? 0.5f : 0.0f;
         bool painted = false;
         std::vector<QPoint> stroke; // the pointer on the canvas: press, then moves
         QRect contents, painting, clamp;
         QSize shown;
+        SPic source; // the picture the window paints on
         TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
             if (d != painter)
                 return int(QDialog::Rejected);
@@ -1287,9 +1292,12 @@ private:
             brush.SetBrushSizeRel(0.2f);
             brush.SetOpacityRel(1.0f);
             brush.SetSoftnessRel(softness);
-            // Without edge detection the stamp is a disc whatever the
-            // picture under it, so the model needs no picture to paint.
-            brush.SetEdgeDetectRel(0.0f);
+            brush.SetEdgeDetectRel(edge);
+            const Helper::SImageMetric picture = painter->GetSourceImage();
+            if (picture.IsValid()) {
+                source.w = picture.m_Size.width(), source.h = picture.m_Size.height();
+                source.v.assign(picture.m_pData, picture.m_pData + std::size_t(source.w) * source.h * 3);
+            }
             CSePa_Image *canvas = painter->CentralControls()->Image();
             const QRect r = canvas->PaintingRect();
             contents = canvas->contentsRect();
@@ -1326,6 +1334,7 @@ private:
         const QSize size = ProcessingSize();
         ASSERT_EQ(QSize(mask.w, mask.h), size) << "the mask is not the size the picture is worked at";
         ASSERT_EQ(shown, size) << "the canvas shows another picture than the one the masks are painted on";
+        ASSERT_EQ(QSize(source.w, source.h), size) << "the window paints on a picture of another size";
         ASSERT_EQ(mask.c, 1);
         // The model's mask: the one it held, or a fresh one, with the stroke.
         SPic want = m_Model.mask ? m_Model.maskPic
@@ -1333,11 +1342,12 @@ private:
                                         std::vector<unsigned short>(std::size_t(size.width()) * size.height(), 0)};
         ASSERT_EQ(QSize(want.w, want.h), size);
         const int brushPixels = SequenceReferences::BrushSizePixels(size.width(), size.height(), 0.2f);
-        SequenceReferences::PaintStroke(want.v.data(), want.w, want.h, stroke, contents, painting, clamp, brushPixels,
-                                        1.0f, softness);
+        SequenceReferences::PaintStroke(want.v.data(), want.w, want.h, source.v.data(), stroke, contents, painting,
+                                        clamp, brushPixels, 1.0f, edge, softness);
         const SDiff d = Compare(mask, want);
-        EXPECT_TRUE(d.sized && d.count == 0) << "the painted mask is not the stroke's (brush " << brushPixels
-                                             << " px, softness " << softness << "): " << Describe(d, mask, want);
+        EXPECT_TRUE(d.sized && d.count == 0)
+            << "the painted mask is not the stroke's (brush " << brushPixels << " px, edge detection " << edge
+            << ", softness " << softness << "): " << Describe(d, mask, want);
         m_Model.mask = true;
         m_Model.maskPic = want;
         Edited(false);
