@@ -1273,7 +1273,7 @@ private:
         // brush stops at the picture's edges at the mask's own edge
         // detection (0.5), or is a plain disc without it.
         const float softness = (s.c >> 15) & 1 ? 1.0f : 0.5f;
-        const float edge = (s.a >> 15) & 1 ? 0.5f : 0.0f;
+        const float edge = (s.b >> 15) & 1 ? 0.5f : 0.0f;
         bool painted = false;
         std::vector<QPoint> stroke; // the pointer on the canvas: press, then moves
         QRect contents, painting, clamp;
