@@ -17,19 +17,19 @@
 // Beside the window the test keeps its own model of the document: the source
 // decoded with FreeImage alone, every change of the picture's geometry
 // applied to it by plain index arithmetic, and the painted masks, stencil
-// positions, shape and filter positions moved the same way. A crop's
-// rectangle is the model's own too: the frame set on the crop window's view
-// (the picture letterboxed into it, or a ratio's centred frame), handed back
-// as fractions, its edges on the nearest pixel boundaries, fitted to the
-// ratio and grown to the least size as a photographer is promised. Every result
-// save compares the file with an expectation computed from that model: the
-// save's pass starts from the model's picture; each kernel the pass handed
-// to the executor that has a plain reference (the tests' own, written from
-// its formulas) is computed by it, the others run again through the
-// executor; the records of the photographic sliders' kernels follow from
-// the sliders' values; the brightening of the painted mask (the window's,
-// checked against the model's) and the model's stencils are applied to it by
-// plain references, and the model's result crop cuts it. The library is set up as the program
+// positions, shape and filter positions moved the same way. A crop's rectangle
+// is the model's own too: the frame set on the crop window's view (the picture
+// letterboxed into it, or a ratio's centred frame), handed back as fractions,
+// its edges on the nearest pixel boundaries, fitted to the ratio and grown to
+// the least size as a photographer is promised. Every result save compares the
+// file with an expectation computed from that model: the save's pass starts
+// from the model's picture; each kernel the pass handed to the executor that
+// has a plain reference (the tests' own, written from its formulas) is
+// computed by it, the others run again through the executor; the records of
+// the photographic sliders' kernels follow from the sliders' values; the
+// brightening of the model's painted mask (its strokes painted by a plain
+// brush reference) and the model's stencils are applied by plain references,
+// and the model's result crop cuts it. The library is set up as the program
 // starts it, so the kernels compute with their tables built.
 //
 // A fixed list of seeds runs under ctest. MP_SEQUENCE_SEEDS=N runs seeds
@@ -89,6 +89,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -1264,7 +1265,13 @@ private:
     }
 
     // One stroke with the brush of the "Standard" mask 2, through mouse
-    // events on the selective painting window's canvas.
+    // events on the selective painting window's canvas. The model paints the
+    // same stroke into its own mask with a plain reference of the brush, the
+    // canvas-to-picture mapping and the add commit on the picture the window
+    // paints on (its edges stop the brush); the window's mask must be
+    // that mask exactly (the brush, the mapping and the commit are integer
+    // arithmetic and single-precision products that the reference repeats
+    // operation for operation, so no rounding is left to tolerate).
     void Paint(const SStep &s)
     {
         ASSERT_NO_FATAL_FAILURE(CheckMask("before painting"));
@@ -1273,7 +1280,16 @@ private:
         const int w = m_Model.pic.w, h = m_Model.pic.h;
         const int x0 = w / 6 + s.a % (w * 2 / 3), y0 = h / 6 + s.b % (h / 3);
         const int x1 = w / 6 + s.c % (w * 2 / 3), y1 = std::min(h - 1, y0 + h / 4 + s.d % (h / 4));
+        // Softness 0.5 leaves these small brushes hard; 1.0 blurs them. The
+        // brush stops at the picture's edges at the mask's own edge
+        // detection (0.5), or is a plain disc without it.
+        const float softness = (s.c >> 15) & 1 ? 1.0f : 0.5f;
+        const float edge = (s.b >> 15) & 1 ? 0.5f : 0.0f;
         bool painted = false;
+        std::vector<QPoint> stroke; // the pointer on the canvas: press, then moves
+        QRect contents, painting, clamp;
+        QSize shown;
+        SPic source; // the picture the window paints on
         TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
             if (d != painter)
                 return int(QDialog::Rejected);
@@ -1286,17 +1302,36 @@ private:
                 painter->PaintParams()->GetPaintParam(painter->MaskContainer()->GetSelectedMask());
             brush.SetBrushSizeRel(0.2f);
             brush.SetOpacityRel(1.0f);
-            brush.SetSoftnessRel(0.5f);
+            brush.SetSoftnessRel(softness);
+            brush.SetEdgeDetectRel(edge);
+            const Helper::SImageMetric picture = painter->GetSourceImage();
+            if (picture.IsValid()) {
+                source.w = picture.m_Size.width(), source.h = picture.m_Size.height();
+                source.v.assign(picture.m_pData, picture.m_pData + std::size_t(source.w) * source.h * 3);
+            }
             CSePa_Image *canvas = painter->CentralControls()->Image();
             const QRect r = canvas->PaintingRect();
+            contents = canvas->contentsRect();
+            painting = r;
+            clamp = canvas->iPaintingRect();
+            shown = canvas->Image().size();
             auto at = [&](int x, int y) {
                 return QPoint(r.left() + int((x + 0.5) * r.width() / w), r.top() + int((y + 0.5) * r.height() / h));
             };
             const auto before = painter->Painter()->BrushCount();
-            QTest::mouseMove(canvas, at(x0, y0));
+            // The pointer comes onto the canvas with no button held (which
+            // QTest would only turn into a cursor move), so the brush is
+            // made there before the press commits it.
+            QMouseEvent hover(QEvent::MouseMove, QPointF(at(x0, y0)), QPointF(canvas->mapToGlobal(at(x0, y0))),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(canvas, &hover);
             QTest::mousePress(canvas, Qt::LeftButton, {}, at(x0, y0));
-            for (int i = 1; i <= 12; ++i)
-                QTest::mouseMove(canvas, at(x0 + (x1 - x0) * i / 12, y0 + (y1 - y0) * i / 12));
+            stroke.push_back(at(x0, y0));
+            for (int i = 1; i <= 12; ++i) {
+                const QPoint p = at(x0 + (x1 - x0) * i / 12, y0 + (y1 - y0) * i / 12);
+                QTest::mouseMove(canvas, p);
+                stroke.push_back(p);
+            }
             QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(x1, y1));
             painted = painter->Painter()->BrushCount() > before;
             d->hide();
@@ -1307,9 +1342,25 @@ private:
         ASSERT_TRUE(painted) << "the stroke left no brush";
         SPic mask;
         ASSERT_TRUE(ReadMask(&mask)) << "no mask after painting";
-        ASSERT_EQ(QSize(mask.w, mask.h), ProcessingSize()) << "the mask is not the size the picture is worked at";
+        const QSize size = ProcessingSize();
+        ASSERT_EQ(QSize(mask.w, mask.h), size) << "the mask is not the size the picture is worked at";
+        ASSERT_EQ(shown, size) << "the canvas shows another picture than the one the masks are painted on";
+        ASSERT_EQ(QSize(source.w, source.h), size) << "the window paints on a picture of another size";
+        ASSERT_EQ(mask.c, 1);
+        // The model's mask: the one it held, or a fresh one, with the stroke.
+        SPic want = m_Model.mask ? m_Model.maskPic
+                                 : SPic{size.width(), size.height(), 1,
+                                        std::vector<unsigned short>(std::size_t(size.width()) * size.height(), 0)};
+        ASSERT_EQ(QSize(want.w, want.h), size);
+        const int brushPixels = SequenceReferences::BrushSizePixels(size.width(), size.height(), 0.2f);
+        SequenceReferences::PaintStroke(want.v.data(), want.w, want.h, source.v.data(), stroke, contents, painting,
+                                        clamp, brushPixels, 1.0f, edge, softness);
+        const SDiff d = Compare(mask, want);
+        EXPECT_TRUE(d.sized && d.count == 0)
+            << "the painted mask is not the stroke's (brush " << brushPixels << " px, edge detection " << edge
+            << ", softness " << softness << "): " << Describe(d, mask, want);
         m_Model.mask = true;
-        m_Model.maskPic = mask;
+        m_Model.maskPic = want;
         Edited(false);
     }
 
