@@ -123,7 +123,7 @@ void TavMainWindow::LogStep(double since, const char *text)
 
 TavMainWindow::TavMainWindow(QWidget *parent)
     : QMainWindow(parent), m_pStyle(std::make_unique<TavStyle>(*this)),
-      m_pDocument(std::make_unique<TavDocument>(*this))
+      m_pDocument(std::make_unique<TavDocument>(*this, *this, *this, *this, *this, *this))
 {
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     m_pFileDialogs = std::make_unique<TavFileDialogs>(*this, FileDialogStores(*this));
@@ -140,7 +140,7 @@ TavMainWindow::TavMainWindow(QWidget *parent)
 
 TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     : QMainWindow(nullptr, Qt::WindowFlags()), m_pStyle(std::make_unique<TavStyle>(*this)),
-      m_pDocument(std::make_unique<TavDocument>(*this))
+      m_pDocument(std::make_unique<TavDocument>(*this, *this, *this, *this, *this, *this))
 {
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     m_pFileDialogs = std::make_unique<TavFileDialogs>(*this, FileDialogStores(*this));
