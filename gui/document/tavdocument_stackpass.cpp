@@ -71,6 +71,10 @@ bool TavDocument::ProcessStackIntoPreview(CPostProcessing *stack, bool preview, 
     m_Host.updateHistogramDisplay(nullptr, true, m_Host.HistogramLabelSize(), true);
     CPostProcessing::StartDeferredAutoSharpenMeasurement();
     Services().FitToScreenOnFirstCalculation();
+    // The first result of a document makes its stack the current one before
+    // anyone follows it: the compare dock reads the current stack's picture.
+    if (m_pCurrentPostProcessing == nullptr)
+        m_pCurrentPostProcessing = stack;
     emit resultChanged();
     return true;
 }

@@ -492,6 +492,11 @@ void TavMainWindow::createToolWindows()
     step(m_pSequencePlayer = new CSequencePlayer(this, m_pDocument.get()), "sequence_player_window",
          " ms - createSequencePlayerWindow");
     m_pCompareDock = new CCompareDockWidget(this, m_pDocument.get());
+    // The docks that change the result: the HDR operator's and post-processing's.
+    m_pCompareDock->SetEditingOpen([this] {
+        return (m_pTavOperatorDock && m_pTavOperatorDock->isVisible()) ||
+               (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible());
+    });
     m_pCompareDock->hide();
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &TavMainWindow::OnCompareWindowClosed);
     step(m_pCompareDock, "compare_window", " ms - createCompareDock");

@@ -472,7 +472,6 @@ private:
                          bool updateTitle) override;
     bool DeleteTimelineItem(int level) override;
     void ResetTimeline() override;
-    void SetTimelineTitle() override;
     int TimelineEntryAmount() const override;
     void UnselectTimelineItems() override;
     int TimelineAutoDeleteAmount(int keepEntries, double minFreeGB) override;

@@ -345,7 +345,6 @@ bool TavDocument::RestoreTimeline(int level)
     m_Actions.SetSaveProjectEnabled(changed);
     m_sProjectPath = oldPath;
     m_Actions.updateWindowTitle();
-    m_Timeline.SetTimelineTitle();
     if (refused)
         TellUndoPointUnreadable();
     if (!opened)
