@@ -2,7 +2,9 @@
 // timeline and its commands: the window's side of opening and closing a
 // document, the project writer's and reader's seams, the history entries,
 // the hand-over state of a calling host, the file dialogs and the project dialogs' filters and
-// the caption the result crop window lays out. The main window implements it.
+// the caption the result crop window lays out, the parent of its message
+// boxes, the histogram of a new result and the main pass it put off. The main
+// window implements it.
 #ifndef IDOCUMENTHOST_H
 #define IDOCUMENTHOST_H
 
@@ -11,7 +13,9 @@
 #include <QStringList>
 
 class IDocumentView;
+class IExposure;
 class QPainter;
+class QWidget;
 struct SCropData;
 
 class IDocumentHost {
@@ -20,6 +24,11 @@ public:
 
     // The view the document shows its photo in (null before it is built).
     virtual IDocumentView *DocumentView() const = 0;
+    // The window the document's message boxes and questions belong to.
+    virtual QWidget *DialogParent() = 0;
+    // The series' working picture and its size, as the engine's seam gives
+    // it (a test may replace that seam); null without one.
+    virtual unsigned short *WorkingPicture(int *w, int *h) = 0;
     // Deletes the document's content and shows the window without one.
     virtual void DiscardDocument() = 0;
     // The window after content was loaded into the document; see the window.
@@ -59,6 +68,13 @@ public:
     virtual QString PluginSourcePath() const = 0;
     // The size of the histogram dock's picture (invalid without the dock).
     virtual QSize HistogramLabelSize() const = 0;
+    // The histogram of the picture (or, with fromStack and no picture, of the
+    // stack's result) at the size into the histogram dock (toDock) or the
+    // preview.
+    virtual void updateHistogramDisplay(IExposure *picture, bool fromStack, QSize size, bool toDock) = 0;
+    // The main pass the document put off inside a running calculation,
+    // asked for again once its timer fires (see TakeSkippedMainStack).
+    virtual void RunSkippedMainPass() = 0;
     // Where a file dialog of the options' default folder `optionsPath` (a
     // TavOptionsWindow::EPaths value) starts, and the folder of the file
     // chosen in it remembered.

@@ -1,7 +1,8 @@
 // What the document asks of the undo timeline: its entries (one per undo
 // point), the level it shows and the command that shows or hides it. The
 // main window implements it over its timeline dock and that dock's action;
-// without the dock every call does nothing and the amounts are 0.
+// without the dock every call does nothing and the amounts are 0. The dock's
+// title follows the document's undoPointsChanged() by itself.
 #ifndef IDOCUMENTTIMELINE_H
 #define IDOCUMENTTIMELINE_H
 
@@ -19,7 +20,6 @@ public:
     // True when the dock took the entry (and its point) away.
     virtual bool DeleteTimelineItem(int level) = 0;
     virtual void ResetTimeline() = 0;
-    virtual void SetTimelineTitle() = 0;
     virtual int TimelineEntryAmount() const = 0;
     virtual void UnselectTimelineItems() = 0;
     // The automatic clean-up of the oldest points beyond the limits.

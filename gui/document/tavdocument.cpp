@@ -2,25 +2,19 @@
 
 #include <QFileInfo>
 
-#include "mainwindow/tavmainwindow.h"
 #include "tools/scropdata.h"
 
 #include "exposureseries/exposureseries.h"
 #include "postprocessing/postprocessing.h"
 
-TavDocument::TavDocument(TavMainWindow &window)
-    : m_Window(window), m_pCropRecord(std::make_shared<SCropData>()), m_Host(window), m_Timeline(window),
-      m_Actions(window)
+TavDocument::TavDocument(IDocumentHost &host, IDocumentTimeline &timeline, IDocumentActions &actions,
+                         Helper::IProgressSink &progress, Helper::IMainWindowServices &services, IKitHost &kit)
+    : m_pCropRecord(std::make_shared<SCropData>()), m_Host(host), m_Timeline(timeline), m_Actions(actions),
+      m_Progress(progress), m_Services(services), m_Kit(kit)
 {
 }
 
 TavDocument::~TavDocument() = default;
-
-Helper::IProgressSink &TavDocument::Progress() const { return m_Window; }
-
-Helper::IMainWindowServices &TavDocument::Services() const { return m_Window; }
-
-IKitHost &TavDocument::Kit() const { return m_Window; }
 
 void TavDocument::NewExposureSeries()
 {

@@ -31,7 +31,6 @@ namespace Helper {
 class IMainWindowServices;
 class IProgressSink;
 } // namespace Helper
-class TavMainWindow;
 struct MP_RAWADJUST_DATA;
 struct SCropData;
 struct SSaveOptions;
@@ -41,7 +40,11 @@ class TavDocument : public QObject {
     Q_OBJECT
 
 public:
-    explicit TavDocument(TavMainWindow &window);
+    // The window that shows the document, through its narrow faces: its host,
+    // timeline and commands, and the engine's seams and the kit's host it
+    // implements (all of them outlive the document).
+    TavDocument(IDocumentHost &host, IDocumentTimeline &timeline, IDocumentActions &actions,
+                Helper::IProgressSink &progress, Helper::IMainWindowServices &services, IKitHost &kit);
     ~TavDocument() override;
     TavDocument(const TavDocument &) = delete;
     TavDocument &operator=(const TavDocument &) = delete;
@@ -420,15 +423,17 @@ public:
     void SaveDepthMap();
 
 private:
-    TavMainWindow &m_Window;
     std::shared_ptr<SCropData> m_pCropRecord;
     IDocumentHost &m_Host;
     IDocumentTimeline &m_Timeline;
     IDocumentActions &m_Actions;
     // The window's engine seams and kit host, as the engine and the kit see them.
-    Helper::IProgressSink &Progress() const;
-    Helper::IMainWindowServices &Services() const;
-    IKitHost &Kit() const;
+    Helper::IProgressSink &m_Progress;
+    Helper::IMainWindowServices &m_Services;
+    IKitHost &m_Kit;
+    Helper::IProgressSink &Progress() const { return m_Progress; }
+    Helper::IMainWindowServices &Services() const { return m_Services; }
+    IKitHost &Kit() const { return m_Kit; }
 
     bool SaveImageFileWith(const SSaveOptions &options, const QString &path, unsigned short *buffer, int quality,
                            int width, int height, const QString &masterPath, SCropData *crop,

@@ -6,7 +6,6 @@
 // 1:1 view. A preview mode the user switched on with the button stays his.
 #include "tavdocument.h"
 
-#include "mainwindow/tavmainwindow.h"
 
 #include "clivepreviewscale.h"
 #include "idocumentactions.h"

@@ -2,7 +2,6 @@
 // map) and single exposures written as image files.
 #include "tavdocument.h"
 
-#include "mainwindow/tavmainwindow.h"
 
 #include "cexposurefileexport.h"
 #include "idocumenthost.h"
@@ -46,16 +45,16 @@ void Report(const QString &text, int type, float progress)
 
 // The map (values at src[i * stride]) copied into R, G and B of a 16-bit
 // picture and written under a chosen name.
-void SaveGreyMap(TavMainWindow *w, IDocumentHost &host, const SGreyMapKind &kind, int width, int height,
+void SaveGreyMap(TavDocument &document, IDocumentHost &host, const SGreyMapKind &kind, int width, int height,
                  const unsigned short *src, int stride)
 {
     const QString caption = QCoreApplication::translate("TavMainWindow", kind.caption);
     QString folder = host.DialogStartFolder(TavOptionsWindow::ePathResults, host.HomePath());
     if (kind.handoverFolder && !host.PluginSourcePath().isEmpty())
         folder = host.PluginSourcePath();
-    QString merged =
-        w->Document().ExposureSeries() ? w->Document().ExposureSeries()->GetMergedFilename(30, true) : QString();
-    const QString name = (merged.isEmpty() ? TavMainWindow::tr("MyImage") : merged) + kind.suffix;
+    QString merged = document.ExposureSeries() ? document.ExposureSeries()->GetMergedFilename(30, true) : QString();
+    const QString name =
+        (merged.isEmpty() ? QCoreApplication::translate("TavMainWindow", "MyImage") : merged) + kind.suffix;
     const QString filter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;"
                                           "PNG 16-Bit (*.png)");
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
@@ -86,14 +85,14 @@ void SaveGreyMap(TavMainWindow *w, IDocumentHost &host, const SGreyMapKind &kind
         }
     }
     if (!allocated) {
-        Report(TavMainWindow::tr("Nicht genug RAM zum Speichern verfügbar."), 2, 1.0f);
+        Report(QCoreApplication::translate("TavMainWindow", "Nicht genug RAM zum Speichern verfügbar."), 2, 1.0f);
         return;
     }
     for (std::size_t i = 0; i < pixels; ++i) {
         const unsigned short v = src[i * std::size_t(stride)];
         picture[i * 3] = picture[i * 3 + 1] = picture[i * 3 + 2] = v;
     }
-    w->Document().SaveImageFile(path, picture.data(), 100, false, width, height, merged, nullptr);
+    document.SaveImageFile(path, picture.data(), 100, false, width, height, merged, nullptr);
     picture.clear();
     if (Helper::IProgressSink *sink = Helper::ProgressSink())
         sink->AddProgress(4, 1.0f);
@@ -105,7 +104,7 @@ void TavDocument::SaveGrey16BufferToImage(int width, int height, unsigned short 
 {
     if (mask == nullptr || width <= 0 || height <= 0)
         return;
-    SaveGreyMap(&m_Window, m_Host, kMask, width, height, mask, 1);
+    SaveGreyMap(*this, m_Host, kMask, width, height, mask, 1);
 }
 
 void TavDocument::SaveDepthMap()
@@ -114,7 +113,7 @@ void TavDocument::SaveDepthMap()
     const CExposureSeries *s = m_pExposureSeries;
     if (s == nullptr || s->m_pusDepthBuffer == nullptr || s->m_iDepthWidth <= 0 || s->m_iDepthHeight <= 0)
         return;
-    SaveGreyMap(&m_Window, m_Host, kDepthMap, s->m_iDepthWidth, s->m_iDepthHeight, s->m_pusDepthBuffer + 1, 3);
+    SaveGreyMap(*this, m_Host, kDepthMap, s->m_iDepthWidth, s->m_iDepthHeight, s->m_pusDepthBuffer + 1, 3);
 }
 
 void TavDocument::ExportExposureFile(const QString &path, unsigned short *picture, unsigned short *weights,

@@ -4,7 +4,8 @@
 #include "tavdocument.h"
 
 #include "cimagewriter.h"
-#include "mainwindow/tavmainwindow.h"
+#include "idocumentactions.h"
+#include "idocumenthost.h"
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
 #include "options/coptionssnapshot.h"
@@ -13,11 +14,12 @@
 #include "helper/helper_services.h"
 #include "postprocessing/postprocessing.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
 
-unsigned short *TavDocument::GetActualHDRBuffer(int *w, int *h) { return m_Window.GetActualHDRBuffer(w, h); }
+unsigned short *TavDocument::GetActualHDRBuffer(int *w, int *h) { return m_Host.WorkingPicture(w, h); }
 
 unsigned short *TavDocument::SeriesWorkingBuffer(int *w, int *h)
 {
@@ -49,8 +51,9 @@ bool TavDocument::RefuseUnfinishedResult()
 {
     if (!IsResultUnfinished())
         return false;
-    TavMessageBox box(&m_Window, QMessageBox::Critical, TavMainWindow::tr("Fehler"),
-                      CPostProcessing::FailedResultText(), QString(), TavMainWindow::tr("OK"));
+    TavMessageBox box(m_Host.DialogParent(), QMessageBox::Critical,
+                      QCoreApplication::translate("TavMainWindow", "Fehler"), CPostProcessing::FailedResultText(),
+                      QString(), QCoreApplication::translate("TavMainWindow", "OK"));
     box.exec();
     return true;
 }
@@ -156,8 +159,9 @@ bool TavDocument::SaveImageFileWith(const SSaveOptions &options, const QString &
         const bool shown =
             progress != nullptr && !TavProgressThread::IsProgressDisplayOff() && progress->CategoryProgress(4) >= 0.0f;
         if (!shown) {
-            TavMessageBox box(&m_Window, QMessageBox::Critical, TavMainWindow::tr("Fehler"), CImageWriter::LastError(),
-                              QString(), TavMainWindow::tr("OK"));
+            TavMessageBox box(m_Host.DialogParent(), QMessageBox::Critical,
+                              QCoreApplication::translate("TavMainWindow", "Fehler"), CImageWriter::LastError(),
+                              QString(), QCoreApplication::translate("TavMainWindow", "OK"));
             box.exec();
         }
     }

@@ -4,7 +4,6 @@
 #include "tavdocument.h"
 
 #include "ccropgeometry.h"
-#include "mainwindow/tavmainwindow.h"
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
 #include "idocumenthost.h"
@@ -12,6 +11,7 @@
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
+#include "helper/helper_services.h"
 
 #include "MP_calc.h"
 
@@ -21,9 +21,10 @@
 
 namespace {
 
-void ShowWarning(TavMainWindow *w, const QString &text)
+void ShowWarning(QWidget *parent, const QString &text)
 {
-    TavMessageBox box(w, QMessageBox::Warning, TavMainWindow::tr("Warnung"), text, QString(), TavMainWindow::tr("Ok"));
+    TavMessageBox box(parent, QMessageBox::Warning, QCoreApplication::translate("TavMainWindow", "Warnung"), text,
+                      QString(), QCoreApplication::translate("TavMainWindow", "Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     box.exec();
 }
@@ -47,8 +48,10 @@ void TavDocument::CropExposureSeriesFromCropData(SCropData *crop)
     if (rc == CCropGeometry::eNoData)
         return;
     if (rc == CCropGeometry::eEnlarged)
-        ShowWarning(&m_Window,
-                    TavMainWindow::tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst"));
+        ShowWarning(
+            m_Host.DialogParent(),
+            QCoreApplication::translate(
+                "TavMainWindow", "Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst"));
     m_pExposureSeries->Resize(x1, y1, x2, y2, true);
     m_pExposureSeries->UpdateSynthetics();
     if (IDocumentView *view = m_Host.DocumentView())

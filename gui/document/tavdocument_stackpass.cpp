@@ -3,11 +3,11 @@
 // running calculation waits for it to end.
 #include "tavdocument.h"
 
-#include "mainwindow/tavmainwindow.h"
 #include "idocumenthost.h"
 #include "idocumentview.h"
 
 #include "exposureseries/exposureseries.h"
+#include "helper/helper_services.h"
 #include "options/options.h"
 #include "postprocessing/postprocessing.h"
 
@@ -32,7 +32,7 @@ bool TavDocument::ProcessStackIntoPreview(CPostProcessing *stack, bool preview, 
         m_pSkippedMainStack = stack;
         if (!m_bSkippedMainPassArmed) {
             m_bSkippedMainPassArmed = true;
-            QTimer::singleShot(kSkippedPassRetryMs, &m_Window, &TavMainWindow::RunSkippedMainPass);
+            QTimer::singleShot(kSkippedPassRetryMs, this, [this] { m_Host.RunSkippedMainPass(); });
         }
         return false;
     }
@@ -68,9 +68,13 @@ bool TavDocument::ProcessStackIntoPreview(CPostProcessing *stack, bool preview, 
     IDocumentView *view = m_Host.DocumentView();
     if (view && !pixmap.isNull())
         view->ShowPhoto(pixmap, series->m_uiWidth, series->m_uiHeight, series->m_fLoadScale);
-    m_Window.updateHistogramDisplay(nullptr, true, m_Host.HistogramLabelSize(), true);
+    m_Host.updateHistogramDisplay(nullptr, true, m_Host.HistogramLabelSize(), true);
     CPostProcessing::StartDeferredAutoSharpenMeasurement();
-    m_Window.FitToScreenOnFirstCalculation();
+    Services().FitToScreenOnFirstCalculation();
+    // The first result of a document makes its stack the current one before
+    // anyone follows it: the compare dock reads the current stack's picture.
+    if (m_pCurrentPostProcessing == nullptr)
+        m_pCurrentPostProcessing = stack;
     emit resultChanged();
     return true;
 }
@@ -83,7 +87,7 @@ CPostProcessing *TavDocument::TakeSkippedMainStack()
         return nullptr;
     if (CPostProcessing::IsCalculatingOnThisThread()) {
         m_bSkippedMainPassArmed = true;
-        QTimer::singleShot(kSkippedPassRetryMs, &m_Window, &TavMainWindow::RunSkippedMainPass);
+        QTimer::singleShot(kSkippedPassRetryMs, this, [this] { m_Host.RunSkippedMainPass(); });
         return nullptr;
     }
     m_pSkippedMainStack = nullptr;

@@ -390,8 +390,6 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
     updateExposureDisplay(false, true, false);
     m_pDocument->SetCurrentPostProcessing(nullptr);
     m_pDocument->ResetRecalcCounter();
-    if (m_pCompareDock)
-        m_pCompareDock->Reset();
     if (m_pInfoDockWidgetStart)
         m_pInfoDockWidgetStart->hide();
     if (m_pImagePreview) {

@@ -94,12 +94,6 @@ void TavMainWindow::ResetTimeline()
         m_pTimelineDock->Reset();
 }
 
-void TavMainWindow::SetTimelineTitle()
-{
-    if (m_pTimelineDock)
-        m_pTimelineDock->SetTitle();
-}
-
 int TavMainWindow::TimelineEntryAmount() const { return m_pTimelineDock ? m_pTimelineDock->GetEntryAmount() : 0; }
 
 void TavMainWindow::UnselectTimelineItems()

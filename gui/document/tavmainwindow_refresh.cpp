@@ -62,16 +62,25 @@ void ResetRadar(TavMainWindow *w)
         w->Parts().pPostProcessingDock->UpdateRadarLabel(-1.0f, -1.0f);
 }
 
+// The compare dock and the radar follow a new result of the document
+// themselves; after a pass that showed none (put off, failed, without a
+// picture) or none asked for, they are brought up to date here.
+void FollowWithoutResult(TavMainWindow *w, bool result)
+{
+    if (result)
+        return;
+    w->UpdateCompareWindow();
+    ResetRadar(w);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- small helpers
 
 void TavMainWindow::UpdateCompareWindow()
 {
-    const bool operatorOpen = m_pTavOperatorDock && m_pTavOperatorDock->isVisible();
-    const bool postOpen = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible();
-    if (m_pCompareDock && (operatorOpen || postOpen) && m_pCompareDock->Refresh())
-        qCDebug(lcTrace, "m_pCompareDock->Refresh()");
+    if (m_pCompareDock)
+        m_pCompareDock->RefreshWhileEditing();
 }
 
 void TavMainWindow::FitToScreenOnFirstCalculation()
@@ -97,9 +106,7 @@ void TavMainWindow::RunSkippedMainPass()
         return;
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
     CStackProgress progress;
-    m_pDocument->ProcessStackIntoPreview(stack, false);
-    UpdateCompareWindow();
-    ResetRadar(this);
+    FollowWithoutResult(this, m_pDocument->ProcessStackIntoPreview(stack, false));
 }
 
 void TavMainWindow::RecalculateCurrentStack()
@@ -182,6 +189,7 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
     if (pPostProcessing && m_pDocument->ExposureSeries()) {
         const bool force = pPostProcessing->m_bForceRecalc;
+        bool result = false;
         // The tile's own thumbnail.
         if (pPresetGroupBox && (bPreview || force))
             pPresetGroupBox->UpdatePostProcessingInternal();
@@ -196,7 +204,7 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
             if (shown != m_pDocument->CurrentPostProcessing() || force) {
                 if (shown != m_pDocument->CurrentPostProcessing())
                     MarkDocumentChanged(this);
-                m_pDocument->ProcessStackIntoPreview(shown, bPreview);
+                result = m_pDocument->ProcessStackIntoPreview(shown, bPreview);
                 if (m_pPresetsDockWidget)
                     m_pPresetsDockWidget->resetCalculatedStates();
                 if (pPresetGroupBox)
@@ -204,8 +212,7 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
                 m_pDocument->SetCurrentPostProcessing(shown);
             }
         }
-        UpdateCompareWindow();
-        ResetRadar(this);
+        FollowWithoutResult(this, result);
         if (!bPreview && m_pImagePreview && m_pImagePreview->m_bIsHistogram) {
             const QPixmap pixmap = CPostProcessing::CreatePixmap(true, false);
             if (!pixmap.isNull())
@@ -249,16 +256,16 @@ void TavMainWindow::updateCurrentPostProcessing()
         if (stack->m_bRecalcNeeded && !stack->m_bRecalcAfterPreview)
             tile->SetChanged();
     }
+    bool result = false;
     if (requested) {
         if (stack->m_bRecalcNeeded)
             MarkDocumentChanged(this);
         // A live preview that is ready within a second never covers the
         // photo with the progress window.
         CStackProgress progress(2, kLivePreviewProgressDelayMs);
-        m_pDocument->ProcessStackIntoPreview(stack, false);
+        result = m_pDocument->ProcessStackIntoPreview(stack, false);
     }
-    UpdateCompareWindow();
-    ResetRadar(this);
+    FollowWithoutResult(this, result);
     if (m_pGeometryPainter)
         m_pGeometryPainter->Refresh();
     stack->m_bRecalcAfterPreview = false;
@@ -295,11 +302,9 @@ void TavMainWindow::MergeAndProcessAtScale(bool show)
             TavProgressThread::AddMessage(5, tr("Berechne Post Processing"), 0, 0.0f);
             TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Tonemapping"));
             TavProgressThread::OpenCategory(34, false);
-            m_pDocument->ProcessStackIntoPreview(stack, false, show);
-            if (show) {
-                UpdateCompareWindow();
-                ResetRadar(this);
-            }
+            const bool result = m_pDocument->ProcessStackIntoPreview(stack, false, show);
+            if (show)
+                FollowWithoutResult(this, result);
         }
     }
     if (!show)

@@ -123,7 +123,7 @@ void TavMainWindow::LogStep(double since, const char *text)
 
 TavMainWindow::TavMainWindow(QWidget *parent)
     : QMainWindow(parent), m_pStyle(std::make_unique<TavStyle>(*this)),
-      m_pDocument(std::make_unique<TavDocument>(*this))
+      m_pDocument(std::make_unique<TavDocument>(*this, *this, *this, *this, *this, *this))
 {
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     m_pFileDialogs = std::make_unique<TavFileDialogs>(*this, FileDialogStores(*this));
@@ -140,7 +140,7 @@ TavMainWindow::TavMainWindow(QWidget *parent)
 
 TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     : QMainWindow(nullptr, Qt::WindowFlags()), m_pStyle(std::make_unique<TavStyle>(*this)),
-      m_pDocument(std::make_unique<TavDocument>(*this))
+      m_pDocument(std::make_unique<TavDocument>(*this, *this, *this, *this, *this, *this))
 {
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     m_pFileDialogs = std::make_unique<TavFileDialogs>(*this, FileDialogStores(*this));
@@ -492,6 +492,11 @@ void TavMainWindow::createToolWindows()
     step(m_pSequencePlayer = new CSequencePlayer(this, m_pDocument.get()), "sequence_player_window",
          " ms - createSequencePlayerWindow");
     m_pCompareDock = new CCompareDockWidget(this, m_pDocument.get());
+    // The docks that change the result: the HDR operator's and post-processing's.
+    m_pCompareDock->SetEditingOpen([this] {
+        return (m_pTavOperatorDock && m_pTavOperatorDock->isVisible()) ||
+               (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible());
+    });
     m_pCompareDock->hide();
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &TavMainWindow::OnCompareWindowClosed);
     step(m_pCompareDock, "compare_window", " ms - createCompareDock");

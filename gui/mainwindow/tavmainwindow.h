@@ -308,7 +308,7 @@ public:
     void UpdateCompareWindowIfVisible() override { UpdateCompareWindow(); }
     // The main pass the document put off (inside a running calculation),
     // run once that calculation has ended.
-    void RunSkippedMainPass();
+    void RunSkippedMainPass() override;
     static std::function<QString(QWidget *, const QString &, const QString &, const QString &)> s_OpenFileName;
 
     // ---- geometry of the source picture, print and clipboard
@@ -409,7 +409,7 @@ public:
     // The histogram of the picture (or, with fromStack and no picture, of the
     // stacks' result) at the size into the histogram dock (toDock) or the
     // preview; its miniature becomes the histogram action's icon.
-    void updateHistogramDisplay(IExposure *picture, bool fromStack, QSize size, bool toDock);
+    void updateHistogramDisplay(IExposure *picture, bool fromStack, QSize size, bool toDock) override;
 
 private:
     // ---- content and outside links: web pages, manual, news, welcome
@@ -447,6 +447,8 @@ private:
     void DeliverWaitingMessages();
     // The view the document shows its photo in (null before it is built).
     IDocumentView *DocumentView() const override;
+    QWidget *DialogParent() override { return this; }
+    unsigned short *WorkingPicture(int *w, int *h) override { return GetActualHDRBuffer(w, h); }
 
     // ---- the rest of what the document asks of the window
     // (gui/document/tavmainwindow_documentparts.cpp)
@@ -470,7 +472,6 @@ private:
                          bool updateTitle) override;
     bool DeleteTimelineItem(int level) override;
     void ResetTimeline() override;
-    void SetTimelineTitle() override;
     int TimelineEntryAmount() const override;
     void UnselectTimelineItems() override;
     int TimelineAutoDeleteAmount(int keepEntries, double minFreeGB) override;

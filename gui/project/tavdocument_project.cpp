@@ -13,7 +13,11 @@
 // when anything failed they are dropped, the new generation goes, and the
 // stored project file stays as it was, byte for byte.
 #include "document/tavdocument.h"
-#include "mainwindow/tavmainwindow.h"
+#include "document/idocumentactions.h"
+#include "document/idocumenthost.h"
+#include "document/idocumenttimeline.h"
+#include "helper/helper_services.h"
+#include "ikithost.h"
 #include "mp_log.h"
 #include "helper/helper_utils.h"
 
@@ -81,14 +85,15 @@ QVector<QPair<QString, QVariant>> StoredKeys(const QString &path)
 void TellProjectUnreadable(QWidget *parent, bool incompatible)
 {
     if (!incompatible) {
-        TavMessageBox box(parent, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
-                          TavMainWindow::tr("Projektdateien unvollständig."), QString(),
-                          TavMainWindow::tr("Abbrechen"));
+        TavMessageBox box(parent, QMessageBox::Warning, QCoreApplication::translate("TavMainWindow", "Warnung"),
+                          QCoreApplication::translate("TavMainWindow", "Projektdateien unvollständig."), QString(),
+                          QCoreApplication::translate("TavMainWindow", "Abbrechen"));
         box.exec();
         return;
     }
-    TavMessageBox box(parent, QMessageBox::Warning, TavMainWindow::tr("Warnung"),
-                      TavMainWindow::tr("Projektdateien sind nicht kompatibel."), QString(), TavMainWindow::tr("Ok"));
+    TavMessageBox box(parent, QMessageBox::Warning, QCoreApplication::translate("TavMainWindow", "Warnung"),
+                      QCoreApplication::translate("TavMainWindow", "Projektdateien sind nicht kompatibel."), QString(),
+                      QCoreApplication::translate("TavMainWindow", "Ok"));
     box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
     box.exec();
 }
@@ -160,15 +165,18 @@ bool TavDocument::saveProjectFile()
     // on a stick from a computer where a save was killed is not).
     if (locked == CProjectLock::eHeldElsewhere) {
         TavMessageBox box(
-            &m_Window, QMessageBox::Question, TavMainWindow::tr("Projekt speichern"),
-            TavMainWindow::tr("Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert "
-                              "(Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil "
-                              "eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre "
-                              "und speichert das Projekt.")
+            m_Host.DialogParent(), QMessageBox::Question,
+            QCoreApplication::translate("TavMainWindow", "Projekt speichern"),
+            QCoreApplication::translate(
+                "TavMainWindow",
+                "Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert "
+                "(Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil "
+                "eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre "
+                "und speichert das Projekt.")
                 .arg(lock.HolderHost())
                 .arg(lock.HolderApplication())
                 .arg(lock.HolderProcess() > 0 ? QString::number(lock.HolderProcess()) : QStringLiteral("?")),
-            TavMainWindow::tr("Ja"), TavMainWindow::tr("Nein"));
+            QCoreApplication::translate("TavMainWindow", "Ja"), QCoreApplication::translate("TavMainWindow", "Nein"));
         // Only a plain "Nein" takes the lock; a box closed without an answer
         // leaves it to its holder.
         box.setEscapeButton(box.YesButton());
@@ -180,12 +188,14 @@ bool TavDocument::saveProjectFile()
     }
     if (locked == CProjectLock::eNotALock) {
         lock.Release(true);
-        TavMessageBox box(
-            &m_Window, QMessageBox::Warning, TavMainWindow::tr("Projekt speichern"),
-            TavMainWindow::tr("Das Projekt konnte nicht gespeichert werden: An Stelle der Sperrdatei „%1“ liegt ein "
+        TavMessageBox box(m_Host.DialogParent(), QMessageBox::Warning,
+                          QCoreApplication::translate("TavMainWindow", "Projekt speichern"),
+                          QCoreApplication::translate(
+                              "TavMainWindow",
+                              "Das Projekt konnte nicht gespeichert werden: An Stelle der Sperrdatei „%1“ liegt ein "
                               "Ordner mit Inhalt. Ein zuvor gespeichertes Projekt ist unverändert.")
-                .arg(QDir::toNativeSeparators(lock.FilePath())),
-            QString(), TavMainWindow::tr("Ok"));
+                              .arg(QDir::toNativeSeparators(lock.FilePath())),
+                          QString(), QCoreApplication::translate("TavMainWindow", "Ok"));
         box.exec();
         return false;
     }
@@ -197,14 +207,16 @@ bool TavDocument::saveProjectFile()
     lock.Release(!written);
     if (locked == CProjectLock::eHeld) {
         TavMessageBox box(
-            &m_Window, QMessageBox::Warning, TavMainWindow::tr("Projekt speichern"),
-            TavMainWindow::tr(
+            m_Host.DialogParent(), QMessageBox::Warning,
+            QCoreApplication::translate("TavMainWindow", "Projekt speichern"),
+            QCoreApplication::translate(
+                "TavMainWindow",
                 "Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es "
                 "gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal.")
                 .arg(lock.HolderApplication())
                 .arg(lock.HolderProcess() > 0 ? QString::number(lock.HolderProcess()) : QStringLiteral("?"))
                 .arg(lock.HolderHost()),
-            QString(), TavMainWindow::tr("Ok"));
+            QString(), QCoreApplication::translate("TavMainWindow", "Ok"));
         box.exec();
         return false;
     }
@@ -217,10 +229,11 @@ bool TavDocument::saveProjectFile()
     // Not only the progress window's log: the user learns that the save
     // did not happen, and the document stays unsaved.
     TavMessageBox box(
-        &m_Window, QMessageBox::Warning, TavMainWindow::tr("Projekt speichern"),
-        TavMainWindow::tr("Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist "
-                          "unverändert."),
-        QString(), TavMainWindow::tr("Ok"));
+        m_Host.DialogParent(), QMessageBox::Warning, QCoreApplication::translate("TavMainWindow", "Projekt speichern"),
+        QCoreApplication::translate("TavMainWindow",
+                                    "Das Projekt konnte nicht gespeichert werden. Ein zuvor gespeichertes Projekt ist "
+                                    "unverändert."),
+        QString(), QCoreApplication::translate("TavMainWindow", "Ok"));
     box.exec();
     return false;
 }
@@ -233,9 +246,10 @@ bool TavDocument::writeProjectFiles()
     TavProgressThread::AddMessage(9, 0.001f);
 
     auto refuse = [&](const QString &what) {
-        TavProgressThread::AddMessage(
-            9, TavMainWindow::tr("Dateifehler:") + " " + what + " " + TavMainWindow::tr("konnte nicht erstellt werden"),
-            2);
+        TavProgressThread::AddMessage(9,
+                                      QCoreApplication::translate("TavMainWindow", "Dateifehler:") + " " + what + " " +
+                                          QCoreApplication::translate("TavMainWindow", "konnte nicht erstellt werden"),
+                                      2);
         return false;
     };
 
@@ -323,9 +337,11 @@ void TavDocument::saveProject()
         return;
     }
     if (m_bExampleProject) {
-        TavMessageBox box(&m_Window, QMessageBox::Information, TavMainWindow::tr("Projekt überschreiben nicht nöglich"),
-                          TavMainWindow::tr("Beispielprojekte können nicht überschrieben werden."), QString(),
-                          TavMainWindow::tr("Ok"));
+        TavMessageBox box(
+            m_Host.DialogParent(), QMessageBox::Information,
+            QCoreApplication::translate("TavMainWindow", "Projekt überschreiben nicht nöglich"),
+            QCoreApplication::translate("TavMainWindow", "Beispielprojekte können nicht überschrieben werden."),
+            QString(), QCoreApplication::translate("TavMainWindow", "Ok"));
         box.setStyleSheet("QPushButton {min-width:60px; min-height: 25px}");
         box.exec();
         return;
@@ -341,8 +357,8 @@ void TavDocument::saveProjectAs()
     const QString folder = m_Host.DialogStartFolder(TavOptionsWindow::ePathProjects, m_Host.HomePath());
     QString name = m_pExposureSeries ? m_pExposureSeries->GetMergedFilename(30, false) : QString();
     if (name.isEmpty())
-        name = TavMainWindow::tr("MyProject");
-    const QString title = TavMainWindow::tr("Projekt speichern");
+        name = QCoreApplication::translate("TavMainWindow", "MyProject");
+    const QString title = QCoreApplication::translate("TavMainWindow", "Projekt speichern");
     const QString start = folder + "/" + name;
     QString path = m_Host.AskSaveFileName(title, start, m_Host.ProjectFileFilter(), nullptr);
     if (path.isEmpty())
@@ -391,10 +407,13 @@ int TavDocument::askToSaveProject()
     } else {
         // The program's message box (answered by its hook in a headless
         // run) with the third button "Abbrechen".
-        TavMessageBox box(nullptr, QMessageBox::Question, TavMainWindow::tr("Projekt speichern"),
-                          TavMainWindow::tr("Warnung"), TavMainWindow::tr("Ja"), TavMainWindow::tr("Nein"));
-        box.setInformativeText(TavMainWindow::tr("Projekt nicht gespeichert. Speichern?"));
-        QPushButton *cancel = box.addButton(TavMainWindow::tr("Abbrechen"), QMessageBox::ActionRole);
+        TavMessageBox box(
+            nullptr, QMessageBox::Question, QCoreApplication::translate("TavMainWindow", "Projekt speichern"),
+            QCoreApplication::translate("TavMainWindow", "Warnung"), QCoreApplication::translate("TavMainWindow", "Ja"),
+            QCoreApplication::translate("TavMainWindow", "Nein"));
+        box.setInformativeText(QCoreApplication::translate("TavMainWindow", "Projekt nicht gespeichert. Speichern?"));
+        QPushButton *cancel =
+            box.addButton(QCoreApplication::translate("TavMainWindow", "Abbrechen"), QMessageBox::ActionRole);
         box.setStyleSheet("QPushButton{min-width:85px; min-height: 20px}");
         // Closing the box keeps the document, as "Abbrechen" does.
         box.setEscapeButton(cancel);
@@ -411,9 +430,11 @@ int TavDocument::askToSaveProject()
     // "Ja" but nothing was saved: the document stays. A failed save has
     // said so already; a cancelled dialog is told here.
     if (!m_bLastProjectSaveFailed) {
-        TavMessageBox box(&m_Window, QMessageBox::Information, TavMainWindow::tr("Projekt speichern"),
-                          TavMainWindow::tr("Das Projekt wurde nicht gespeichert. Das Dokument bleibt geöffnet."),
-                          QString(), TavMainWindow::tr("Ok"));
+        TavMessageBox box(m_Host.DialogParent(), QMessageBox::Information,
+                          QCoreApplication::translate("TavMainWindow", "Projekt speichern"),
+                          QCoreApplication::translate(
+                              "TavMainWindow", "Das Projekt wurde nicht gespeichert. Das Dokument bleibt geöffnet."),
+                          QString(), QCoreApplication::translate("TavMainWindow", "Ok"));
         box.exec();
     }
     return -1;
@@ -493,7 +514,7 @@ void TavDocument::openProject(QString path)
         return;
     if (path.isEmpty()) {
         const QString folder = m_Host.DialogStartFolder(TavOptionsWindow::ePathProjects, m_Host.HomePath());
-        const QString title = TavMainWindow::tr("Projekt laden");
+        const QString title = QCoreApplication::translate("TavMainWindow", "Projekt laden");
         path = m_Host.AskOpenFileName(title, folder, m_Host.ProjectOpenFileFilter());
         Services().HandleStatisticValue("m_iProjectsLoaded", 1);
         if (path.isEmpty())
@@ -533,11 +554,11 @@ bool TavDocument::CanOpenProject(const QString &path)
         whole = !header.IsCompatible() || settings.value(QStringLiteral("ExposureSeries/Size")).toInt() > 0;
     }
     if (!whole) {
-        TellProjectUnreadable(&m_Window, false);
+        TellProjectUnreadable(m_Host.DialogParent(), false);
         return false;
     }
     if (!header.IsCompatible()) {
-        TellProjectUnreadable(&m_Window, true);
+        TellProjectUnreadable(m_Host.DialogParent(), true);
         return false;
     }
     return true;
@@ -558,7 +579,7 @@ bool TavDocument::OpenAnsweredProject(const QString &path, bool example)
     m_bOpenExample = false;
     DropProjectAside();
     if (m_eAsideRefusal != eAsideRead) {
-        TellProjectUnreadable(&m_Window, m_eAsideRefusal == eAsideIncompatible);
+        TellProjectUnreadable(m_Host.DialogParent(), m_eAsideRefusal == eAsideIncompatible);
         m_eAsideRefusal = eAsideRead;
         return false;
     }
@@ -614,7 +635,7 @@ void TavDocument::openProjectFile()
     const CProjectPaths paths(m_sProjectPath);
     // Regular files only: QSettings on a FIFO would wait for ever.
     if (!Helper::IsRegularFile(m_sProjectPath) || !QFileInfo(paths.m_sDataFolder).isDir()) {
-        TellProjectUnreadable(&m_Window, false);
+        TellProjectUnreadable(m_Host.DialogParent(), false);
         m_sProjectPath.clear();
         m_bExampleProject = false;
         m_Actions.updateWindowTitle();
@@ -625,7 +646,7 @@ void TavDocument::openProjectFile()
     m_iProjectSaveMode = header.iSaveMode;
     qCDebug(lcTrace, "%s", qPrintable(QString("Loading with Mode: %1").arg(m_iProjectSaveMode)));
     if (!header.IsCompatible()) {
-        TellProjectUnreadable(&m_Window, true);
+        TellProjectUnreadable(m_Host.DialogParent(), true);
         m_sProjectPath.clear();
         m_bExampleProject = false;
         m_Actions.updateWindowTitle();

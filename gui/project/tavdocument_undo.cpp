@@ -6,7 +6,11 @@
 // timeline that a project carries in its data folder, the timeline's preview
 // size and visibility, and the count of recalculations since the last point.
 #include "document/tavdocument.h"
-#include "mainwindow/tavmainwindow.h"
+#include "document/idocumentactions.h"
+#include "document/idocumenthost.h"
+#include "document/idocumenttimeline.h"
+#include "helper/helper_services.h"
+#include "ikithost.h"
 #include "mp_log.h"
 #include "helper/helper_utils.h"
 #include "postprocessing/inifile.h"
@@ -103,14 +107,20 @@ bool PointIsWhole(const QString &folder) { return PointState(folder) == EPointSt
 QString LeftOutText(EPointState state, int number)
 {
     switch (state) {
-    case EPointState::eMissing: return TavMainWindow::tr("Undo-Punkt %1 fehlt im Projekt.").arg(number);
+    case EPointState::eMissing:
+        return QCoreApplication::translate("TavMainWindow", "Undo-Punkt %1 fehlt im Projekt.").arg(number);
     case EPointState::eLink:
-        return TavMainWindow::tr("Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.").arg(number);
+        return QCoreApplication::translate("TavMainWindow",
+                                           "Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.")
+            .arg(number);
     case EPointState::eFileMissing:
-        return TavMainWindow::tr("Undo-Punkt %1 ist unvollständig: Eine seiner Dateien fehlt.").arg(number);
+        return QCoreApplication::translate("TavMainWindow",
+                                           "Undo-Punkt %1 ist unvollständig: Eine seiner Dateien fehlt.")
+            .arg(number);
     case EPointState::eNotAFile:
-        return TavMainWindow::tr("Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle "
-                                 "einer Datei.")
+        return QCoreApplication::translate(
+                   "TavMainWindow", "Undo-Punkt %1 enthält einen Verweis (Link), eine FIFO oder ein Gerät an Stelle "
+                                    "einer Datei.")
             .arg(number);
     case EPointState::eWhole: break;
     }
@@ -280,9 +290,10 @@ void TavDocument::SaveUndo(bool byUser)
 void TavDocument::TellUndoPointUnreadable()
 {
     TavMessageBox box(
-        &m_Window, QMessageBox::Warning, TavMainWindow::tr("Undo-Punkt laden"),
-        TavMainWindow::tr("Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert."),
-        TavMainWindow::tr("OK"), QString());
+        m_Host.DialogParent(), QMessageBox::Warning, QCoreApplication::translate("TavMainWindow", "Undo-Punkt laden"),
+        QCoreApplication::translate("TavMainWindow",
+                                    "Der Undo-Punkt kann nicht gelesen werden. Das aktuelle Bild bleibt unverändert."),
+        QCoreApplication::translate("TavMainWindow", "OK"), QString());
     box.exec();
 }
 
@@ -334,7 +345,6 @@ bool TavDocument::RestoreTimeline(int level)
     m_Actions.SetSaveProjectEnabled(changed);
     m_sProjectPath = oldPath;
     m_Actions.updateWindowTitle();
-    m_Timeline.SetTimelineTitle();
     if (refused)
         TellUndoPointUnreadable();
     if (!opened)
@@ -400,10 +410,13 @@ void TavDocument::AutoDeleteTimeline(bool ask, bool alwaysAsk)
         return;
     if (ask && (alwaysAsk || Kit().AlwaysAskSafetyQuestions())) {
         if (!TavMessageBox::Ask(
-                &m_Window, TavMainWindow::tr("Undo-Speicherplatz"),
-                TavMainWindow::tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
-                                  "die Undo-Punkte automatisch bereinigen lassen?"),
-                TavMainWindow::tr("Ja"), TavMainWindow::tr("Nein"), !alwaysAsk))
+                m_Host.DialogParent(), QCoreApplication::translate("TavMainWindow", "Undo-Speicherplatz"),
+                QCoreApplication::translate(
+                    "TavMainWindow",
+                    "Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
+                    "die Undo-Punkte automatisch bereinigen lassen?"),
+                QCoreApplication::translate("TavMainWindow", "Ja"),
+                QCoreApplication::translate("TavMainWindow", "Nein"), !alwaysAsk))
             return;
     }
     TavProgressThread progress(1, 0);
@@ -461,10 +474,11 @@ bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
         qCDebug(lcTrace, "%s", qPrintable("copyDir: " + source + " -> " + target));
         if (!removeDir(target) || !QDir().mkpath(target) || !copyDir(source, target, true)) {
             qCDebug(lcTrace, "%s", qPrintable("copyDir failed: " + source + " -> " + target));
-            TavProgressThread::AddMessage(9,
-                                          TavMainWindow::tr("Dateifehler:") + " " + target + " " +
-                                              TavMainWindow::tr("konnte nicht erstellt werden"),
-                                          2);
+            TavProgressThread::AddMessage(
+                9,
+                QCoreApplication::translate("TavMainWindow", "Dateifehler:") + " " + target + " " +
+                    QCoreApplication::translate("TavMainWindow", "konnte nicht erstellt werden"),
+                2);
             return false;
         }
         if (placed)
@@ -512,8 +526,9 @@ bool TavDocument::CopyTimelineToProject(const QString &generationFolder)
         timeline.write(QStringLiteral("[General]\nundolevel=%1\n").arg(stored - 1).toLatin1()) < 0 ||
         !timeline.flush() || ::fsync(timeline.handle()) != 0 || !timeline.commit()) {
         TavProgressThread::AddMessage(9,
-                                      TavMainWindow::tr("Dateifehler:") + " " + timeline.fileName() + " " +
-                                          TavMainWindow::tr("konnte nicht erstellt werden"),
+                                      QCoreApplication::translate("TavMainWindow", "Dateifehler:") + " " +
+                                          timeline.fileName() + " " +
+                                          QCoreApplication::translate("TavMainWindow", "konnte nicht erstellt werden"),
                                       2);
         return false;
     }
@@ -551,7 +566,7 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
     {
         TavProgressThread progress(1, 0);
         TavProgressThread::OpenCategory(16, false);
-        TavProgressThread::SetTitle(TavMainWindow::tr("Undo recovery"));
+        TavProgressThread::SetTitle(QCoreApplication::translate("TavMainWindow", "Undo recovery"));
         TavProgressThread::AddMessage(16, 0.0f);
         // The first copy that fails (a full disk) ends the restore there,
         // its partial copy goes, and the whole points from there on stay in
@@ -615,16 +630,19 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
             QStringList lines = leftOut.mid(0, kListed);
             if (leftOut.size() > kListed)
                 lines << QStringLiteral("…");
-            parts << TavMainWindow::tr("Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle "
-                                       "unversehrten Undo-Punkte werden angezeigt.") +
+            parts << QCoreApplication::translate(
+                         "TavMainWindow", "Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden. Alle "
+                                          "unversehrten Undo-Punkte werden angezeigt.") +
                          "\n" + lines.join("\n");
         }
         if (copyFailed)
-            parts << TavMainWindow::tr("Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu "
-                                       "wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten "
-                                       "Undo-Punkte angezeigt.");
-        TavMessageBox box(&m_Window, QMessageBox::Warning, TavMainWindow::tr("Undo recovery"), parts.join("\n\n"),
-                          TavMainWindow::tr("OK"), QString());
+            parts << QCoreApplication::translate(
+                "TavMainWindow", "Nicht alle Undo-Punkte des Projekts konnten wiederhergestellt werden (zu "
+                                 "wenig Speicherplatz?). Es werden nur die vollständig wiederhergestellten "
+                                 "Undo-Punkte angezeigt.");
+        TavMessageBox box(m_Host.DialogParent(), QMessageBox::Warning,
+                          QCoreApplication::translate("TavMainWindow", "Undo recovery"), parts.join("\n\n"),
+                          QCoreApplication::translate("TavMainWindow", "OK"), QString());
         box.exec();
     }
     SetTimelineVisibleByEntryAmount();

@@ -4,6 +4,8 @@
 #include "ccomparelabel.h"
 #include "cluminancelabel.h"
 #include "gui_kit.h"
+#include "document/tavdocument.h"
+#include "mp_log.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -132,6 +134,15 @@ CCompareDockWidget::CCompareDockWidget(QWidget *parent, TavDocument *document, Q
     CreateImage(layout);
     CreateLowerControls(layout);
     Reset();
+    if (document) {
+        // Content opened over the old one (a picture, a project, an undo
+        // point) starts with the view's own settings.
+        connect(document, &TavDocument::documentOpened, this, [this] {
+            Reset();
+            RefreshWhileEditing();
+        });
+        connect(document, &TavDocument::resultChanged, this, &CCompareDockWidget::RefreshWhileEditing);
+    }
 }
 
 CCompareDockWidget::~CCompareDockWidget() = default;
@@ -216,6 +227,14 @@ bool CCompareDockWidget::Refresh()
     if (!isVisible())
         return false;
     Update();
+    return true;
+}
+
+bool CCompareDockWidget::RefreshWhileEditing()
+{
+    if (!m_EditingOpen || !m_EditingOpen() || !Refresh())
+        return false;
+    qCDebug(lcTrace, "m_pCompareDock->Refresh()");
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <QDockWidget>
 #include <QString>
 
+#include <functional>
+
 class CCompareLabel;
 class CLuminanceLabel;
 class QButtonGroup;
@@ -17,11 +19,18 @@ class CCompareDockWidget : public QDockWidget {
     Q_OBJECT
 public:
     // document: the open document the view compares; null compares nothing.
+    // The dock follows it by itself: new content resets the view, and a new
+    // result is shown while a dock that changes it is open.
     CCompareDockWidget(QWidget *parent, TavDocument *document, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CCompareDockWidget() override;
 
     void Reset();
     bool Refresh();
+    // Refresh while a dock that changes the result is open, as the window
+    // that owns those docks tells (without its answer: never); false when
+    // nothing was refreshed.
+    bool RefreshWhileEditing();
+    void SetEditingOpen(std::function<bool()> editingOpen) { m_EditingOpen = std::move(editingOpen); }
     void Update();
     void SetDefaultSizing(bool adjust);
     void UpdateTitle();
@@ -65,6 +74,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    std::function<bool()> m_EditingOpen;
     void SetFixedSize();
     void SetDynamicSize();
     void CreateUpperControls(class QVBoxLayout *layout);

@@ -134,6 +134,10 @@ TavTimelineDockWidget::TavTimelineDockWidget(const QString &title, QWidget *pare
     m_sTitle = title;
     SetTitle();
     m_bKeepEntries = false;
+    // The title counts the document's undo points and the disk they take:
+    // it follows each change of them.
+    if (document)
+        connect(document, &TavDocument::undoPointsChanged, this, &TavTimelineDockWidget::SetTitle);
 }
 
 TavTimelineDockWidget::~TavTimelineDockWidget() = default;

@@ -24,8 +24,9 @@ class TavExposureLabel;
 class TavTimelineDockWidget : public QDockWidget {
     Q_OBJECT
 public:
-    // document: the open document whose undo points the entries load; null
-    // for a dock of its own, whose entries load nothing.
+    // document: the open document whose undo points the entries load (the
+    // title follows their changes); null for a dock of its own, whose
+    // entries load nothing.
     TavTimelineDockWidget(const QString &title, QWidget *parent, TavDocument *document,
                           Qt::WindowFlags flags = Qt::WindowFlags());
     ~TavTimelineDockWidget() override;

@@ -90,6 +90,9 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
     t = MP_UI_GetActualTime();
     m_pRadar->InitializeRadarLabel();
     Log(t, "InitializeRadarLabel");
+    // A new result of the document takes the radar's mark away.
+    if (document)
+        connect(document, &TavDocument::resultChanged, this, [this] { UpdateRadarLabel(-1.0f, -1.0f); });
 
     t = MP_UI_GetActualTime();
     InitializeTonemappingPostprocessList(parent);

@@ -10,11 +10,16 @@
 #include "exposureseries/exposureseries.h"
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "views/ccomparedockwidget.h"
+#include "views/ccomparelabel.h"
 #include "views/tavtimelinedockwidget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -136,6 +141,59 @@ TEST(TavDocumentSignals, EachRoadSaysWhatChangedInOrder)
     record.said.clear();
     ASSERT_TRUE(document.newProject());
     EXPECT_TRUE(record.said.isEmpty()) << record.said.join(' ').toStdString();
+    window.ReleaseDocument();
+}
+
+// The docks follow the document's signals themselves, not pushes of the
+// window: a result the document processed on its own reaches the compare
+// dock, new content resets the dock's settings, and the timeline's title
+// follows a restored undo point.
+TEST(TavDocumentSignals, TheDocksFollowTheDocumentThemselves)
+{
+    QTemporaryDir dir;
+    const QString first = dir.path() + "/erstes.png", second = dir.path() + "/zweites.png";
+    ASSERT_TRUE(Photo(160, 120, 0).save(first));
+    ASSERT_TRUE(Photo(120, 90, 70).save(second));
+    // A disk of fixed size, so that two titles of the same points agree.
+    TavTimelineDockWidget::SetDiskSpaceQuery([](const QByteArray &, double *total, double *free) {
+        *total = 100.0;
+        *free = 40.0;
+    });
+
+    SHooks hooks;
+    TavMainWindow window(-1, first, "Linux");
+    window.show();
+    QApplication::processEvents();
+    TavDocument &document = window.Document();
+    ASSERT_NE(document.CurrentPostProcessing(), nullptr);
+    ASSERT_TRUE(window.Parts().pPostProcessingDock->isVisible());
+    CCompareDockWidget *compare = TavMainWindowTestAccess::m_pCompareDock(window);
+    compare->show();
+    QApplication::processEvents();
+
+    compare->m_pCompareLabel->setPixmap(QPixmap());
+    ASSERT_TRUE(document.ProcessStackIntoPreview(document.CurrentPostProcessing(), false));
+    EXPECT_FALSE(compare->m_pCompareLabel->pixmap().isNull()) << "the compare dock missed the new result";
+
+    compare->m_pFlipButton->setChecked(true);
+    ASSERT_TRUE(compare->m_bFlipSide);
+    TavMainWindowTestAccess::loadImage(window, second, true);
+    QApplication::processEvents();
+    ASSERT_NE(document.ExposureSeries(), nullptr);
+    EXPECT_FALSE(compare->m_bFlipSide) << "the new picture kept the old compare settings";
+    EXPECT_FALSE(compare->m_pFlipButton->isChecked());
+
+    document.SetUndo();
+    ASSERT_EQ(document.UndoLevel(), 0);
+    TavTimelineDockWidget *timeline = window.Parts().pTimelineDock;
+    const QString title = timeline->windowTitle();
+    ASSERT_TRUE(title.contains(" - 1 ")) << title.toStdString();
+    timeline->setWindowTitle("stale");
+    ASSERT_TRUE(document.RestoreTimeline(0));
+    QApplication::processEvents();
+    EXPECT_EQ(timeline->windowTitle(), title);
+
+    TavTimelineDockWidget::SetDiskSpaceQuery({});
     window.ReleaseDocument();
 }
 
