@@ -199,18 +199,14 @@ TEST(GuiAreas, TheCheckFindsAChainBackAndSparesTheWindow)
 
 // The document reaches the window only through its narrow interfaces: its own
 // sources (tavdocument*.h/.cpp) do not include the window's class header.
-// The sources listed here still do and may until their last call on the
-// window is gone; the list only shrinks, and a source that is not on it and
+// A source listed here may while its last call on the window goes; the list
+// only shrinks (it is empty now), and a source that is not on it and
 // includes the header fails the check.
 namespace {
 
 const QString kWindowHeader = QStringLiteral("gui/mainwindow/tavmainwindow.h");
 
-const QStringList kDocumentSourcesStillIncludingTheWindow{
-    "gui/document/tavdocument.cpp",        "gui/document/tavdocument_livepreview.cpp",
-    "gui/document/tavdocument_maps.cpp",   "gui/document/tavdocument_pictures.cpp",
-    "gui/document/tavdocument_series.cpp", "gui/document/tavdocument_stackpass.cpp",
-};
+const QStringList kDocumentSourcesStillIncludingTheWindow{};
 
 bool IsDocumentSource(const QString &relative)
 {
