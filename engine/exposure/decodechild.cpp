@@ -44,6 +44,7 @@ std::mutex g_Mutex;
 std::set<int> g_Running;
 std::atomic<int> g_iStarts{0};
 
+
 using namespace DecodeProtocol;
 
 // FreeImage messages passed on from one decode.
@@ -424,12 +425,23 @@ public:
             }
             taken = m_Spare;
             m_Spare = SSpare();
-            m_bWanted = true;
         }
-        m_Changed.notify_all();
         if (taken.pid > 0 && !Waiting(taken))
             Reap(taken);
         return taken;
+    }
+    // A spare is started to wait for the next request. Asked for once a
+    // decode is over, not when it takes the spare: a decoder's start (its
+    // exec, linking and warm-up) beside a decode slows that decode down.
+    void Want()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (m_Owner != ::getpid())
+                return;
+            m_bWanted = true;
+        }
+        m_Changed.notify_all();
     }
 
 private:
@@ -543,6 +555,7 @@ void PrepareSpare()
         return;
     SSpare s = Spares().Take(decoder);
     Reap(s);
+    Spares().Want();
 }
 
 SOutcome Decode(const SRequest &request)
@@ -558,6 +571,10 @@ SOutcome Decode(const SRequest &request)
         qCWarning(lcEngine, "The decoder quorvels-decode is not installed beside the program");
         return outcome;
     }
+    // The next request's spare, started when this one is over.
+    struct SWantSpare {
+        ~SWantSpare() { Spares().Want(); }
+    } const wantSpare;
     // The file's bytes (when they come from memory) and the answer live in
     // memory files that only this process and the decoder hold.
     const bool copy = (request.extras & kExtraCopyMetadata) != 0;
@@ -818,7 +835,10 @@ SOutcome Decode(const SRequest &request)
                 ::munmap(base, from);
             if (to < size)
                 ::munmap(base + to, size - to);
-            SharedPixels::Adopt(outcome.bitmap, base + from, to - from);
+            // The memory file goes with the mapping: its pages are freed
+            // when the bitmap is unloaded, apart from the thread that does.
+            SharedPixels::Adopt(outcome.bitmap, base + from, to - from, result.Get());
+            result.Release();
         } else {
             ::munmap(mapped, size);
         }

@@ -473,6 +473,28 @@ int AnswerMappings()
     return int(maps.readAll().count("quorvels-decode-out"));
 }
 
+// The decoders' answer files this process holds open, by /proc/self/fd.
+int AnswerFiles()
+{
+    int n = 0;
+    for (const QString &fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+        char target[256] = {};
+        const QByteArray link = QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd);
+        if (::readlink(link.constData(), target, sizeof(target) - 1) > 0 && std::strstr(target, "quorvels-decode-out"))
+            ++n;
+    }
+    return n;
+}
+
+// The answer files once the unloads' closes are through: they are closed
+// apart from the unloading thread, a moment after it.
+int AnswerFilesAfterTheCloses()
+{
+    for (int i = 0; i < 200 && AnswerFiles() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return AnswerFiles();
+}
+
 } // namespace
 
 // A decoded picture's pixels are written once, by the decoder, and the
@@ -535,6 +557,7 @@ TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
         SharedPixels::Unload(outcome.bitmap);
         EXPECT_EQ(SharedPixels::Count(), before) << c.what;
         EXPECT_EQ(AnswerMappings(), 0) << c.what << ": the answer stays mapped after the unload";
+        EXPECT_EQ(AnswerFilesAfterTheCloses(), 0) << c.what << ": the answer's memory file stays open";
     }
 
     // The loading road: the loader's decode, the exposure's conversion, and
@@ -554,6 +577,7 @@ TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
     }
     EXPECT_EQ(SharedPixels::Count(), before);
     EXPECT_EQ(AnswerMappings(), 0);
+    EXPECT_EQ(AnswerFilesAfterTheCloses(), 0);
 }
 
 namespace {
