@@ -31,6 +31,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -473,26 +474,41 @@ int AnswerMappings()
     return int(maps.readAll().count("quorvels-decode-out"));
 }
 
-// The decoders' answer files this process holds open, by /proc/self/fd.
-int AnswerFiles()
+// The memory files of the decoders' answers this process maps now, by
+// their inodes in /proc/self/maps.
+std::set<ino_t> MappedAnswerFiles()
 {
-    int n = 0;
-    for (const QString &fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
-        char target[256] = {};
-        const QByteArray link = QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd);
-        if (::readlink(link.constData(), target, sizeof(target) - 1) > 0 && std::strstr(target, "quorvels-decode-out"))
-            ++n;
+    std::set<ino_t> inodes;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return inodes;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (line.contains("quorvels-decode-out") && fields.size() >= 5)
+            inodes.insert(ino_t(fields[4].toULongLong()));
     }
-    return n;
+    return inodes;
 }
 
-// The answer files once the unloads' closes are through: they are closed
-// apart from the unloading thread, a moment after it.
-int AnswerFilesAfterTheCloses()
+// How many of these files this process still holds open: they are closed
+// apart from the unloading thread, a moment after the unload, which is
+// waited for here.
+int StillOpen(const std::set<ino_t> &files)
 {
-    for (int i = 0; i < 200 && AnswerFiles() > 0; ++i)
+    int open = 0;
+    for (int wait = 0; wait < 200; ++wait) {
+        open = 0;
+        for (const QString &fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+            struct stat st;
+            if (::stat(QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd).constData(), &st) == 0 &&
+                files.count(st.st_ino) > 0)
+                ++open;
+        }
+        if (open == 0)
+            break;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return AnswerFiles();
+    }
+    return open;
 }
 
 } // namespace
@@ -554,14 +570,17 @@ TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
             const BYTE written = row[5];
             EXPECT_EQ(FreeImage_GetScanLine(outcome.bitmap, 7)[5], written) << c.what;
         }
+        const std::set<ino_t> files = MappedAnswerFiles();
+        EXPECT_EQ(files.size(), c.pixels ? 1u : 0u) << c.what;
         SharedPixels::Unload(outcome.bitmap);
         EXPECT_EQ(SharedPixels::Count(), before) << c.what;
         EXPECT_EQ(AnswerMappings(), 0) << c.what << ": the answer stays mapped after the unload";
-        EXPECT_EQ(AnswerFilesAfterTheCloses(), 0) << c.what << ": the answer's memory file stays open";
+        EXPECT_EQ(StillOpen(files), 0) << c.what << ": the answer's memory file stays open";
     }
 
     // The loading road: the loader's decode, the exposure's conversion, and
     // nothing of the answer after it.
+    std::set<ino_t> files;
     {
         CImageLoader loader;
         loader.Enqueue(jpeg, true);
@@ -571,13 +590,15 @@ TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
         loader.m_Bitmaps[0] = nullptr;
         ASSERT_NE(bitmap, nullptr);
         EXPECT_TRUE(SharedPixels::Mapped(bitmap));
+        files = MappedAnswerFiles();
         CExposure e;
         ASSERT_TRUE(e.Load(jpeg, bitmap));
         EXPECT_TRUE(e.Prepare(bitmap, -1.0f));
     }
     EXPECT_EQ(SharedPixels::Count(), before);
     EXPECT_EQ(AnswerMappings(), 0);
-    EXPECT_EQ(AnswerFilesAfterTheCloses(), 0);
+    EXPECT_EQ(files.size(), 1u);
+    EXPECT_EQ(StillOpen(files), 0);
 }
 
 namespace {
