@@ -5,6 +5,7 @@
 #include <FreeImage.h>
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,6 +109,13 @@ bool MapPixels(int fd, std::size_t bytes, bool populate)
     const std::size_t total = std::size_t(offset) + bytes;
     if (g_Answer.mapped != nullptr && !(MappedFile(fd) && total <= g_Answer.mappedBytes))
         Unmap();
+    // The cap on the answer's size holds for pages made before it as well.
+    struct rlimit cap {};
+    if (::getrlimit(RLIMIT_FSIZE, &cap) == 0 && cap.rlim_cur != RLIM_INFINITY && total > cap.rlim_cur) {
+        Unmap();
+        errno = EFBIG;
+        return false;
+    }
     const bool mapped = g_Answer.mapped != nullptr;
     // (Pages made beyond the pixels go back here.)
     if (::ftruncate(fd, off_t(total)) != 0 || (!mapped && !MapFile(fd, total, populate))) {
