@@ -48,7 +48,6 @@ std::atomic<int> g_iStarts{0};
 std::atomic<uint64_t> g_uLastPixelBytes{0};
 constexpr uint64_t kMostPrepared = uint64_t(256) << 20;
 
-
 using namespace DecodeProtocol;
 
 // FreeImage messages passed on from one decode.
