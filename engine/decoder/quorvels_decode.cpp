@@ -19,6 +19,7 @@
 
 #include <signal.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -249,12 +250,17 @@ void ReadExtras(const SRequestHead &request, const BYTE *bytes, std::size_t size
 
 int main(int argc, char **argv)
 {
-    long long parent = 0, spare = 0;
-    if (argc != kArguments || !Number(argv[1], parent) || !Number(argv[2], spare))
+    long long parent = 0, spare = 0, prepare = 0;
+    if (argc != kArguments || !Number(argv[1], parent) || !Number(argv[2], spare) || !Number(argv[3], prepare) ||
+        prepare < 0)
         return kExitUsage;
     // Descriptors the program had open without close-on-exec (a lock file,
     // a socket) are not kept alive by a decoder that hangs until it is ended.
-    ::close_range(kControlFd + 1, ~0u, 0);
+    // (A spare that makes its answer's pages keeps that file.)
+    const bool keepAnswer = spare != 0 && prepare > 0;
+    ::close_range(kControlFd + 1, keepAnswer ? kResultFd - 1 : ~0u, 0);
+    if (keepAnswer)
+        ::close_range(kResultFd + 1, ~0u, 0);
     // Ended with the thread that started it; gone already when that ended
     // before this line.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -270,6 +276,12 @@ int main(int argc, char **argv)
         // The spare's own picture says nothing to anybody.
         FreeImage_SetOutputMessage([](FREE_IMAGE_FORMAT, const char *) {});
         WarmUp();
+        // The pages of the next picture's pixels, made before it comes.
+        if (keepAnswer)
+            DecodeWire::PrepareAnswer(kResultFd, std::size_t(prepare), [] {
+                pollfd p{kControlFd, POLLIN, 0};
+                return ::poll(&p, 1, 0) != 0;
+            });
     }
     FreeImage_SetOutputMessage(Relay);
 
@@ -278,6 +290,10 @@ int main(int argc, char **argv)
     if (!ReadRequest(request, pathText))
         return kExitUsage;
     SendRecord(kTaken, nullptr, 0);
+    // A request whose answer has no pixels of a picture (a header, the
+    // values alone, a rewritten file) gives the pages made for them back.
+    if ((request.flags & FIF_LOAD_NOPIXELS) != 0 || (request.extras & (kExtraNoPicture | kExtraCopyMetadata)) != 0)
+        DecodeWire::DropPrepared(kResultFd);
     const long long format = request.format, flags = request.flags, bands = request.bands;
     const long long memoryLimit = (long long)std::min<uint64_t>(request.memoryLimit, uint64_t(1) << 62);
     const long long gate = request.gate;

@@ -43,6 +43,10 @@ thread_local CStop *t_pStop = nullptr;
 std::mutex g_Mutex;
 std::set<int> g_Running;
 std::atomic<int> g_iStarts{0};
+// The pixels' bytes of the last picture decoded, which a spare makes room
+// for; at most kMostPrepared.
+std::atomic<uint64_t> g_uLastPixelBytes{0};
+constexpr uint64_t kMostPrepared = uint64_t(256) << 20;
 
 using namespace DecodeProtocol;
 
@@ -302,6 +306,7 @@ namespace {
 struct SSpare {
     pid_t pid = -1;
     int fd = -1;
+    int answer = -1;  // the memory file of its answer (a spare's), or -1
     pid_t owner = -1; // the process that started it (a fork of this one has none)
 };
 
@@ -316,8 +321,21 @@ SSpare Spawn(const QByteArray &decoder, bool spare)
         return started;
     }
     CFd mine(fds[0]), theirs(fds[1]);
+    // A spare's answer file comes with it, so that it can make the pages of
+    // the next picture's pixels while it waits: as many as the last
+    // picture's, the likeliest size of the next one. (Kept above the
+    // descriptors the decoder is given, which it must not collide with.)
+    int answerFd = -1;
+    if (spare) {
+        const CFd made(int(::memfd_create("quorvels-decode-out", MFD_CLOEXEC | MFD_ALLOW_SEALING)));
+        if (made.Get() >= 0)
+            answerFd = ::fcntl(made.Get(), F_DUPFD_CLOEXEC, kResultFd + 5);
+    }
+    CFd answer(answerFd);
     const std::string parent = std::to_string(::getpid());
-    const char *argv[] = {decoder.constData(), parent.c_str(), spare ? "1" : "0", nullptr};
+    const std::string prepare =
+        std::to_string(answer.Get() >= 0 ? std::min<uint64_t>(g_uLastPixelBytes.load(), kMostPrepared) : 0);
+    const char *argv[] = {decoder.constData(), parent.c_str(), spare ? "1" : "0", prepare.c_str(), nullptr};
     static_assert(sizeof(argv) / sizeof(argv[0]) == DecodeProtocol::kArguments + 1, "the decoder's arguments");
 
     // posix_spawn starts the decoder without running code of this (threaded)
@@ -329,6 +347,8 @@ SSpare Spawn(const QByteArray &decoder, bool spare)
     posix_spawnattr_init(&attributes);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, theirs.Get(), kControlFd);
+    if (answer.Get() >= 0)
+        posix_spawn_file_actions_adddup2(&actions, answer.Get(), kResultFd);
     sigset_t none, all;
     sigemptyset(&none);
     sigfillset(&all);
@@ -370,8 +390,10 @@ SSpare Spawn(const QByteArray &decoder, bool spare)
     }
     started.pid = pid;
     started.fd = fds[0];
+    started.answer = answer.Get();
     started.owner = ::getpid();
     mine.Release();
+    answer.Release();
     return started;
 }
 
@@ -384,6 +406,8 @@ void Reap(SSpare &s)
     }
     if (s.fd >= 0)
         ::close(s.fd);
+    if (s.answer >= 0)
+        ::close(s.answer);
     s = SSpare();
 }
 
@@ -424,12 +448,23 @@ public:
             }
             taken = m_Spare;
             m_Spare = SSpare();
-            m_bWanted = true;
         }
-        m_Changed.notify_all();
         if (taken.pid > 0 && !Waiting(taken))
             Reap(taken);
         return taken;
+    }
+    // A spare is started to wait for the next request. Asked for once a
+    // decode is over, not when it takes the spare: a decoder's start (its
+    // exec, linking and warm-up) beside a decode slows that decode down.
+    void Want()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (m_Owner != ::getpid())
+                return;
+            m_bWanted = true;
+        }
+        m_Changed.notify_all();
     }
 
 private:
@@ -543,6 +578,7 @@ void PrepareSpare()
         return;
     SSpare s = Spares().Take(decoder);
     Reap(s);
+    Spares().Want();
 }
 
 SOutcome Decode(const SRequest &request)
@@ -558,15 +594,16 @@ SOutcome Decode(const SRequest &request)
         qCWarning(lcEngine, "The decoder quorvels-decode is not installed beside the program");
         return outcome;
     }
+    // The next request's spare, started when this one is over.
+    struct SWantSpare {
+        ~SWantSpare() { Spares().Want(); }
+    } const wantSpare;
     // The file's bytes (when they come from memory) and the answer live in
     // memory files that only this process and the decoder hold.
     const bool copy = (request.extras & kExtraCopyMetadata) != 0;
     CFd input(request.memory != nullptr ? int(::memfd_create("quorvels-decode-in", MFD_CLOEXEC)) : -1);
-    // The answer's file is sealed once the decoder has ended, before it is
-    // read (see below).
-    CFd result(int(::memfd_create("quorvels-decode-out", MFD_CLOEXEC | MFD_ALLOW_SEALING)));
     const bool gate = bool(request.judge);
-    if (result.Get() < 0 || (request.memory != nullptr && input.Get() < 0)) {
+    if (request.memory != nullptr && input.Get() < 0) {
         qCWarning(lcEngine, "The decoder's shared memory could not be made: %s", std::strerror(errno));
         return outcome;
     }
@@ -608,6 +645,16 @@ SOutcome Decode(const SRequest &request)
             spare = Spawn(decoder, false);
         if (spare.pid < 0)
             return outcome;
+        // The answer's file (a spare's own, else a new one) is sealed once
+        // the decoder has ended, before it is read (see below).
+        CFd result(spare.answer >= 0 ? spare.answer
+                                     : int(::memfd_create("quorvels-decode-out", MFD_CLOEXEC | MFD_ALLOW_SEALING)));
+        spare.answer = -1;
+        if (result.Get() < 0) {
+            qCWarning(lcEngine, "The decoder's shared memory could not be made: %s", std::strerror(errno));
+            Reap(spare);
+            return outcome;
+        }
         const pid_t pid = spare.pid;
         CFd control(spare.fd);
         const CRunning running(pid);
@@ -818,7 +865,11 @@ SOutcome Decode(const SRequest &request)
                 ::munmap(base, from);
             if (to < size)
                 ::munmap(base + to, size - to);
-            SharedPixels::Adopt(outcome.bitmap, base + from, to - from);
+            // The memory file goes with the mapping: its pages are freed
+            // when the bitmap is unloaded, apart from the thread that does.
+            SharedPixels::Adopt(outcome.bitmap, base + from, to - from, result.Get());
+            result.Release();
+            g_uLastPixelBytes = pixelBytes;
         } else {
             ::munmap(mapped, size);
         }

@@ -5,11 +5,14 @@
 // exit codes. The decoded bitmap itself travels in the layout of
 // decodewire.h.
 //
-//   quorvels-decode PARENT_PID SPARE
+//   quorvels-decode PARENT_PID SPARE PREPARE
 //
 // The decoder is started before it is needed: it links its libraries and,
 // as a spare (SPARE 1), warms its decoders up on a picture of its own, then
-// waits for its one request on kControlFd. The request (SRequestHead and
+// waits for its one request on kControlFd. A spare is started with its
+// answer's memory file on kResultFd already; with PREPARE above 0 it makes
+// and maps that many bytes of pixels in it while it waits (the size of the
+// program's last picture), and the request brings the same file again. The request (SRequestHead and
 // the path) brings the memory file for the answer and, where the file's
 // bytes are handed over, the memory file holding them; it sets the
 // decoder's caps before any outside byte is read. With `gate` set the
@@ -35,7 +38,7 @@ constexpr int kControlFd = 3;
 constexpr int kInputFd = 4;  // the file's bytes (SRequestHead::input 1)
 constexpr int kResultFd = 5; // the answer
 
-constexpr int kArguments = 3; // argv[0] included
+constexpr int kArguments = 4; // argv[0] included
 
 // The request: this head, then `pathLength` bytes of the path (none when
 // the bytes are handed over). Its first byte carries the memory files: the
@@ -147,18 +150,21 @@ inline void AppendRecord(std::string &out, char kind, const void *body, uint32_t
 }
 
 // Whole reads and writes of a pipe, socket or memory file: false when the
-// other side went away or the descriptor failed before `size` bytes.
-inline bool WriteAll(int fd, const void *data, std::size_t size)
+// other side went away or the descriptor failed before `size` bytes. A
+// write at `at` (0 or more) writes there, not at the file's position.
+inline bool WriteAll(int fd, const void *data, std::size_t size, int64_t at = -1)
 {
     const char *p = static_cast<const char *>(data);
     while (size > 0) {
-        const ssize_t n = ::write(fd, p, size);
+        const ssize_t n = at < 0 ? ::write(fd, p, size) : ::pwrite(fd, p, size, off_t(at));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
         p += n;
         size -= std::size_t(n);
+        if (at >= 0)
+            at += n;
     }
     return true;
 }

@@ -5,8 +5,11 @@
 #include <FreeImage.h>
 
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -54,50 +57,74 @@ uint64_t RoundUp(uint64_t v, uint64_t to) { return (v + to - 1) / to * to; }
 // process lives.
 struct SAnswer {
     int fd = -1;
+    dev_t device = 0; // the memory file the mapping is of
+    ino_t inode = 0;
     unsigned char *mapped = nullptr;
     std::size_t mappedBytes = 0;
     std::size_t pixelOffset = 0, pixelBytes = 0;
 };
 SAnswer g_Answer;
 
-// The memory file sized and mapped for `bytes` of pixels on a page of their
-// own; false when it cannot take them.
-bool MapPixels(int fd, std::size_t bytes, bool populate)
+// Whether `fd` is the memory file of the mapping held (the descriptor may
+// be another one of it: a spare's request brings its answer's file again).
+bool MappedFile(int fd)
 {
-    const uint64_t offset = PageSize();
-    if (g_Answer.mapped != nullptr && (g_Answer.fd != fd || g_Answer.pixelBytes != bytes)) {
-        ::munmap(g_Answer.mapped, g_Answer.mappedBytes);
-        g_Answer = SAnswer();
-    }
+    struct stat st;
+    return g_Answer.mapped != nullptr && ::fstat(fd, &st) == 0 && st.st_dev == g_Answer.device &&
+           st.st_ino == g_Answer.inode;
+}
+
+void Unmap()
+{
     if (g_Answer.mapped != nullptr)
-        return true;
-    const std::size_t total = std::size_t(offset) + bytes;
-    if (::ftruncate(fd, off_t(total)) != 0)
+        ::munmap(g_Answer.mapped, g_Answer.mappedBytes);
+    g_Answer = SAnswer();
+}
+
+// The memory file mapped for `total` bytes here; false when it cannot be.
+bool MapFile(int fd, std::size_t total, bool populate)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
         return false;
     void *mapped = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_SHARED | (populate ? MAP_POPULATE : 0), fd, 0);
     if (mapped == MAP_FAILED)
         return false;
     g_Answer.fd = fd;
+    g_Answer.device = st.st_dev;
+    g_Answer.inode = st.st_ino;
     g_Answer.mapped = static_cast<unsigned char *>(mapped);
     g_Answer.mappedBytes = total;
-    g_Answer.pixelOffset = std::size_t(offset);
-    g_Answer.pixelBytes = bytes;
+    g_Answer.pixelOffset = 0;
+    g_Answer.pixelBytes = 0;
     return true;
 }
 
-bool PWriteAll(int fd, const void *data, std::size_t size, uint64_t at)
+// The memory file sized and mapped for `bytes` of pixels on a page of their
+// own (in the pages made before the request where they fit); false when it
+// cannot take them.
+bool MapPixels(int fd, std::size_t bytes, bool populate)
 {
-    const char *p = static_cast<const char *>(data);
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, p, size, off_t(at));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        size -= std::size_t(n);
-        at += uint64_t(n);
+    const uint64_t offset = PageSize();
+    const std::size_t total = std::size_t(offset) + bytes;
+    if (g_Answer.mapped != nullptr && !(MappedFile(fd) && total <= g_Answer.mappedBytes))
+        Unmap();
+    // The cap on the answer's size holds for pages made before it as well.
+    struct rlimit cap {};
+    if (::getrlimit(RLIMIT_FSIZE, &cap) == 0 && cap.rlim_cur != RLIM_INFINITY && total > cap.rlim_cur) {
+        Unmap();
+        errno = EFBIG;
+        return false;
     }
+    const bool mapped = g_Answer.mapped != nullptr;
+    // (Pages made beyond the pixels go back here.)
+    if (::ftruncate(fd, off_t(total)) != 0 || (!mapped && !MapFile(fd, total, populate))) {
+        Unmap();
+        return false;
+    }
+    g_Answer.fd = fd;
+    g_Answer.pixelOffset = std::size_t(offset);
+    g_Answer.pixelBytes = bytes;
     return true;
 }
 
@@ -369,12 +396,33 @@ FIBITMAP *AllocateInAnswer(int fd, FREE_IMAGE_TYPE type, int width, int height, 
                                           int(pitch), unsigned(bpp), redMask, greenMask, blueMask, FALSE);
 }
 
-void ReleaseAnswer()
+void PrepareAnswer(int fd, std::size_t bytes, bool (*requested)())
 {
-    if (g_Answer.mapped != nullptr)
-        ::munmap(g_Answer.mapped, g_Answer.mappedBytes);
-    g_Answer = SAnswer();
+    if (bytes == 0 || g_Answer.mapped != nullptr || bytes > (std::size_t(1) << 40))
+        return;
+    const std::size_t total = std::size_t(PageSize()) + bytes;
+    if (::ftruncate(fd, off_t(total)) != 0 || !MapFile(fd, total, false)) {
+        (void)::ftruncate(fd, 0);
+        return;
+    }
+    // In pieces, so that a request that comes meanwhile waits for one piece
+    // at most.
+    constexpr std::size_t kPiece = std::size_t(8) << 20;
+    for (std::size_t at = 0; at < total && !requested(); at += kPiece) {
+        if (::madvise(g_Answer.mapped + at, std::min(kPiece, total - at), MADV_POPULATE_WRITE) != 0)
+            break; // (a system without it: the decode makes its pages)
+    }
 }
+
+void DropPrepared(int fd)
+{
+    if (!MappedFile(fd))
+        return;
+    Unmap();
+    (void)::ftruncate(fd, 0);
+}
+
+void ReleaseAnswer() { Unmap(); }
 
 bool Write(int fd, FIBITMAP *bitmap)
 {
@@ -402,10 +450,8 @@ bool Write(int fd, FIBITMAP *bitmap)
             }
             head.pixelOffset = g_Answer.pixelOffset;
             head.pixelBytes = bytes;
-            if (!inAnswer) {
-                ::munmap(g_Answer.mapped, g_Answer.mappedBytes);
-                g_Answer = SAnswer();
-            }
+            if (!inAnswer)
+                Unmap();
         }
     }
     head.restOffset = head.pixelBytes > 0 ? RoundUp(head.pixelOffset + head.pixelBytes, kPixelAlignment)
@@ -413,10 +459,10 @@ bool Write(int fd, FIBITMAP *bitmap)
     head.restBytes = rest.size();
     if (bitmap == nullptr)
         head.restOffset = 0;
-    return PWriteAll(fd, rest.data(), rest.size(), head.restOffset) &&
+    return WriteAll(fd, rest.data(), rest.size(), int64_t(head.restOffset)) &&
            ::ftruncate(fd, off_t(head.restOffset + head.restBytes > sizeof(SHead) ? head.restOffset + head.restBytes
                                                                                   : sizeof(SHead))) == 0 &&
-           PWriteAll(fd, &head, sizeof(head), 0);
+           WriteAll(fd, &head, sizeof(head), 0);
 }
 
 namespace {

@@ -24,6 +24,19 @@ namespace DecodeWire {
 FIBITMAP *AllocateInAnswer(int fd, FREE_IMAGE_TYPE type, int width, int height, int bpp, unsigned redMask,
                            unsigned greenMask, unsigned blueMask);
 
+// In a spare decoding process, before its request: the memory file `fd`
+// it was started with (the answer's, which the request brings again) sized
+// for `bytes` of pixels, its pages made and mapped here, while nobody waits
+// for them; a photo's pixels then land in pages that are there. Stops
+// early, keeping what it made, once `requested` says a request waits. The
+// request's pixels use the pages where they fit (AllocateInAnswer, Write);
+// a request that writes none takes DropPrepared first.
+void PrepareAnswer(int fd, std::size_t bytes, bool (*requested)());
+
+// Gives the pages PrepareAnswer made back and empties the memory file `fd`
+// where it is the one they were made in.
+void DropPrepared(int fd);
+
 // Unmaps the pixels AllocateInAnswer placed (their bitmap has none to read
 // after it), once they are written: the program seals the answer against
 // writes, which it can only while no process maps it for writing.

@@ -3,8 +3,12 @@
 #include <FreeImage.h>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace SharedPixels {
@@ -14,7 +18,70 @@ namespace {
 struct SMapping {
     void *address = nullptr;
     std::size_t length = 0;
+    int file = -1;
 };
+
+// Closes the memory files of unloaded bitmaps: the last close of one frees
+// its pages, which a thread of its own does while the unloading thread goes
+// on. Never destroyed (it may still close a file when the statics go). A
+// fork of the process, which has no such thread, closes its files itself.
+class CCloser {
+public:
+    void Close(int fd)
+    {
+        if (fd < 0)
+            return;
+        if (::getpid() == m_Owner) {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (m_bRunning) {
+                m_Files.push_back(fd);
+                m_Wake.notify_one();
+                return;
+            }
+        }
+        ::close(fd);
+    }
+    static CCloser &Instance()
+    {
+        static auto *closer = new CCloser;
+        return *closer;
+    }
+
+private:
+    CCloser()
+    {
+        try {
+            std::thread([this] { Run(); }).detach();
+            m_bRunning = true;
+        } catch (...) {
+            m_bRunning = false; // the files are closed where they are unloaded
+        }
+    }
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        for (;;) {
+            m_Wake.wait(lock, [this] { return !m_Files.empty(); });
+            const int fd = m_Files.front();
+            m_Files.pop_front();
+            lock.unlock();
+            ::close(fd);
+            lock.lock();
+        }
+    }
+    const pid_t m_Owner = ::getpid();
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::deque<int> m_Files;
+    bool m_bRunning = false;
+};
+
+void Release(const SMapping &mapping)
+{
+    if (mapping.address != nullptr)
+        ::munmap(mapping.address, mapping.length);
+    CCloser::Instance().Close(mapping.file);
+}
 
 std::mutex g_Mutex;
 // Never destroyed: a bitmap may be unloaded by a thread that outlives the
@@ -27,10 +94,13 @@ std::unordered_map<const FIBITMAP *, SMapping> &Mappings()
 
 } // namespace
 
-void Adopt(FIBITMAP *bitmap, void *address, std::size_t length)
+void Adopt(FIBITMAP *bitmap, void *address, std::size_t length, int file)
 {
-    if (bitmap == nullptr || address == nullptr || length == 0)
+    if (bitmap == nullptr || address == nullptr || length == 0) {
+        if (file >= 0)
+            ::close(file);
         return;
+    }
     SMapping stale;
     {
         std::lock_guard<std::mutex> lock(g_Mutex);
@@ -39,10 +109,9 @@ void Adopt(FIBITMAP *bitmap, void *address, std::size_t length)
         // one's header is gone, and so is every use of its mapping.
         if (!fresh)
             stale = it->second;
-        it->second = SMapping{address, length};
+        it->second = SMapping{address, length, file};
     }
-    if (stale.address != nullptr)
-        ::munmap(stale.address, stale.length);
+    Release(stale);
 }
 
 void Unload(FIBITMAP *bitmap)
@@ -59,8 +128,7 @@ void Unload(FIBITMAP *bitmap)
         }
     }
     FreeImage_Unload(bitmap);
-    if (mapping.address != nullptr)
-        ::munmap(mapping.address, mapping.length);
+    Release(mapping);
 }
 
 bool Mapped(const FIBITMAP *bitmap)

@@ -31,6 +31,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -473,6 +474,43 @@ int AnswerMappings()
     return int(maps.readAll().count("quorvels-decode-out"));
 }
 
+// The memory files of the decoders' answers this process maps now, by
+// their inodes in /proc/self/maps.
+std::set<ino_t> MappedAnswerFiles()
+{
+    std::set<ino_t> inodes;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return inodes;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (line.contains("quorvels-decode-out") && fields.size() >= 5)
+            inodes.insert(ino_t(fields[4].toULongLong()));
+    }
+    return inodes;
+}
+
+// How many of these files this process still holds open: they are closed
+// apart from the unloading thread, a moment after the unload, which is
+// waited for here.
+int StillOpen(const std::set<ino_t> &files)
+{
+    int open = 0;
+    for (int wait = 0; wait < 200; ++wait) {
+        open = 0;
+        for (const QString &fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System)) {
+            struct stat st;
+            if (::stat(QFile::encodeName(QStringLiteral("/proc/self/fd/") + fd).constData(), &st) == 0 &&
+                files.count(st.st_ino) > 0)
+                ++open;
+        }
+        if (open == 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return open;
+}
+
 } // namespace
 
 // A decoded picture's pixels are written once, by the decoder, and the
@@ -532,13 +570,17 @@ TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
             const BYTE written = row[5];
             EXPECT_EQ(FreeImage_GetScanLine(outcome.bitmap, 7)[5], written) << c.what;
         }
+        const std::set<ino_t> files = MappedAnswerFiles();
+        EXPECT_EQ(files.size(), c.pixels ? 1u : 0u) << c.what;
         SharedPixels::Unload(outcome.bitmap);
         EXPECT_EQ(SharedPixels::Count(), before) << c.what;
         EXPECT_EQ(AnswerMappings(), 0) << c.what << ": the answer stays mapped after the unload";
+        EXPECT_EQ(StillOpen(files), 0) << c.what << ": the answer's memory file stays open";
     }
 
     // The loading road: the loader's decode, the exposure's conversion, and
     // nothing of the answer after it.
+    std::set<ino_t> files;
     {
         CImageLoader loader;
         loader.Enqueue(jpeg, true);
@@ -548,12 +590,15 @@ TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
         loader.m_Bitmaps[0] = nullptr;
         ASSERT_NE(bitmap, nullptr);
         EXPECT_TRUE(SharedPixels::Mapped(bitmap));
+        files = MappedAnswerFiles();
         CExposure e;
         ASSERT_TRUE(e.Load(jpeg, bitmap));
         EXPECT_TRUE(e.Prepare(bitmap, -1.0f));
     }
     EXPECT_EQ(SharedPixels::Count(), before);
     EXPECT_EQ(AnswerMappings(), 0);
+    EXPECT_EQ(files.size(), 1u);
+    EXPECT_EQ(StillOpen(files), 0);
 }
 
 namespace {
@@ -745,6 +790,83 @@ TEST_F(DecodeChildTest, ASpareWaitsAndServesOneRequest)
     SharedPixels::Unload(outcome.bitmap);
     EXPECT_TRUE(Gone(spare[0]));
     EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
+}
+
+// A spare makes the pages of a picture as large as the last one while it
+// waits; a smaller picture, a header or a request without pixels that it
+// serves then is answered whole all the same, in an answer of its own size.
+TEST_F(DecodeChildTest, ASpareMadeForALargerPictureAnswersEachRequestWhole)
+{
+    FIBITMAP *large = MakeRGB24(1200, 900, Texture);
+    const QString big = Save(large, FIF_JPEG, dir, "large.jpg", JPEG_QUALITYGOOD);
+    SharedPixels::Unload(large);
+    FIBITMAP *small = MakeRGB24(320, 256, Texture);
+    const QString jpeg = Save(small, FIF_JPEG, dir, "small.jpg", JPEG_QUALITYGOOD);
+    const QString png = Save(small, FIF_PNG, dir, "small.png");
+    SharedPixels::Unload(small);
+    QFile bigFile(big), smallFile(jpeg);
+    ASSERT_TRUE(bigFile.open(QIODevice::ReadOnly) && smallFile.open(QIODevice::ReadOnly));
+    const QByteArray bigBytes = bigFile.readAll(), smallBytes = smallFile.readAll();
+
+    struct SCase {
+        const char *what;
+        int format;
+        QString path;
+        const QByteArray *memory;
+        int flags;
+        int bands;
+        uint32_t extras;
+    } cases[] = {
+        {"a smaller jpeg in bands", FIF_JPEG, jpeg, &smallBytes, JPEG_ACCURATE, 4, 0},
+        {"a png", FIF_PNG, png, nullptr, 0, 0, 0},
+        {"a header", FIF_JPEG, jpeg, &smallBytes, FIF_LOAD_NOPIXELS, 0, 0},
+        {"no picture", FIF_JPEG, jpeg, &smallBytes, 0, 0, DecodeProtocol::kExtraNoPicture},
+        {"a metadata copy", FIF_JPEG, QString(), &smallBytes, 0, 0, DecodeProtocol::kExtraCopyMetadata},
+    };
+    int last = -1;
+    for (const SCase &c : cases) {
+        // The large picture first: the next spare makes its size.
+        DecodeChild::SRequest first;
+        first.format = FIF_JPEG;
+        first.memory = &bigBytes;
+        first.flags = JPEG_ACCURATE;
+        first.bands = 4;
+        DecodeChild::SOutcome outcome = DecodeChild::Decode(first);
+        ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded) << c.what;
+        SharedPixels::Unload(outcome.bitmap);
+        const std::vector<int> spare = WaitForSpare(last);
+        ASSERT_EQ(spare.size(), 1u) << c.what;
+        last = spare[0];
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // its pages made meanwhile
+
+        DecodeChild::SRequest r;
+        r.format = c.format;
+        r.path = c.path;
+        r.memory = c.memory;
+        r.flags = c.flags;
+        r.bands = c.bands;
+        r.extras = c.extras;
+        outcome = DecodeChild::Decode(r);
+        ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded) << c.what;
+        if (c.extras == DecodeProtocol::kExtraCopyMetadata) {
+            EXPECT_TRUE(outcome.copied) << c.what;
+            EXPECT_EQ(outcome.copiedFile == 1, !outcome.file.isEmpty()) << c.what;
+        } else if (c.extras == DecodeProtocol::kExtraNoPicture) {
+            EXPECT_EQ(outcome.bitmap, nullptr) << c.what;
+        } else if (c.flags == FIF_LOAD_NOPIXELS) {
+            ASSERT_NE(outcome.bitmap, nullptr) << c.what;
+            EXPECT_FALSE(FreeImage_HasPixels(outcome.bitmap)) << c.what;
+            EXPECT_EQ(FreeImage_GetWidth(outcome.bitmap), 320u) << c.what;
+            EXPECT_EQ(FreeImage_GetHeight(outcome.bitmap), 256u) << c.what;
+        } else {
+            EXPECT_EQ(outcome.banded, c.bands > 0) << c.what;
+            FIBITMAP *theirs =
+                FreeImage_Load(FREE_IMAGE_FORMAT(c.format), QFile::encodeName(c.path).constData(), c.flags);
+            ExpectSame(outcome.bitmap, theirs, c.what);
+            FreeImage_Unload(theirs);
+        }
+        SharedPixels::Unload(outcome.bitmap);
+    }
 }
 
 // A machine loaded far beyond its cores (three busy processes per core)
