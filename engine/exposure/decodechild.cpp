@@ -446,6 +446,10 @@ public:
                     m_Owner = -1;
                 }
             }
+            // A spare being started is waited for (its start costs what a
+            // start of another would), so that no spare is left stored
+            // after the request that could have taken it.
+            m_Changed.wait_for(lock, std::chrono::milliseconds(500), [this] { return !m_bSpawning; });
             taken = m_Spare;
             m_Spare = SSpare();
         }
@@ -477,14 +481,17 @@ private:
             if (m_Owner != owner)
                 return;
             m_bWanted = false;
+            m_bSpawning = true;
             const QByteArray decoder = m_Decoder;
             lock.unlock();
             SSpare spare = Spawn(decoder, true);
             lock.lock();
+            m_bSpawning = false;
             if (m_Spare.pid < 0)
                 m_Spare = spare;
             else
                 Reap(spare);
+            m_Changed.notify_all();
         }
     }
     std::mutex m_Mutex;
@@ -492,6 +499,7 @@ private:
     SSpare m_Spare;
     pid_t m_Owner = -1;
     bool m_bWanted = false;
+    bool m_bSpawning = false; // a spare is being started
     QByteArray m_Decoder;
 };
 
