@@ -10,6 +10,7 @@
 #include "loading_fixture.h"
 #include "lying_files.h"
 #include "mp_address_limit.h"
+#include "tree_cost.h"
 
 #include "exposure/picturefile.h"
 #include "imageloader/imageloader.h"
@@ -352,22 +353,6 @@ enum EOutcome { eRefused, eLoaded, eGarbage, eHung, eOverMemory, eCrashed, eUnch
 
 const char *const kOutcomeNames[] = {"refused", "loaded", "garbage", "hung", "over-memory", "crashed", "unchecked"};
 
-uint64_t StatusKb(const char *key)
-{
-    FILE *f = std::fopen("/proc/self/status", "r");
-    if (f == nullptr)
-        return 0;
-    char line[256];
-    uint64_t kb = 0;
-    const std::size_t n = std::strlen(key);
-    while (std::fgets(line, sizeof(line), f) != nullptr)
-        if (std::strncmp(line, key, n) == 0) {
-            kb = std::strtoull(line + n + 1, nullptr, 10);
-            break;
-        }
-    std::fclose(f);
-    return kb;
-}
 
 // One case through the document load's road, in the child.
 EOutcome RunCase(const QString &path, bool whole, const SFormat &format)
@@ -435,7 +420,7 @@ SRow RunFormat(const SFormat &format, const QTemporaryDir &dir)
                     std::fputs("5", refs); // the peak resident size starts anew
                     std::fclose(refs);
                 }
-                const uint64_t before = StatusKb("VmRSS:");
+                const uint64_t before = treecost::StatusKb("VmRSS:");
 #ifndef MP_NO_RLIMIT
                 g_largestBlock = 0;
 #endif
@@ -446,7 +431,7 @@ SRow RunFormat(const SFormat &format, const QTemporaryDir &dir)
                 alarm(0);
                 if (seconds >= 1.0)
                     o = eHung;
-                else if (StatusKb("VmHWM:") > before + (300u << 10))
+                else if (treecost::StatusKb("VmHWM:") > before + (300u << 10))
                     o = eOverMemory;
 #ifndef MP_NO_RLIMIT
                 else if (g_largestBlock.load() > (std::size_t(300) << 20))
@@ -772,7 +757,7 @@ SAlone LoadAlone(const QString &path, unsigned realW, unsigned realH, const QStr
             std::fputs("5", refs);
             std::fclose(refs);
         }
-        const uint64_t before = StatusKb("VmRSS:");
+        const uint64_t before = treecost::StatusKb("VmRSS:");
         alarm(3);
         const auto t0 = std::chrono::steady_clock::now();
         SSinkScope scope;
@@ -800,7 +785,7 @@ SAlone LoadAlone(const QString &path, unsigned realW, unsigned realH, const QStr
                      text.contains(QString::fromUtf8("kein Bild")) || text.contains(QString::fromUtf8("beschädigt")))
                 o = eRefused;
         }
-        const uint64_t peakKb = StatusKb("VmHWM:");
+        const uint64_t peakKb = treecost::StatusKb("VmHWM:");
         if (seconds >= 2.0)
             o = eHung;
         else if (peakKb > before + (300u << 10))

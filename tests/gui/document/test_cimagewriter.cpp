@@ -1,6 +1,7 @@
 #include "document/cimagewriter.h"
 #include "exposure/jpegbands.h"
 #include "document/csafefilewriter.h"
+#include "disk_faults.h"
 #include "tools/scropdata.h"
 
 #include "helper/helper_services.h"
@@ -366,9 +367,11 @@ TEST(CImageWriter, FullDiskKeepsTheOldFileAndReportsTheFailure)
 {
     SSeamGuard guard;
     QTemporaryDir dir;
-    enum EFault { eWrite, eSync, eClose };
+    using diskfaults::eClose;
+    using diskfaults::eSync;
+    using diskfaults::eWrite;
     const struct {
-        EFault fault;
+        diskfaults::EFault fault;
         qint64 freeBytes; // bytes the "disk" takes before it is full
         int eighths;      // or that many eighths of the old file's size
     } faults[] = {{eWrite, 0, 0}, {eWrite, 1, 0}, {eWrite, 0, 1}, {eWrite, 0, 4},
@@ -402,32 +405,7 @@ TEST(CImageWriter, FullDiskKeepsTheOldFileAndReportsTheFailure)
         for (const auto &f : faults) {
             SCOPED_TRACE(std::string(ext) + " fault " + std::to_string(int(f.fault)) + " free " +
                          std::to_string(f.freeBytes));
-            qint64 left = f.freeBytes + qint64(good.size()) * f.eighths / 8;
-            CSafeFileWriter::s_Write = [&left](int fd, const void *data, size_t size) -> ssize_t {
-                if (left <= 0) {
-                    errno = ENOSPC;
-                    return -1;
-                }
-                const size_t n = size_t(std::min<qint64>(left, qint64(size)));
-                left -= qint64(n);
-                return ::write(fd, data, n);
-            };
-            if (f.fault != eWrite)
-                CSafeFileWriter::s_Write = nullptr;
-            CSafeFileWriter::s_Sync = [&f](int fd) {
-                if (f.fault == eSync) {
-                    errno = EIO;
-                    return -1;
-                }
-                return ::fsync(fd);
-            };
-            CSafeFileWriter::s_Close = [&f](int) {
-                if (f.fault == eClose) {
-                    errno = EDQUOT;
-                    return -1;
-                }
-                return 0;
-            };
+            const diskfaults::CFailingDisk disk(f.fault, f.freeBytes + qint64(good.size()) * f.eighths / 8);
             CRecordingSink sink;
             EXPECT_FALSE(
                 CImageWriter::SaveImageFile(path, other.data(), 90, w, h, QString(), nullptr, SSaveOptions(), 300));
@@ -436,9 +414,6 @@ TEST(CImageWriter, FullDiskKeepsTheOldFileAndReportsTheFailure)
             EXPECT_TRUE(sink.Errors().first().contains(CImageWriter::tr("konnte nicht erstellt werden")));
             EXPECT_TRUE(sink.Errors().first().contains(path));
             EXPECT_EQ(Contents(written), good);
-            CSafeFileWriter::s_Write = nullptr;
-            CSafeFileWriter::s_Sync = nullptr;
-            CSafeFileWriter::s_Close = nullptr;
         }
     }
     // Only the good files are there: no temporary file was left.

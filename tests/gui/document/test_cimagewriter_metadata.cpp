@@ -6,7 +6,7 @@
 // the program up and the saved picture whole, without the photo's metadata,
 // and the save says so.
 #include "document/cimagewriter.h"
-#include "document/csafefilewriter.h"
+#include "disk_faults.h"
 #include "tools/scropdata.h"
 
 #include "exposure/decodechild.h"
@@ -22,14 +22,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -304,14 +301,6 @@ TEST(CImageWriterMetadata, ACrashOfTheCopyLeavesTheSavedPictureWholeAndIsReporte
 // byte for byte, with no temporary file beside it and the failure named.
 TEST(CImageWriterMetadata, AFullDiskWhileTheCopiedFileIsWrittenKeepsTheOldFile)
 {
-    struct SSeams {
-        ~SSeams()
-        {
-            CSafeFileWriter::s_Write = nullptr;
-            CSafeFileWriter::s_Sync = nullptr;
-            CSafeFileWriter::s_Close = nullptr;
-        }
-    } seams;
     QTemporaryDir dir;
     const int w = 12, h = 8;
     const auto pic = Picture(w, h);
@@ -319,9 +308,11 @@ TEST(CImageWriterMetadata, AFullDiskWhileTheCopiedFileIsWrittenKeepsTheOldFile)
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
-    enum EFault { eWrite, eSync, eClose };
+    using diskfaults::eClose;
+    using diskfaults::eSync;
+    using diskfaults::eWrite;
     const struct {
-        EFault fault;
+        diskfaults::EFault fault;
         int eighths; // of the new file the disk takes before it is full
     } faults[] = {{eWrite, 0}, {eWrite, 4}, {eWrite, 7}, {eSync, 0}, {eClose, 0}};
     const QString photo = WritePhoto(dir.path() + "/photo.jpg", 40, 30);
@@ -335,41 +326,13 @@ TEST(CImageWriterMetadata, AFullDiskWhileTheCopiedFileIsWrittenKeepsTheOldFile)
         for (const auto &f : faults) {
             SCOPED_TRACE(std::string(ext) + " fault " + std::to_string(int(f.fault)) + " eighths " +
                          std::to_string(f.eighths));
-            qint64 left = qint64(old.size()) * f.eighths / 8;
-            CSafeFileWriter::s_Write = nullptr;
-            if (f.fault == eWrite)
-                CSafeFileWriter::s_Write = [&left](int fd, const void *data, size_t size) -> ssize_t {
-                    if (left <= 0) {
-                        errno = ENOSPC;
-                        return -1;
-                    }
-                    const size_t n = size_t(std::min<qint64>(left, qint64(size)));
-                    left -= qint64(n);
-                    return ::write(fd, data, n);
-                };
-            CSafeFileWriter::s_Sync = [&f](int fd) {
-                if (f.fault == eSync) {
-                    errno = EIO;
-                    return -1;
-                }
-                return ::fsync(fd);
-            };
-            CSafeFileWriter::s_Close = [&f](int) {
-                if (f.fault == eClose) {
-                    errno = EDQUOT;
-                    return -1;
-                }
-                return 0;
-            };
+            const diskfaults::CFailingDisk disk(f.fault, qint64(old.size()) * f.eighths / 8);
             CErrorSink sink;
             EXPECT_FALSE(CImageWriter::SaveImageFile(out, pic.data(), 0, w, h, photo, nullptr, SSaveOptions(), 96));
             EXPECT_FALSE(sink.success);
             ASSERT_EQ(sink.errors.size(), 1) << sink.errors.join('\n').toStdString();
             EXPECT_TRUE(sink.errors.first().contains(out)) << sink.errors.first().toStdString();
             EXPECT_EQ(contents(out), old);
-            CSafeFileWriter::s_Write = nullptr;
-            CSafeFileWriter::s_Sync = nullptr;
-            CSafeFileWriter::s_Close = nullptr;
         }
         // With the disk back, the same save carries the photo's metadata.
         CErrorSink sink;
