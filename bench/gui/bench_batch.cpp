@@ -62,9 +62,11 @@ QTemporaryDir *g_pDir = nullptr;
 TavMainWindow *g_pWindow = nullptr;
 double g_fChildFilesPerMinute[2] = {}; // of the child's runs, for the ratio to vips
 long g_lListingPeakKb = 0;             // VmHWM when the listing was done
+long g_lBeforeListingKb = 0;           // VmRSS before the listing began
 bool g_bChild = false;                 // this process is a child run
 
 long PeakResidentKb();
+long ResidentKb();
 
 int SetIndex(const SFileSet &set) { return set.files == kTwelve24MP.files ? 0 : 1; }
 
@@ -125,6 +127,7 @@ bool RunBatchOnce(TavBatchWindow *batch, const QString &source, const QString &t
     batch->setWindowMode(0);
     batch->setHDRMode(0);
     batch->show();
+    g_lBeforeListingKb = ResidentKb();
     QElapsedTimer t;
     t.start();
     // Listing and previews are part of what the user waits for.
@@ -184,17 +187,23 @@ void BatchInProcess(benchmark::State &state, const SFileSet &set)
 
 void BatchTwelve24MP(benchmark::State &state) { BatchInProcess(state, kTwelve24MP); }
 
-// The peak resident memory of this process so far, in kB (VmHWM).
-long PeakResidentKb()
+// A size of this process in kB from /proc/self/status ("VmHWM:", "VmRSS:").
+long StatusKb(const QByteArray &key)
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
     return -1;
 }
+
+// The peak resident memory of this process so far, in kB (VmHWM).
+long PeakResidentKb() { return StatusKb("VmHWM:"); }
+
+// The resident memory of this process now, in kB (VmRSS).
+long ResidentKb() { return StatusKb("VmRSS:"); }
 
 // The memory of the process `root` and every process below it now, in kB:
 // their proportional set sizes (a page shared by k of them counted 1/k in
@@ -248,6 +257,7 @@ void BatchChild(benchmark::State &state, const SFileSet &set)
     for (const QFileInfo &f : QDir(source).entryInfoList(QDir::Files))
         bytes += f.size();
     double seconds = 0.0, listing = 0.0, runPeak = 0.0, listingPeak = 0.0, treeListing = 0.0, treeRun = 0.0;
+    double listingGrowth = 0.0;
     for (auto _ : state) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -277,7 +287,7 @@ void BatchChild(benchmark::State &state, const SFileSet &set)
         }
         const int at = out.lastIndexOf("BATCH_CHILD ");
         const QList<QByteArray> v = out.mid(at).split('\n').value(0).split(' ');
-        if (at < 0 || v.size() < 5) {
+        if (at < 0 || v.size() < 6) {
             state.SkipWithError("the child said nothing");
             return;
         }
@@ -285,6 +295,7 @@ void BatchChild(benchmark::State &state, const SFileSet &set)
         listing += v[2].toDouble();
         runPeak = std::max(runPeak, v[3].toDouble() / 1024.0);
         listingPeak = std::max(listingPeak, v[4].toDouble() / 1024.0);
+        listingGrowth = std::max(listingGrowth, (v[4].toDouble() - v[5].toDouble()) / 1024.0);
     }
     const double n = double(state.iterations());
     state.counters["files_per_minute"] = seconds > 0.0 ? double(set.files) * n * 60.0 / seconds : 0.0;
@@ -295,6 +306,9 @@ void BatchChild(benchmark::State &state, const SFileSet &set)
     state.counters["peak_rss_MB"] = std::max(runPeak, listingPeak);
     state.counters["listing_peak_rss_MB"] = listingPeak;
     state.counters["run_peak_rss_MB"] = runPeak;
+    // What the listing added to the window that was open before it: the
+    // part that grows with the number of files.
+    state.counters["listing_growth_MB"] = listingGrowth;
     // The same of the process tree, decoders included.
     state.counters["tree_listing_peak_MB"] = treeListing;
     state.counters["tree_run_peak_MB"] = treeRun;
@@ -345,7 +359,8 @@ void VipsSharpenTwelve24MP(benchmark::State &state) { VipsSharpen(state, kTwelve
 void VipsSharpenHundred1MP(benchmark::State &state) { VipsSharpen(state, kHundred1MP); }
 
 // The child: one batch run, then
-// "BATCH_CHILD <seconds> <listing s> <VmHWM kB of the run> <VmHWM kB of the listing>".
+// "BATCH_CHILD <seconds> <listing s> <VmHWM kB of the run> <VmHWM kB of the listing>
+// <VmRSS kB before the listing>".
 int RunChild(int argc, char **argv, const QString &request)
 {
 #if MP_BENCH_HAVE_APPSHELL
@@ -363,7 +378,8 @@ int RunChild(int argc, char **argv, const QString &request)
         if (parts.size() == 2 && RunBatchOnce(window->Parts().pBatchWindow, parts[0], parts[1], &seconds, &listing))
             rc = 0;
         std::fflush(stdout);
-        std::printf("\nBATCH_CHILD %.3f %.3f %ld %ld\n", seconds, listing, PeakResidentKb(), g_lListingPeakKb);
+        std::printf("\nBATCH_CHILD %.3f %.3f %ld %ld %ld\n", seconds, listing, PeakResidentKb(), g_lListingPeakKb,
+                    g_lBeforeListingKb);
         std::fflush(stdout);
     }
     return rc;

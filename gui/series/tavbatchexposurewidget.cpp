@@ -29,6 +29,25 @@ QString Styled(const QString &sheet)
     return g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : QString();
 }
 
+// A pixmap kept for every listed series, in three bytes a pixel where no
+// pixel is transparent: it paints the same as the four-byte one.
+QPixmap ThreeBytesWhereOpaque(const QPixmap &pm)
+{
+    if (pm.isNull())
+        return pm;
+    QImage image = pm.toImage();
+    if (image.hasAlphaChannel()) {
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(line[x]) != 255)
+                    return pm;
+        }
+    }
+    return QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB888), Qt::NoFormatConversion);
+}
+
 } // namespace
 
 void _TavExposureLabel::paintEvent(QPaintEvent *)
@@ -180,8 +199,10 @@ void TavBatchExposureWidget::RefreshExposureSeries(bool force)
         m_ExposureLabels[j]->show();
         last = pm;
     }
+    // Until the processed preview replaces it, the series shows its last
+    // exposure's preview.
     if (n > 0 && !last.isNull())
-        m_pPreviewLabel->setPixmap(last);
+        m_pPreviewLabel->setPixmap(ThreeBytesWhereOpaque(last));
     if (n > 0)
         GenerateFileName();
 }
@@ -340,10 +361,8 @@ void TavBatchExposureWidget::CalculatePreview(bool withHDR)
         CalculateHDR(!withHDR);
     CalculatePP();
     const QPixmap pm = CPostProcessing::CreatePixmap(false, Helper::EngineOptions().bPreview);
-    // Kept for every listed series: opaque, in three bytes a pixel, not four.
     if (!pm.isNull())
-        m_pPreviewLabel->setPixmap(
-            QPixmap::fromImage(pm.toImage().convertToFormat(QImage::Format_RGB888), Qt::NoFormatConversion));
+        m_pPreviewLabel->setPixmap(ThreeBytesWhereOpaque(pm));
     // The list shows the processed preview's pixmap; the merged 16-bit
     // preview behind it, kept for every listed series, made the listing's
     // memory grow by as much again per file. Merging a preview again is
