@@ -26,7 +26,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <new>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -75,6 +78,18 @@ void RemoveOldest(const QStringList &entries, int limit)
         qCDebug(lcTrace, "%s", qPrintable("Remove: " + thumbnail));
         QFile::remove(entries[i]);
         QFile::remove(thumbnail);
+    }
+}
+
+// Runs `work` on a thread of its own, or where its result is asked for when
+// no thread can be started.
+template <typename Work>
+auto Aside(Work work) -> std::future<decltype(work())>
+{
+    try {
+        return std::async(std::launch::async, std::move(work));
+    } catch (const std::system_error &) {
+        return std::async(std::launch::deferred, std::move(work));
     }
 }
 
@@ -135,32 +150,42 @@ bool CHistoryStore::HistoryCreateEntry(bool isProject, const SHistoryEntryConten
         qCDebug(lcTrace, "%s", qPrintable("Not a history entry file: " + HistoryEntryPath(n)));
         return false;
     }
-    SetHistoryIndex(n);
-    {
-        IniFile::Entries entry;
-        entry.append({"IsProject", isProject});
-        if (isProject)
-            entry.append({"ProjectPath", content.projectPath});
-        entry.append({"Date", QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)});
-        entry.append({"Time", QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)});
-        entry.append({"NumberOfDay", QDate::currentDate().toJulianDay()});
-        entry.append({"ProductFamily", kProductFamily});
-        if (const CExposureSeries *series = content.series) {
-            int k = 0;
-            for (const CExposure *exposure : series->GetExposures()) {
-                if (exposure && !exposure->m_bSynthetic)
-                    entry.append({ImageKey(k++), exposure->m_sFilePath});
-            }
-            entry.append({"Images", k});
-            if (const CExposure *current = series->GetMaster()) {
-                entry.append({"CameraData", series->GetProfileName(false)});
-                entry.append({"Width", current->m_uiWidth});
-                entry.append({"Height", current->m_uiHeight});
-            }
+    IniFile::Entries entry;
+    entry.append({"IsProject", isProject});
+    if (isProject)
+        entry.append({"ProjectPath", content.projectPath});
+    entry.append({"Date", QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)});
+    entry.append({"Time", QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)});
+    entry.append({"NumberOfDay", QDate::currentDate().toJulianDay()});
+    entry.append({"ProductFamily", kProductFamily});
+    if (const CExposureSeries *series = content.series) {
+        int k = 0;
+        for (const CExposure *exposure : series->GetExposures()) {
+            if (exposure && !exposure->m_bSynthetic)
+                entry.append({ImageKey(k++), exposure->m_sFilePath});
         }
-        if (!IniFile::Write(HistoryEntryPath(n), entry, false))
-            qCDebug(lcTrace, "%s", qPrintable("Cannot write " + HistoryEntryPath(n)));
+        entry.append({"Images", k});
+        if (const CExposure *current = series->GetMaster()) {
+            entry.append({"CameraData", series->GetProfileName(false)});
+            entry.append({"Width", current->m_uiWidth});
+            entry.append({"Height", current->m_uiHeight});
+        }
     }
+    // Each of the three files is written whole and on disk before it
+    // replaces its name, but the three writes run side by side, so their
+    // waits for the disk overlap instead of adding up. The new number still
+    // reaches the disk before the entry that uses it is put in place: a crash
+    // in between never leaves an entry whose number the next one takes again.
+    // Only files are written on the way; the document is read on this thread
+    // alone.
+    const std::shared_future<void> index = Aside([this, n] { SetHistoryIndex(n); }).share();
+    const QString entryPath = HistoryEntryPath(n);
+    std::future<bool> entryWritten = Aside([&entry, &entryPath, index] {
+        return IniFile::Write(entryPath, entry, false, [index] {
+            index.wait();
+            return true;
+        });
+    });
     unsigned short *result = content.result;
     const int w = content.width, h = content.height;
     if (result && w > 0 && h > 0 && content.saveThumbnail) {
@@ -178,6 +203,9 @@ bool CHistoryStore::HistoryCreateEntry(bool isProject, const SHistoryEntryConten
             content.saveThumbnail(GetHistoryPath() + QString::asprintf("image_%09d.pn8", n), thumbnail.data(), W, H);
         }
     }
+    index.wait();
+    if (!entryWritten.get())
+        qCDebug(lcTrace, "%s", qPrintable("Cannot write " + entryPath));
     HistoryRemoveDoubleEntriesByIndex(GetHistoryIndex());
     CleanupHistoryEntries();
     return true;
