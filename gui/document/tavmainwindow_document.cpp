@@ -128,10 +128,7 @@ void TavMainWindow::ShowNoDocument()
     // Docks, preview and image tool bar go; the start page comes back.
     if (m_pExposureSeriesDock)
         hideAllSubWindows();
-    if (m_pInfoDockWidget)
-        m_pInfoDockWidget->hide();
-    if (m_pInfoDockWidgetStart)
-        m_pInfoDockWidgetStart->show();
+    ShowStartPageDocks();
     if (m_pToolBar)
         setupToolBar(false);
     updateWindowTitle();
@@ -390,8 +387,7 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
     updateExposureDisplay(false, true, false);
     m_pDocument->SetCurrentPostProcessing(nullptr);
     m_pDocument->ResetRecalcCounter();
-    if (m_pInfoDockWidgetStart)
-        m_pInfoDockWidgetStart->hide();
+    HideStartPageDocks();
     if (m_pImagePreview) {
         m_pImagePreview->show();
         m_pImagePreview->SetPreviewButtonVisible(MP_UI_GetPreviewScalingFactor() < 1.0f);
@@ -405,8 +401,7 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
         setupToolBar(true);
     // Emptying the window for the load hid the timeline with the other docks;
     // it comes back as its command says (an undo point keeps its entries).
-    if (m_pTimelineDock && timelineWindowAct)
-        m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
+    ShowDocksAgainWithPicture();
     // The effects read their textures from the library; load them with the
     // first picture rather than at start-up, where they would delay the window.
     LoadAllTexturesIfNeeded();

@@ -379,7 +379,6 @@ void TavMainWindow::createDocks()
 {
     double t = MP_UI_GetActualTime();
     m_pExposureSeriesDock = new TavExposureDockWidget(tr("Belichtungsreihe"), this, m_pDocument.get());
-    m_pExposureSeriesDock->setObjectName("m_pExposureSeriesDock");
     m_pExposureSeriesDock->hide();
     connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
     // Its group box reports the user's requests to this window's slots.
@@ -387,21 +386,18 @@ void TavMainWindow::createDocks()
 
     t = MP_UI_GetActualTime();
     m_pTavOperatorDock = new TavOperatorDockWidget(tr("HDR Algorithmen"), this, m_pDocument.get());
-    m_pTavOperatorDock->setObjectName("m_pTavOperatorDock");
     m_pTavOperatorDock->hide();
     connect(m_pTavOperatorDock, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
     LogStep(t, " ms - createTavOperatorDock");
 
     t = MP_UI_GetActualTime();
     m_pExifDock = new TavExifDockwidget(tr("Exif-Informationen"), this, m_pDocument.get());
-    m_pExifDock->setObjectName("m_pExifDock");
     m_pExifDock->hide();
     connect(m_pExifDock, &TavExifDockwidget::closeClicked, this, &TavMainWindow::exifDockClosed);
     LogStep(t, " ms - createExifDock");
 
     t = MP_UI_GetActualTime();
     m_pHistogramDock = new TavHistogramDockWidget(tr("HDR-Histogramm"), this);
-    m_pHistogramDock->setObjectName("m_pHistogramDock");
     m_pHistogramDock->hide();
     connect(m_pHistogramDock, &TavHistogramDockWidget::updateHistogram, this, &TavMainWindow::updateHistogram);
     connect(m_pHistogramDock, &TavHistogramDockWidget::showHistogram, this, &TavMainWindow::showHistogram);
@@ -410,7 +406,6 @@ void TavMainWindow::createDocks()
 
     t = MP_UI_GetActualTime();
     m_pPostProcessingDockWidget = new TavPostProcessingDockWidget(tr("Expertenmodus"), this, m_pDocument.get());
-    m_pPostProcessingDockWidget->setObjectName("m_pPostProcessingDockWidget");
     m_pPostProcessingDockWidget->hide();
     m_pPostProcessingDockWidget->SetInitialUserPath(m_sAppDataPath);
     m_pPostProcessingDockWidget->CollapsiblesFromSettings();
@@ -418,7 +413,6 @@ void TavMainWindow::createDocks()
 
     t = MP_UI_GetActualTime();
     m_pPresetsDockWidget = new TavPresetsDockWidget(tr("Voreinstellungen"), this, m_pDocument.get());
-    m_pPresetsDockWidget->setObjectName("m_pPresetsDockWidget");
     m_pPresetsDockWidget->hide();
     connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
     connect(m_pPresetsDockWidget, &TavPresetsDockWidget::combineClicked, this, &TavMainWindow::presetCombineClicked);
@@ -445,7 +439,6 @@ void TavMainWindow::createDocks()
 
     t = MP_UI_GetActualTime();
     m_pInfoDockWidget = new TavInfoDockWidget(tr("Informationen"), this);
-    m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
     m_pInfoDockWidget->hide();
     connect(m_pInfoDockWidget, &TavInfoDockWidget::closeClicked, this, &TavMainWindow::infoDockClosed);
     g_pInfoDockWidget = m_pInfoDockWidget;
@@ -453,7 +446,6 @@ void TavMainWindow::createDocks()
 
     t = MP_UI_GetActualTime();
     m_pInfoDockWidgetStart = new TavInfoDockWidget(QString(), this);
-    m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
     m_pInfoDockWidgetStart->SetIsTitleScreen(true);
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
     m_pInfoDockWidgetStart->EnableFixedSize(false);
@@ -461,6 +453,7 @@ void TavMainWindow::createDocks()
         connect(dock, &TavInfoDockWidget::linkClicked, this,
                 [this](const QUrl &url) { OpenUrlInBrowser(url.toString()); });
     LogStep(t, " ms - createInfoDockStart");
+    NameDocks();
 }
 
 void TavMainWindow::createToolWindows()
@@ -499,11 +492,11 @@ void TavMainWindow::createToolWindows()
     });
     m_pCompareDock->hide();
     connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &TavMainWindow::OnCompareWindowClosed);
-    step(m_pCompareDock, "compare_window", " ms - createCompareDock");
+    step(m_pCompareDock, nullptr, " ms - createCompareDock");
     m_pTimelineDock = new TavTimelineDockWidget(tr("Timeline Window"), this, m_pDocument.get());
     m_pTimelineDock->hide();
     connect(m_pTimelineDock, &TavTimelineDockWidget::SigClosed, this, &TavMainWindow::OnTimelineWindowClosed);
-    step(m_pTimelineDock, "timeline_window", " ms - createTimelineDock");
+    step(m_pTimelineDock, nullptr, " ms - createTimelineDock");
     step(m_pRawModule = new CRawModule(this, m_pDocument.get()), "raw_adjust_window", " ms - createRAWModule");
     step(m_pSelectivePainter = new CSelectivePainter(this, m_pDocument.get()), "selective_painter_window",
          " ms - createSelectivePainter");
@@ -519,6 +512,7 @@ void TavMainWindow::createToolWindows()
          "batch_window", " ms - createBatchWindow");
     step(m_pPresetCombineWindow = new TavPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window",
          " ms - createPresetCombineWindow");
+    NameDocks();
 }
 
 void TavMainWindow::createFileFilters()

@@ -16,8 +16,14 @@
 #include <QWaitCondition>
 
 #include <QImage>
+#include <QList>
+#include <QPair>
+#include <QPoint>
+#include <QVariant>
+#include <QVector>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "helper/helper_services.h"
 #include "ikithost.h"
@@ -26,6 +32,7 @@
 #include "document/idocumenttimeline.h"
 #include "document/tavdocument.h"
 #include "postprocessing/postprocessing_seams.h"
+#include "sdockrow.h"
 #include "smainwindowparts.h"
 
 namespace GUI {
@@ -45,11 +52,13 @@ class CUserTextureStore;
 class FileDownloader;
 class QAction;
 class QDialog;
+class QDockWidget;
 class QClipboard;
 class QPrinter;
 struct SCropResult;
 class QMenu;
 class QPushButton;
+class QSettings;
 class QShortcut;
 class QToolBar;
 class TavAboutWindow;
@@ -242,6 +251,30 @@ private:
     void hideAllSubWindows();
     void SetFullscreenTo(bool fullscreen);
     bool IsFullscreen() const;
+
+    // ---- the table of docks: each dock's row, and the walks over it
+    static const std::vector<SDockRow> &DockTable();
+    QDockWidget *DockNamed(const char *name) const;
+    // Gives every built dock the object name of its row.
+    void NameDocks();
+    // The default arrangement of the docks placed before (false) or after
+    // (true) the window takes its default size; windowPos and windowWidth are
+    // that size's, for the docks that float beside the window.
+    void PlaceDocks(bool afterResize, QPoint windowPos = QPoint(), int windowWidth = 0);
+    // The floating docks placed before the resize go beside the resized window.
+    void MoveFloatingDocks(QPoint windowPos, int windowWidth);
+    // The docks' keys of "window.ini": sizes and their actions' check marks.
+    void SaveDockKeys(QVector<QPair<QString, QVariant>> &entries) const;
+    void RestoreDockKeys(const QSettings &settings);
+    // The docks whose visibility follows the start page: the start page's
+    // own shown while no picture is open, the information dock as its action
+    // says while one is.
+    void ShowStartPageDocks();
+    void HideStartPageDocks();
+    void ShowDocksAgainWithPicture();
+    void HideDocksWithoutPicture();
+    // What full screen hides: the docks of their rows and the main tool bar.
+    QList<QWidget *> FullscreenHidden() const;
 
 public:
     // ---- the document road: opening, processing, saving
@@ -821,7 +854,8 @@ private:
     int m_iWelcomeShown = 0;
     QRect m_NormalGeometry;
     bool m_bWasMaximized = false;
-    bool m_FullscreenVisibility[10] = {};
+    // Which of FullscreenHidden() were shown before full screen.
+    QList<bool> m_FullscreenVisibility;
     bool m_bRecoveryOffered = false;
     QAction *newProjectAct = nullptr, *openProjectAct = nullptr, *saveProjectAct = nullptr, *saveProjectAsAct = nullptr,
             *loadImageAct = nullptr, *exposureSeriesBrowseAct = nullptr, *historyShowAct = nullptr,

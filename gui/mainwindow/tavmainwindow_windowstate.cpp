@@ -32,8 +32,6 @@
 #include <QToolBar>
 
 namespace {
-const char *const pcCOMPARE_WINDOW_CHECKED_ID = "comparewindowact/checked";
-
 void SetChecked(QAction *action, bool checked)
 {
     if (action)
@@ -51,18 +49,10 @@ void TavMainWindow::persistentWindowState(bool save)
         IniFile::Entries e;
         e.append({"window/geometry", saveGeometry()});
         e.append({"window/state", saveState(0)});
-        e.append({"presetsdock/width", m_pPresetsDockWidget->geometry().width()});
-        e.append({"presetsdock/height", m_pPresetsDockWidget->geometry().height()});
-        e.append({"infoact/checked", showInfoAct->isChecked()});
-        e.append({"infodock/width", m_pInfoDockWidget->geometry().width()});
-        e.append({"infodock/height", m_pInfoDockWidget->geometry().height()});
-        e.append({"exifact/checked", showExifAct->isChecked()});
-        e.append({"histogramact/checked", histogramAct->isChecked()});
+        SaveDockKeys(e);
         e.append({"framecoloract/checked", frameColorAct->isChecked()});
         if (m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
             e.append({"imagepreview/additional/checked", m_pImagePreview->m_pAdditionalButton->isChecked()});
-        e.append({pcCOMPARE_WINDOW_CHECKED_ID, compareWindowAct->isChecked()});
-        e.append({"timelinewindowact/checked", timelineWindowAct->isChecked()});
         if (!IniFile::Write(path, e, true))
             qCWarning(lcGui, "Cannot write %s", qPrintable(path));
         return;
@@ -72,32 +62,13 @@ void TavMainWindow::persistentWindowState(bool save)
         restoreGeometry(settings.value("window/geometry").toByteArray());
     if (settings.contains("window/state"))
         restoreState(settings.value("window/state").toByteArray(), 0);
-    if (settings.contains("presetsdock/width") && settings.contains("presetsdock/height"))
-        m_pPresetsDockWidget->resize(int(settings.value("presetsdock/width").toUInt()),
-                                     int(settings.value("presetsdock/height").toUInt()));
-    if (settings.contains("infoact/checked"))
-        showInfoAct->setChecked(settings.value("infoact/checked").toBool());
-    if (settings.contains("infodock/width") && settings.contains("infodock/height"))
-        m_pInfoDockWidget->resize(int(settings.value("infodock/width").toUInt()),
-                                  int(settings.value("infodock/height").toUInt()));
-    if (settings.contains("exifact/checked"))
-        showExifAct->setChecked(settings.value("exifact/checked").toBool());
-    if (settings.contains("histogramact/checked")) {
-        const bool checked = settings.value("histogramact/checked").toBool();
-        histogramAct->setChecked(checked);
-        showHistogramMenuAct->setChecked(checked);
-    }
+    RestoreDockKeys(settings);
     if (settings.contains("framecoloract/checked") &&
         settings.value("framecoloract/checked").toBool() != frameColorAct->isChecked())
         frameColorAct->toggle();
     if (settings.contains("imagepreview/additional/checked") && m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
         m_pImagePreview->m_pAdditionalButton->setChecked(settings.value("imagepreview/additional/checked").toBool());
-    m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
-    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
-    if (settings.contains(pcCOMPARE_WINDOW_CHECKED_ID))
-        compareWindowAct->setChecked(settings.value(pcCOMPARE_WINDOW_CHECKED_ID).toBool());
-    if (settings.contains("timelinewindowact/checked"))
-        timelineWindowAct->setChecked(settings.value("timelinewindowact/checked").toBool());
+    ShowStartPageDocks();
 }
 
 void TavMainWindow::restoreDefaultWindowState()
@@ -107,31 +78,7 @@ void TavMainWindow::restoreDefaultWindowState()
     m_pToolBar->setVisible(true);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
     addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
-    for (QDockWidget *dock :
-         {static_cast<QDockWidget *>(m_pTavOperatorDock), static_cast<QDockWidget *>(m_pExposureSeriesDock),
-          static_cast<QDockWidget *>(m_pPresetsDockWidget)}) {
-        dock->setFloating(false);
-        addDockWidget(Qt::LeftDockWidgetArea, dock);
-    }
-    m_pPostProcessingDockWidget->setFloating(false);
-    addDockWidget(Qt::RightDockWidgetArea, m_pPostProcessingDockWidget);
-
-    addDockWidget(Qt::LeftDockWidgetArea, m_pExifDock);
-    m_pExifDock->setFloating(true);
-    m_pExifDock->setVisible(showExifAct->isChecked());
-    m_pExifDock->resize(0, 0);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pHistogramDock);
-    m_pHistogramDock->setFloating(true);
-    m_pHistogramDock->setVisible(histogramAct->isChecked());
-
-    m_pInfoDockWidget->setFloating(false);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
-    showInfoAct->setChecked(false);
-    m_pInfoDockWidget->hide();
-    m_pInfoDockWidget->EnableFixedSize(m_pDocument->ExposureSeries() != nullptr);
-    m_pInfoDockWidgetStart->setFloating(false);
-    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
-    m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
+    PlaceDocks(false);
 
     if (frameColorAct->isChecked())
         frameColorAct->toggle();
@@ -148,19 +95,8 @@ void TavMainWindow::restoreDefaultWindowState()
     }
     const QPoint p = pos();
     const int w = geometry().width();
-    m_pExifDock->move(p.x() + w - m_pExifDock->geometry().width() - 40, p.y() + 120);
-    m_pHistogramDock->move(p.x() + w - m_pHistogramDock->geometry().width() - 40,
-                           p.y() + 170 + m_pExifDock->geometry().height());
-
-    addDockWidget(Qt::LeftDockWidgetArea, m_pCompareDock);
-    m_pCompareDock->setFloating(true);
-    m_pCompareDock->setVisible(compareWindowAct->isChecked());
-    m_pCompareDock->move(p.x() + 40, p.y() + 120);
-
-    m_pTimelineDock->setFloating(false);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pTimelineDock);
-    m_pTimelineDock->setVisible(timelineWindowAct->isChecked());
-    tabifyDockWidget(m_pInfoDockWidget, m_pTimelineDock);
+    MoveFloatingDocks(p, w);
+    PlaceDocks(true, p, w);
 }
 
 void TavMainWindow::resetWindowState()
@@ -249,20 +185,11 @@ void TavMainWindow::dockVisibilityChanged(bool visible)
 
 void TavMainWindow::hideAllSubWindows()
 {
-    m_pExposureSeriesDock->raise();
-    m_pExposureSeriesDock->hide();
-    m_pTavOperatorDock->hide();
-    m_pPresetsDockWidget->raise();
-    m_pPresetsDockWidget->hide();
-    m_pPostProcessingDockWidget->hide();
+    HideDocksWithoutPicture();
     m_pDocument->SetCurrentPostProcessing(nullptr);
-    m_pExifDock->hide();
-    m_pHistogramDock->hide();
     if (m_pImagePreview)
         m_pImagePreview->hide();
     m_pToolBarImage->hide();
-    m_pCompareDock->hide();
-    m_pTimelineDock->hide();
 }
 
 // ---------------------------------------------------------------- full screen
@@ -279,10 +206,7 @@ void TavMainWindow::SetFullscreenTo(bool fullscreen)
 
 void TavMainWindow::showFullscreenClicked()
 {
-    QWidget *widgets[10] = {
-        m_pExposureSeriesDock, m_pTavOperatorDock, m_pPresetsDockWidget, m_pPostProcessingDockWidget,
-        m_pHistogramDock,      m_pExifDock,        m_pInfoDockWidget,    m_pToolBar,
-        m_pCompareDock,        m_pTimelineDock};
+    const QList<QWidget *> widgets = FullscreenHidden();
     QAction *actions[] = {postProcessingAct, showInfoAct,          showExifAct,
                           histogramAct,      showHistogramMenuAct, restoreDefaultWindowStateAct};
     if (IsFullscreen()) {
@@ -293,8 +217,9 @@ void TavMainWindow::showFullscreenClicked()
         showFullScreen();
         if (m_pImagePreview)
             QMetaObject::invokeMethod(m_pImagePreview, "fitToScreenClicked");
-        for (int i = 0; i < 10; ++i)
-            m_FullscreenVisibility[i] = widgets[i] && widgets[i]->isVisible();
+        m_FullscreenVisibility.clear();
+        for (const QWidget *w : widgets)
+            m_FullscreenVisibility.append(w && w->isVisible());
         for (QWidget *w : widgets)
             if (w)
                 w->hide();
@@ -312,7 +237,7 @@ void TavMainWindow::showFullscreenClicked()
         showNormal();
     if (m_pImagePreview)
         QMetaObject::invokeMethod(m_pImagePreview, "actualSizeClicked");
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < widgets.size() && i < m_FullscreenVisibility.size(); ++i)
         if (widgets[i])
             widgets[i]->setVisible(m_FullscreenVisibility[i]);
     for (QAction *a : actions)

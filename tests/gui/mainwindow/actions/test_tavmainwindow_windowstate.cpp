@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QScreen>
 #include <QSettings>
@@ -240,4 +241,30 @@ TEST(TavMainWindowState, HistogramActionsStayAlike)
     TavMainWindowTestAccess::histogramDockClosed(window);
     EXPECT_FALSE(TavMainWindowTestAccess::histogramAct(window)->isChecked());
     EXPECT_FALSE(TavMainWindowTestAccess::showHistogramMenuAct(window)->isChecked());
+}
+
+// The stored window state finds each dock by its object name: every dock of
+// the window has one, no two share it, and the names are those earlier
+// versions wrote, so a stored layout still restores.
+TEST(TavMainWindowState, EveryDockKeepsItsStoredName)
+{
+    QFile::remove(WindowIni());
+    TavMainWindow window(-1, QString(), "Linux");
+    QStringList names;
+    for (const QDockWidget *dock : window.findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        names.append(dock->objectName());
+    names.sort();
+    const QStringList stored = {"compare_window",
+                                "m_pExifDock",
+                                "m_pExposureSeriesDock",
+                                "m_pHistogramDock",
+                                "m_pInfoDockWidget",
+                                "m_pInfoDockWidgetStart",
+                                "m_pPostProcessingDockWidget",
+                                "m_pPresetsDockWidget",
+                                "m_pTavOperatorDock",
+                                "timeline_window"};
+    EXPECT_EQ(names, stored);
+    EXPECT_EQ(window.findChild<QDockWidget *>("m_pExifDock"), window.Parts().pExifDock);
+    EXPECT_EQ(window.findChild<QDockWidget *>("timeline_window"), window.Parts().pTimelineDock);
 }
