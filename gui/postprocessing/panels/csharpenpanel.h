@@ -144,8 +144,11 @@ private:
                                  const QString &unit, int minimum, int maximum, int step, const QString &gradient,
                                  const QString &tooltip, void (CSharpenPanel::*slot)());
     void ShowSharpenMessage(const QString &text);
-    // The tables that pair the remembered values with the project record's fields.
+    // The tables that pair the controls and the remembered values with the
+    // project record's fields, and the preset index's own pair of steps.
     struct SProjectFields;
+    void FillSharpenPresetIndex(SPostProcessingDockProject &r) const;
+    void ApplySharpenPresetIndex(const SPostProcessingDockProject &r);
 
     TavPostProcessingDockWidget *m_pDock;
     // One row per preset number; columns 1-18 as fractions, 6 method, 7 type.

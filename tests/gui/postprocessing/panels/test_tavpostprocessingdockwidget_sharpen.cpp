@@ -5,10 +5,14 @@
 
 #include "MP_calc.h"
 #include "gui_combobox.h"
+#include "tavslider.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include "tavpostprocessingdock_testaccess.h"
@@ -248,6 +252,76 @@ TEST(SharpenPanel, DockSeamIsRemovedWithTheDock)
         EXPECT_EQ(CPostProcessing::Dock(), f.dock.get());
     }
     EXPECT_EQ(CPostProcessing::Dock(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Each slider of the panel paired with its place in the dock's record, written
+// out here apart from the panel's own table, so a row that names the wrong
+// control or field fails.
+struct SSliderPlace {
+    const char *name;
+    TavSlider *(*slider)(TavPostProcessingDockWidget &);
+    SPostProcessingDockProject::OptFloat &(*field)(SPostProcessingDockProject &);
+};
+#define MP_PLACE(member, expr)                                                                                         \
+    {                                                                                                                  \
+#member,                                                                                                       \
+            [](TavPostProcessingDockWidget &                                                                           \
+               d) { return TavPostProcessingDockTestAccess::member(d); },                                              \
+                                                                       [](SPostProcessingDockProject &                 \
+                                                                          r) -> SPostProcessingDockProject::OptFloat   \
+                                                                                 & { return r.expr; }                  \
+    }
+const SSliderPlace kSliderPlaces[] = {
+    MP_PLACE(m_pSharpenGeneralFogSlider, aoSharpenGeneral[0]),
+    MP_PLACE(m_pSharpenGeneralBrillanceSlider, aoSharpenGeneral[1]),
+    MP_PLACE(m_pSharpenGeneralBrightnessSlider, aoSharpenGeneral[2]),
+    MP_PLACE(m_pSharpenGeneralColorSlider, aoSharpenGeneral[3]),
+    MP_PLACE(m_pSharpenGeneralDetailSlider, aoSharpenGeneral[4]),
+    MP_PLACE(m_pSharpenCat1IntensitySlider, aoSharpenCat1[0]),
+    MP_PLACE(m_pSharpenCat1QualitySlider, aoSharpenCat1[1]),
+    MP_PLACE(m_pSharpenCat1DeNoiseSlider, aoSharpenCat1[2]),
+    MP_PLACE(m_pSharpenCat2IntensitySlider, aoSharpenCat2[0]),
+    MP_PLACE(m_pSharpenCat2RadiusSlider, aoSharpenCat2[1]),
+    MP_PLACE(m_pSharpenCat2QualitySlider, aoSharpenCat2[2]),
+    MP_PLACE(m_pSharpenCat2FeinheitSlider, aoSharpenCat2[3]),
+    MP_PLACE(m_pSharpenCat2DeNoiseSlider, aoSharpenCat2[4]),
+    MP_PLACE(m_pSharpenCat3IntensitySlider, aoSharpenCat3[0]),
+    MP_PLACE(m_pSharpenCat3FeinheitSlider, aoSharpenCat3[1]),
+    MP_PLACE(m_pSharpenCat3DeNoiseSlider, aoSharpenCat3[2]),
+};
+#undef MP_PLACE
+
+TEST(SharpenPanel, EverySliderGoesToItsOwnRecordFieldAndComesBackFromIt)
+{
+    PanelFixture a;
+    // Distinct values, each on the slider's own grid, so none can stand in for another.
+    std::vector<float> shown;
+    for (std::size_t i = 0; i < std::size(kSliderPlaces); ++i) {
+        TavSlider *slider = kSliderPlaces[i].slider(*a.dock);
+        slider->SetValueF(0.05f + 0.055f * float(i));
+        shown.push_back(slider->GetValueF());
+    }
+    SPostProcessingDockProject record = a.dock->ToProjectState();
+    for (std::size_t i = 0; i < std::size(kSliderPlaces); ++i) {
+        ASSERT_TRUE(kSliderPlaces[i].field(record).has_value()) << kSliderPlaces[i].name;
+        EXPECT_FLOAT_EQ(*kSliderPlaces[i].field(record), shown[i]) << kSliderPlaces[i].name;
+    }
+
+    PanelFixture b;
+    b.dock->ApplyProjectState(record);
+    for (std::size_t i = 0; i < std::size(kSliderPlaces); ++i)
+        EXPECT_FLOAT_EQ(kSliderPlaces[i].slider(*b.dock)->GetValueF(), shown[i]) << kSliderPlaces[i].name;
+
+    // An absent field leaves its slider as it is.
+    PanelFixture c;
+    const float before = TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(*c.dock)->GetValueF();
+    record.aoSharpenCat2[1].reset();
+    c.dock->ApplyProjectState(record);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(*c.dock)->GetValueF(), before);
 }
 
 } // namespace
