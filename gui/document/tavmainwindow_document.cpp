@@ -21,9 +21,7 @@
 #include "views/tavimagepreview.h"
 #include "services/tavinfodockwidget.h"
 #include "services/tavmessagebox.h"
-#include "postprocessing/panels/csharpenpanel.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
-#include "postprocessing/panels/cgrainpanel.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "services/tavprogressthread.h"
@@ -140,24 +138,8 @@ void TavMainWindow::ResetPanelsForNewDocument()
     if (dock == nullptr)
         return;
     const SOptionsSnapshot options = COptionsSnapshot::Current();
-    if (m_pOptionsWindow && options.bResetGrainEngine) {
-        dock->Grain().GrainAnalogReset();
-        dock->Grain().GrainFraktalReset();
-    }
-    dock->Grain().GrainAreaUpdate();
-    if (m_pOptionsWindow && options.bAutoResetSharpenSettings) {
-        dock->Sharpen().ResetSharpenRGBButtons();
-        dock->Sharpen().ResetSharpenRGBModeButton();
-        dock->Sharpen().ResetSharpenPrimeButton();
-    }
-    // The next picture starts with the neutral sharpening of the default
-    // category, not with what the last one was given.
-    if (MP_UI_GetIsBatchMode() == 0) {
-        dock->Sharpen().ClearSharpenCategoryRestoreValues();
-        dock->Sharpen().SetSharpenDefaultCategory();
-        dock->Sharpen().SetSharpenPresetByIndex(1);
-        dock->Sharpen().SharpenPresetComboBoxToIndex(1);
-    }
+    dock->ResetPanelsForNewDocument(m_pOptionsWindow && options.bResetGrainEngine,
+                                    m_pOptionsWindow && options.bAutoResetSharpenSettings, MP_UI_GetIsBatchMode() != 0);
 }
 
 void TavMainWindow::ReleaseDocument()

@@ -17,10 +17,7 @@
 #include "tavoperatordockwidget.h"
 #include "options/coptionssnapshot.h"
 #include "options/tavoptionswindow.h"
-#include "postprocessing/panels/csharpenpanel.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
-#include "postprocessing/panels/cstructurepanel.h"
-#include "postprocessing/panels/coptimizerpanel.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "services/tavprogressthread.h"
@@ -311,17 +308,8 @@ void TavBatchWindow::BuildLayout()
     m_pSharpenComboBox = new GUI::CComboBox(this);
     m_pSharpenComboBox->setFixedWidth(kInputWidth);
     m_pSharpenComboBox->setMaxVisibleItems(30);
-    if (TavPostProcessingDockWidget *dock = PPDock(); dock && dock->Sharpen().SharpenPresetComboBox()) {
-        const GUI::CComboBox *presets = dock->Sharpen().SharpenPresetComboBox();
-        m_pSharpenComboBox->setToolTip(presets->toolTip());
-        for (int i = 1; i < presets->count(); ++i) {
-            const QString text = presets->itemText(i);
-            if (text.isEmpty())
-                m_pSharpenComboBox->insertSeparator(m_pSharpenComboBox->count());
-            else
-                m_pSharpenComboBox->addItem(text);
-        }
-    }
+    if (TavPostProcessingDockWidget *dock = PPDock())
+        dock->OfferSharpenPresets(m_pSharpenComboBox);
     r->addWidget(m_pSharpenComboBox);
     connect(m_pSharpenComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &TavBatchWindow::sharpenSelected);
@@ -488,8 +476,8 @@ void TavBatchWindow::DoShowBatchWindowActions()
     SetPreviewFlag(true);
     TavPostProcessingDockWidget *dock = PPDock();
     if (dock) {
-        m_iSavedStructureType = dock->Structure().getStructureType();
-        dock->Structure().setStructureType(0);
+        m_iSavedStructureType = dock->StructureType();
+        dock->SetStructureType(0);
     }
     m_iSavedShowKernelOutput = MP_UI_GetShowExecuteKernelOutput();
     MP_UI_SetShowExecuteKernelOutput(0);
@@ -500,13 +488,9 @@ void TavBatchWindow::DoShowBatchWindowActions()
         m_pSharpenComboBox->setCurrentIndex(0);
     }
     if (dock) {
-        dock->Sharpen().SetSharpenPresetByIndex(1);
-        dock->Sharpen().SharpenPresetComboBoxToIndex(1);
-        dock->Optimizer().RememberOptimizerForBatchProcessing();
-        if (m_pOptimizerCheckBox->isChecked())
-            dock->Optimizer().SetAllOptimizerButtonsActive();
-        else
-            dock->Optimizer().SetAllOptimizerButtonsInActive();
+        dock->ChooseNeutralSharpenPreset();
+        dock->RememberOptimizerForBatch();
+        dock->SetAllOptimizersActive(m_pOptimizerCheckBox->isChecked());
     }
     if (g_pTavMainWindow) {
         setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(
@@ -567,12 +551,11 @@ void TavBatchWindow::DoLeaveBatchWindowActions()
     MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
     TavPostProcessingDockWidget *dock = PPDock();
     if (dock)
-        dock->Structure().setStructureType(m_iSavedStructureType);
+        dock->SetStructureType(m_iSavedStructureType);
     MP_UI_SetTonemappingMultipleMode(m_iSavedTonemappingMultipleMode);
     if (dock) {
-        dock->Optimizer().RecoverOptimizerForBatchProcessing();
-        dock->Sharpen().SetSharpenPresetByIndex(1);
-        dock->Sharpen().SharpenPresetComboBoxToIndex(1);
+        dock->RecoverOptimizerAfterBatch();
+        dock->ChooseNeutralSharpenPreset();
     }
     MP_UI_SetIsBatchMode(0);
 }

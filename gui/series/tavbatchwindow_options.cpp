@@ -12,9 +12,7 @@
 #include "tavoperatordockwidget.h"
 #include "options/coptionssnapshot.h"
 #include "options/tavoptionswindow.h"
-#include "postprocessing/panels/csharpenpanel.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
-#include "postprocessing/panels/coptimizerpanel.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
 
@@ -186,10 +184,8 @@ void TavBatchWindow::operatorSelected(int)
 void TavBatchWindow::sharpenSelected(int)
 {
     QMutexLocker lock(&m_mutex);
-    if (TavPostProcessingDockWidget *dock = PPDock()) {
-        dock->Sharpen().SharpenPresetComboBoxToIndex(m_pSharpenComboBox->currentIndex() + 1);
-        dock->Sharpen().SetSharpenPresetByComboBoxIndex();
-    }
+    if (TavPostProcessingDockWidget *dock = PPDock())
+        dock->ChooseSharpenPreset(m_pSharpenComboBox->currentIndex() + 1);
     startPreviewCalculation(-1, -1, true);
 }
 
@@ -244,12 +240,8 @@ void TavBatchWindow::panoramaModeClicked() { MP_UI_SetPanoramaMode(m_pPanoramaCh
 
 void TavBatchWindow::optimizerModeClicked()
 {
-    if (TavPostProcessingDockWidget *dock = PPDock()) {
-        if (m_pOptimizerCheckBox->isChecked())
-            dock->Optimizer().SetAllOptimizerButtonsActive();
-        else
-            dock->Optimizer().SetAllOptimizerButtonsInActive();
-    }
+    if (TavPostProcessingDockWidget *dock = PPDock())
+        dock->SetAllOptimizersActive(m_pOptimizerCheckBox->isChecked());
 }
 
 void TavBatchWindow::resortOnlyClicked()

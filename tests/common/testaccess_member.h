@@ -5,6 +5,7 @@
 #define TESTACCESS_MEMBER_H
 
 #include <memory>
+#include <utility>
 
 namespace TestAccessDetail {
 template <class T>
@@ -44,6 +45,23 @@ T &Deref(const std::unique_ptr<T> &d)
     static auto &member(D &&d)                                                                                         \
     {                                                                                                                  \
         return TestAccessDetail::Deref(TestAccessDetail::Deref(d).via).member;                                         \
+    }
+
+// A call of the method of the same name on such a part, for a handler or a
+// helper the part keeps private.
+#define TAV_TEST_CALL_VIA(via, method)                                                                                 \
+    template <class D, class... A>                                                                                     \
+    static decltype(auto) method(D &&d, A &&...a)                                                                      \
+    {                                                                                                                  \
+        return TestAccessDetail::Deref(TestAccessDetail::Deref(d).via).method(std::forward<A>(a)...);                  \
+    }
+
+// A call of a class's private static function of the same name.
+#define TAV_TEST_STATIC_CALL(cls, function)                                                                            \
+    template <class... A>                                                                                              \
+    static decltype(auto) function(A &&...a)                                                                           \
+    {                                                                                                                  \
+        return cls::function(std::forward<A>(a)...);                                                                   \
     }
 
 #endif

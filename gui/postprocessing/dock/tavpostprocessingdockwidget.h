@@ -176,27 +176,28 @@ public:
     void SetDynamicStyleSheets();
     bool IsExpertMode() const;
 
-    // --- the panels ------------------------------------------------------------
-    // The sharpen panel "Bildschärfe"; built with the dock.
-    CSharpenPanel &Sharpen() const { return *m_pSharpen; }
-    // The colour-tones panel "Farbtonungen".
-    CColorTonesPanel &ColorTones() const { return *m_pColorTones; }
-    // The film-type panel "Filmtyp".
-    CFilmTypePanel &FilmType() const { return *m_pFilmType; }
-    // The grain panel "Filmkorn".
-    CGrainPanel &Grain() const { return *m_pGrain; }
-    // The grey-conversion panel "Grauwandlung".
-    CGreyPanel &Grey() const { return *m_pGrey; }
-    // The light-effect panel "Lichtwirkung" with the web animation.
-    CLightEffectPanel &LightEffect() const { return *m_pLightEffect; }
-    // The optimizer "Optimierungs-Assistent".
-    COptimizerPanel &Optimizer() const { return *m_pOptimizer; }
-    // The painter panels "lokale Anpassungen" and "Kratzer/Sensorverunreinigungen".
-    CPaintersPanel &Painters() const { return *m_pPainters; }
-    // The magnifier "Lupe".
-    CRadarPanel &Radar() const { return *m_pRadar; }
-    // The structure assistant "Struktur-Assistent".
-    CStructurePanel &Structure() const { return *m_pStructure; }
+    // --- what the window and the batch window ask of the panels -----------------
+    // A new document's start: the grain engines reset (when asked) and
+    // redrawn, the sharpening colour space, mode and prime buttons reset
+    // (when asked), and outside a batch the neutral preset of the default
+    // category without the remembered category values.
+    void ResetPanelsForNewDocument(bool resetGrainEngine, bool resetSharpenButtons, bool batchMode);
+    // Selects the sharpen preset combo box's entry `index` and applies it.
+    void ChooseSharpenPreset(int index);
+    // Applies the neutral sharpen preset and shows it in the combo box.
+    void ChooseNeutralSharpenPreset();
+    // Offers the sharpen presets after the first in `combo` (the batch
+    // window's choice), with their tool tip and separators; nothing until
+    // the panel is built.
+    void OfferSharpenPresets(GUI::CComboBox *combo) const;
+    // Turns every optimizer row on or off.
+    void SetAllOptimizersActive(bool active);
+    // Keeps the optimizer's rows for a batch and gives them back after it.
+    void RememberOptimizerForBatch();
+    void RecoverOptimizerAfterBatch();
+    // The structure assistant's type, 0 for none.
+    int StructureType() const;
+    void SetStructureType(int type);
 
     // --- the magnifier "Lupe" ----------------------------------------------------
     // The two pictures the magnifier and the compare window show: before

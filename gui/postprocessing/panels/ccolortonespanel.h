@@ -36,6 +36,10 @@ public:
     static constexpr int kColorToneButtons = 8;
     // Colour tones "Farbtonungen": eight toning presets and three sliders.
     void InitializeColorTones();
+
+private:
+    // The slot handlers and the helpers only the panel itself calls; the tests
+    // reach them through their access struct.
     void ColorTonesChanged();
     void UpdateColorTonesArea();
     void SetColorTonesSaturationSliderStylesheet();
@@ -45,11 +49,9 @@ public:
     float GetColorTonesIntensity() const;
     void GetColorTonesColors(float *r1, float *g1, float *b1, float *r2, float *g2, float *b2) const;
     static void SaturateColorTones(float r, float g, float b, float power, float *outR, float *outG, float *outB);
-
     // Handlers of the controls.
     void colortonesButtonClicked();
 
-private:
     TavPostProcessingDockWidget *m_pDock;
     // Colour tones.
     QGroupBox *m_pColorTonesGroupBox = nullptr;

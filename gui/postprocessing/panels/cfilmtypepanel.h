@@ -51,12 +51,15 @@ public:
     void FillSnapshot(SPostProcessingDockState &s) const;
     // Reads a film-type catalogue into the combo box and the table (both
     // emptied first, no slot runs); returns the names it accepted, as logged.
+    int CurrentFilmTyp() const;
+
+private:
+    // The slot handlers and the helpers only the panel itself calls; the tests
+    // reach them through their access struct.
     QStringList ReadFilmTypeCatalogue(const QString &path);
     static QString FilmTypeCatalogueFile();
-    int CurrentFilmTyp() const;
     void handleFilmTypIndexChanged();
     void SetFilmTypPrePost();
-
     // Handlers of the controls.
     void filmTypIndexChanged();
     void filmTypResetButtonClicked();
@@ -66,7 +69,6 @@ public:
     void filmTypIntensitySliderChanged();
     void filmTypGrainingSliderChanged();
 
-private:
     TavPostProcessingDockWidget *m_pDock;
     QGroupBox *m_pFilmTypGroupBox = nullptr;
     QPushButton *m_pFilmTypResetButton = nullptr;

@@ -43,13 +43,16 @@ public:
 
     void InitializeGrainEngine();
     void GrainAreaUpdate();
-    void GrainRecalcImage();
     void GrainAnalogReset();
     void GrainFraktalReset();
+
+private:
+    // The slot handlers and the helpers only the panel itself calls; the tests
+    // reach them through their access struct.
+    void GrainRecalcImage();
     // The next value of a grain random sequence: seeds the library's
     // generator from r and draws a new value in 0..1.
     static float GrainNextRandomValue(float r);
-
     // Handlers of the controls.
     void GrainAnalogButtonClicked();
     void GrainAnalogResetButtonClicked();
@@ -64,7 +67,6 @@ public:
     void GrainFraktalISOSliderChanged();
     void GrainFraktalIterationSliderChanged();
 
-private:
     TavPostProcessingDockWidget *m_pDock;
     TavSlider *MakeGrainSlider(QVBoxLayout *layout, const QString &caption, const QString &unit, int maximum,
                                const QString &gradient, float centre, const QString &tooltip,

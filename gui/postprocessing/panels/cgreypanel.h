@@ -44,15 +44,17 @@ public:
     // The panel's share of the dock's project record.
     void ToProjectState(SPostProcessingDockProject &r) const;
     void ApplyProjectState(const SPostProcessingDockProject &r);
+
+private:
+    // The slot handlers and the helpers only the panel itself calls; the tests
+    // reach them through their access struct.
     void GreyScaleChanged();
     void SetGreyScaleResetEnabled();
-
     // Handlers of the controls.
     void farbfilterButtonClicked();
     void greyScaleColorSliderChanged();
     void greyScaleIntensitySliderChanged();
 
-private:
     TavPostProcessingDockWidget *m_pDock;
     QGroupBox *m_pGreyGroupBox = nullptr;
     QPushButton *m_pGreyResetButton = nullptr;

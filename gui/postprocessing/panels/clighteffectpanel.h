@@ -43,16 +43,18 @@ public:
     // The panel's share of the dock's project record.
     void ToProjectState(SPostProcessingDockProject &r) const;
     void ApplyProjectState(const SPostProcessingDockProject &r);
-    void setTonemappingMultipleModeByButtonState();
-    void setTonemappingMultipleButtonStateByMode();
     // Web animation "Web-Animationen" (built, never shown).
     void InitializeWebAnimArea();
 
+private:
+    // The slot handlers and the helpers only the panel itself calls; the tests
+    // reach them through their access struct.
+    void setTonemappingMultipleModeByButtonState();
+    void setTonemappingMultipleButtonStateByMode();
     // Handlers of the controls.
     void tonemappingMultipleButtonClicked();
     void tonemappingEdgeProtectSliderClicked();
 
-private:
     TavPostProcessingDockWidget *m_pDock;
     // Light effect.
     QGroupBox *m_pTonemappingMultipleGroupBox = nullptr;

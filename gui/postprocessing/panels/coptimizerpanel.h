@@ -47,15 +47,18 @@ public:
     QGroupBox *GroupBox() const { return m_pOptimizerGroupBox; }
     // The rows' share of the dock's project record.
     void ToProjectState(SPostProcessingDockProject &r) const;
-    // A proposal p for a row: the slider shows p + trend, its neutral point p.
-    void SetOptimizeRowProposal(int row, float p);
     // Called by the result saving and the batch window; they keep the panel as it is.
-    void OptimizerDataToSettings() {}
     void RememberOptimizerForBatchProcessing() {}
     void RecoverOptimizerForBatchProcessing() {}
     void SetAllOptimizerButtonsActive() {}
     void SetAllOptimizerButtonsInActive() {}
 
+private:
+    // The slot handlers and the helpers only the panel itself calls; the tests
+    // reach them through their access struct.
+    // A proposal p for a row: the slider shows p + trend, its neutral point p.
+    void SetOptimizeRowProposal(int row, float p);
+    void OptimizerDataToSettings() {}
     // Handlers of the controls.
     void optimizeTypBrowserButtonClicked();
     void optimizeTypComboBoxChanged(int index);
@@ -74,7 +77,6 @@ public:
     void optimizeColorSliderChanged();
     void optimizeSharpenSliderChanged();
 
-private:
     TavPostProcessingDockWidget *m_pDock;
     void OptimizeRowButtonClicked(int row);
     void OptimizeRowSliderChanged(int row);

@@ -43,17 +43,19 @@ public:
     // The switches' share of the dock's project record.
     void ToProjectState(SPostProcessingDockProject &r) const;
     void ApplyProjectState(const SPostProcessingDockProject &r);
+
+private:
+    // The slot handlers and the helpers only the panel itself calls; the tests
+    // reach them through their access struct.
     void SetSelectiveCalcModefromButton();
     void SetStencilActiveModefromButton();
     void ResetSelectivePainterArea();
-
     // Handlers of the controls.
     void selectivePainterOpenButtonClicked();
     void selectivePainterActiveButtonClicked();
     void stencilOpenButtonClicked();
     void stencilActiveButtonClicked();
 
-private:
     TavPostProcessingDockWidget *m_pDock;
     void PainterWindow(bool stencil);
     // Processes the current stack again without marking the document changed.

@@ -43,18 +43,21 @@ public:
     TavCollapsible *Collapsible() const { return m_pRadarCollapsible; }
     // The magnifier's share of the dock's project record.
     void ToProjectState(SPostProcessingDockProject &r) const;
-    void SetRadarPosition(float x, float y);
-    void ResetRadarLabel();
-    void ClearRadarLabel();
 
     // Moves (unless locked, or for x < 0 or y <= 0) and redraws the magnifier.
     void UpdateRadarLabel(float x, float y);
     void UpdateRadarTooltip(QString keyText);
-    void RadarLabelClicked();
     void OnRadarLock();
-    void RadarWindowButtonClicked();
 
 private:
+    // The slot handlers and the helpers only the panel itself calls; the tests
+    // reach them through their access struct.
+    void SetRadarPosition(float x, float y);
+    void ResetRadarLabel();
+    void ClearRadarLabel();
+    void RadarLabelClicked();
+    void RadarWindowButtonClicked();
+
     TavPostProcessingDockWidget *m_pDock;
     // The magnifier section ("Lupe"); null until it is built.
     TavCollapsible *m_pRadarCollapsible = nullptr;

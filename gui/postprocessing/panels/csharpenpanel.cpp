@@ -1305,6 +1305,8 @@ struct CSharpenPanel::SProjectFields {
         R::OptFloat (R::*floats)[R::kSharpenCategories];
     };
     static const SRemembered kRemembered[];
+    // The controls, in the order a record is taken back.
+    static const PanelProjectFields::SControlRow<CSharpenPanel> kControls[];
 };
 
 namespace {
@@ -1352,36 +1354,62 @@ const CSharpenPanel::SProjectFields::SRemembered CSharpenPanel::SProjectFields::
 #undef MP_REM_INT
 #undef MP_REM_FLOAT
 
-void CSharpenPanel::ToProjectState(SPostProcessingDockProject &r) const
+#define MP_SLIDERS(field, control, before, after) MP_PANEL_SLIDERS(CSharpenPanel, field, control, before, after)
+#define MP_BUTTONS(field, control, before, after) MP_PANEL_BUTTONS(CSharpenPanel, field, control, before, after)
+const PanelProjectFields::SControlRow<CSharpenPanel> CSharpenPanel::SProjectFields::kControls[] = {
+    MP_BUTTONS(aoSharpenPresetCat, m_apSharpenPresetCatButtons, nullptr,
+               &CSharpenPanel::SetSharpenPresetComboBoxByCategory),
+    MP_PANEL_OWN(&CSharpenPanel::FillSharpenPresetIndex, &CSharpenPanel::ApplySharpenPresetIndex, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenGeneral[0], m_pSharpenGeneralFogSlider, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenGeneral[1], m_pSharpenGeneralBrillanceSlider, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenGeneral[2], m_pSharpenGeneralBrightnessSlider, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenGeneral[3], m_pSharpenGeneralColorSlider, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenGeneral[4], m_pSharpenGeneralDetailSlider, nullptr, nullptr),
+    MP_BUTTONS(aoSharpenMethod, m_apSharpenMethodButtons, nullptr, nullptr),
+    MP_BUTTONS(aoSharpenRGB, m_apSharpenRGBButtons, nullptr, nullptr),
+    MP_BUTTONS(oSharpenCat1Lum, m_pSharpenCat1TypLumButton, nullptr, nullptr),
+    MP_BUTTONS(oSharpenCat1RGB, m_pSharpenCat1TypRGBButton, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenCat1[0], m_pSharpenCat1IntensitySlider, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenCat1[1], m_pSharpenCat1QualitySlider, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenCat1[2], m_pSharpenCat1DeNoiseSlider, nullptr, nullptr),
+    // The radius slider's steps follow the PSF kernel before the values land.
+    MP_SLIDERS(aoSharpenCat2[0], m_pSharpenCat2IntensitySlider, &CSharpenPanel::SetSharpenCat2PSFKernelDivStepByValues,
+               nullptr),
+    MP_SLIDERS(aoSharpenCat2[1], m_pSharpenCat2RadiusSlider, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenCat2[2], m_pSharpenCat2QualitySlider, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenCat2[3], m_pSharpenCat2FeinheitSlider, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenCat2[4], m_pSharpenCat2DeNoiseSlider, nullptr, nullptr),
+    MP_BUTTONS(oSharpenCat2RGBMode, m_pSharpenCat2RGBModeButton, &CSharpenPanel::ResetSharpenRGBModeButton, nullptr),
+    MP_BUTTONS(aoSharpenPrime, m_apSharpenPrimeButtons, &CSharpenPanel::ResetSharpenPrimeButton,
+               &CSharpenPanel::SharpenCat2PrimeValuesByButton),
+    MP_SLIDERS(aoSharpenCat3[0], m_pSharpenCat3IntensitySlider, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenCat3[1], m_pSharpenCat3FeinheitSlider, nullptr, nullptr),
+    MP_SLIDERS(aoSharpenCat3[2], m_pSharpenCat3DeNoiseSlider, nullptr, nullptr),
+};
+#undef MP_SLIDERS
+#undef MP_BUTTONS
+
+void CSharpenPanel::FillSharpenPresetIndex(SPostProcessingDockProject &r) const
 {
-    using PanelProjectFields::ButtonState;
-    using PanelProjectFields::ButtonStates;
-    using PanelProjectFields::SliderState;
-    ButtonStates(m_apSharpenPresetCatButtons, r.aoSharpenPresetCat);
     if (m_pSharpenPresetComboBox)
         r.oSharpenPresetIndex = m_pSharpenPresetComboBox->currentIndex();
-    r.aoSharpenGeneral[0] = SliderState(m_pSharpenGeneralFogSlider);
-    r.aoSharpenGeneral[1] = SliderState(m_pSharpenGeneralBrillanceSlider);
-    r.aoSharpenGeneral[2] = SliderState(m_pSharpenGeneralBrightnessSlider);
-    r.aoSharpenGeneral[3] = SliderState(m_pSharpenGeneralColorSlider);
-    r.aoSharpenGeneral[4] = SliderState(m_pSharpenGeneralDetailSlider);
-    ButtonStates(m_apSharpenMethodButtons, r.aoSharpenMethod);
-    ButtonStates(m_apSharpenRGBButtons, r.aoSharpenRGB);
-    r.oSharpenCat1Lum = ButtonState(m_pSharpenCat1TypLumButton);
-    r.oSharpenCat1RGB = ButtonState(m_pSharpenCat1TypRGBButton);
-    r.aoSharpenCat1[0] = SliderState(m_pSharpenCat1IntensitySlider);
-    r.aoSharpenCat1[1] = SliderState(m_pSharpenCat1QualitySlider);
-    r.aoSharpenCat1[2] = SliderState(m_pSharpenCat1DeNoiseSlider);
-    r.aoSharpenCat2[0] = SliderState(m_pSharpenCat2IntensitySlider);
-    r.aoSharpenCat2[1] = SliderState(m_pSharpenCat2RadiusSlider);
-    r.aoSharpenCat2[2] = SliderState(m_pSharpenCat2QualitySlider);
-    r.aoSharpenCat2[3] = SliderState(m_pSharpenCat2FeinheitSlider);
-    r.aoSharpenCat2[4] = SliderState(m_pSharpenCat2DeNoiseSlider);
-    r.oSharpenCat2RGBMode = ButtonState(m_pSharpenCat2RGBModeButton);
-    ButtonStates(m_apSharpenPrimeButtons, r.aoSharpenPrime);
-    r.aoSharpenCat3[0] = SliderState(m_pSharpenCat3IntensitySlider);
-    r.aoSharpenCat3[1] = SliderState(m_pSharpenCat3FeinheitSlider);
-    r.aoSharpenCat3[2] = SliderState(m_pSharpenCat3DeNoiseSlider);
+}
+
+void CSharpenPanel::ApplySharpenPresetIndex(const SPostProcessingDockProject &r)
+{
+    if (m_pSharpenPresetComboBox && r.oSharpenPresetIndex) {
+        const int index = *r.oSharpenPresetIndex;
+        if (index >= 0 && index < m_pSharpenPresetComboBox->count()) {
+            const QSignalBlocker block(m_pSharpenPresetComboBox);
+            m_pSharpenPresetComboBox->setCurrentIndex(index);
+        }
+        SharpenSetPresetResetVisibility();
+    }
+}
+
+void CSharpenPanel::ToProjectState(SPostProcessingDockProject &r) const
+{
+    PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
 
     for (int i = 0; i < kSharpenCategories; ++i)
         for (const SProjectFields::SRemembered &k : SProjectFields::kRemembered) {
@@ -1396,45 +1424,7 @@ void CSharpenPanel::ToProjectState(SPostProcessingDockProject &r) const
 
 void CSharpenPanel::ApplyProjectState(const SPostProcessingDockProject &r)
 {
-    using PanelProjectFields::ApplyButton;
-    using PanelProjectFields::ApplyButtons;
-    using PanelProjectFields::ApplySlider;
-    ApplyButtons(r.aoSharpenPresetCat, m_apSharpenPresetCatButtons);
-    SetSharpenPresetComboBoxByCategory();
-    if (m_pSharpenPresetComboBox && r.oSharpenPresetIndex) {
-        const int index = *r.oSharpenPresetIndex;
-        if (index >= 0 && index < m_pSharpenPresetComboBox->count()) {
-            const QSignalBlocker block(m_pSharpenPresetComboBox);
-            m_pSharpenPresetComboBox->setCurrentIndex(index);
-        }
-        SharpenSetPresetResetVisibility();
-    }
-    ApplySlider(r.aoSharpenGeneral[0], m_pSharpenGeneralFogSlider);
-    ApplySlider(r.aoSharpenGeneral[1], m_pSharpenGeneralBrillanceSlider);
-    ApplySlider(r.aoSharpenGeneral[2], m_pSharpenGeneralBrightnessSlider);
-    ApplySlider(r.aoSharpenGeneral[3], m_pSharpenGeneralColorSlider);
-    ApplySlider(r.aoSharpenGeneral[4], m_pSharpenGeneralDetailSlider);
-    ApplyButtons(r.aoSharpenMethod, m_apSharpenMethodButtons);
-    ApplyButtons(r.aoSharpenRGB, m_apSharpenRGBButtons);
-    ApplyButton(r.oSharpenCat1Lum, m_pSharpenCat1TypLumButton);
-    ApplyButton(r.oSharpenCat1RGB, m_pSharpenCat1TypRGBButton);
-    ApplySlider(r.aoSharpenCat1[0], m_pSharpenCat1IntensitySlider);
-    ApplySlider(r.aoSharpenCat1[1], m_pSharpenCat1QualitySlider);
-    ApplySlider(r.aoSharpenCat1[2], m_pSharpenCat1DeNoiseSlider);
-    SetSharpenCat2PSFKernelDivStepByValues();
-    ApplySlider(r.aoSharpenCat2[0], m_pSharpenCat2IntensitySlider);
-    ApplySlider(r.aoSharpenCat2[1], m_pSharpenCat2RadiusSlider);
-    ApplySlider(r.aoSharpenCat2[2], m_pSharpenCat2QualitySlider);
-    ApplySlider(r.aoSharpenCat2[3], m_pSharpenCat2FeinheitSlider);
-    ApplySlider(r.aoSharpenCat2[4], m_pSharpenCat2DeNoiseSlider);
-    ResetSharpenRGBModeButton();
-    ApplyButton(r.oSharpenCat2RGBMode, m_pSharpenCat2RGBModeButton);
-    ResetSharpenPrimeButton();
-    ApplyButtons(r.aoSharpenPrime, m_apSharpenPrimeButtons);
-    SharpenCat2PrimeValuesByButton();
-    ApplySlider(r.aoSharpenCat3[0], m_pSharpenCat3IntensitySlider);
-    ApplySlider(r.aoSharpenCat3[1], m_pSharpenCat3FeinheitSlider);
-    ApplySlider(r.aoSharpenCat3[2], m_pSharpenCat3DeNoiseSlider);
+    PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
 
     // Remembered values per category.
     for (int i = 0; i < kSharpenCategories; ++i)

@@ -43,6 +43,32 @@ public:
 
     // Builds the panel into the dock's content column.
     void InitializeSharpenArea();
+
+    void ClearSharpenCategoryRestoreValues();
+    void SetSharpenAreaStyleSheets();
+
+    void SetSharpenPresetByIndex(int n);
+    void SetSharpenPresetByComboBoxIndex();
+    void SharpenPresetComboBoxToIndex(int index);
+    void SetSharpenDefaultCategory();
+    // The preset combo box, whose entries the batch window offers; null
+    // until the panel is built.
+    const GUI::CComboBox *SharpenPresetComboBox() const { return m_pSharpenPresetComboBox; }
+
+    void ResetSharpenRGBButtons();
+    void ResetSharpenRGBModeButton();
+    void ResetSharpenPrimeButton();
+
+    // The panel's share of the dock's project record and of a run's snapshot.
+    void ToProjectState(SPostProcessingDockProject &r) const;
+    void ApplyProjectState(const SPostProcessingDockProject &r);
+    void FillSnapshot(SPostProcessingDockState &s) const;
+    void SetMeasuredBlurValue(float value) { m_fSharpenBlurEstimate = value; }
+    void SetPercentileValues(float q1, float q2, float q3);
+
+private:
+    // The slot handlers and the helpers only the panel itself calls; the tests
+    // reach them through their access struct.
     // Current category index 0..6 (the highest checked button), -1 with none.
     int SharpenCurrentCategory() const;
     // Category button by index 0..6 and colour-space button by member number
@@ -71,7 +97,6 @@ public:
     float GetSharpenCat3IntensityValue() const;
     float GetSharpenCat3FeinheitValue() const;
     float GetSharpenCat3DeNoiseValue() const;
-
     void SharpenSetVisibleCategoryElements();
     void SharpenCat1SliderEnabled();
     void SharpenCat2SliderEnabled();
@@ -88,35 +113,13 @@ public:
     void SetSharpenCategoryRestoreValues();
     void RestoreSharpenCategoryValues();
     bool IsRestoreSharpenCategoryValuesFilled() const;
-    void ClearSharpenCategoryRestoreValues();
     void SharpenRecalcImage();
-    void SetSharpenAreaStyleSheets();
-
     void SetSharpenPresetComboBoxByCategory();
-    void SetSharpenPresetByIndex(int n);
-    void SetSharpenPresetByComboBoxIndex();
-    void SharpenPresetComboBoxToIndex(int index);
     void SharpenSetPresetResetVisibility();
-    void SetSharpenDefaultCategory();
-    // The preset combo box, whose entries the batch window offers; null
-    // until the panel is built.
-    const GUI::CComboBox *SharpenPresetComboBox() const { return m_pSharpenPresetComboBox; }
-
     void SetSharpenRGBByButtonState();
-    void ResetSharpenRGBButtons();
     void SetSharpenRGBModeButtonText();
-    void ResetSharpenRGBModeButton();
     void SharpenCat2PrimeValuesByButton();
-    void ResetSharpenPrimeButton();
     void SetSharpenCat2PSFKernelDivStepByValues();
-
-    // The panel's share of the dock's project record and of a run's snapshot.
-    void ToProjectState(SPostProcessingDockProject &r) const;
-    void ApplyProjectState(const SPostProcessingDockProject &r);
-    void FillSnapshot(SPostProcessingDockState &s) const;
-    void SetMeasuredBlurValue(float value) { m_fSharpenBlurEstimate = value; }
-    void SetPercentileValues(float q1, float q2, float q3);
-
     void SharpenCatButtonClicked();
     void SharpenTypButtonClicked();
     void SharpenCat1TypButtonClicked();
@@ -137,13 +140,15 @@ public:
     void SharpenCat2RGBModeButtonClicked();
     void SharpenCat2PrimeButtonClicked();
 
-private:
     TavSlider *MakeSharpenSlider(QVBoxLayout *layout, const QString &caption, const QString &low, const QString &high,
                                  const QString &unit, int minimum, int maximum, int step, const QString &gradient,
                                  const QString &tooltip, void (CSharpenPanel::*slot)());
     void ShowSharpenMessage(const QString &text);
-    // The tables that pair the remembered values with the project record's fields.
+    // The tables that pair the controls and the remembered values with the
+    // project record's fields, and the preset index's own pair of steps.
     struct SProjectFields;
+    void FillSharpenPresetIndex(SPostProcessingDockProject &r) const;
+    void ApplySharpenPresetIndex(const SPostProcessingDockProject &r);
 
     TavPostProcessingDockWidget *m_pDock;
     // One row per preset number; columns 1-18 as fractions, 6 method, 7 type.

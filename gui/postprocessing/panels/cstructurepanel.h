@@ -48,16 +48,18 @@ public:
     int getStructureType() const;
     // Shows type t: names, grooves, colours and visibility; values untouched.
     void setStructureType(int t);
+
+private:
+    // The slot handlers and the helpers only the panel itself calls; the tests
+    // reach them through their access struct.
     // Sets the sliders from fractions with their signals blocked.
     void setStructureSliderValues(float smooth, float value1, float value2, float value3, float value4);
-
     // Handlers of the controls.
     void structureTypButtonClicked();
     void structureSliderChanged();
     void structureTypToZeroButtonClicked();
     void structureTypToFullButtonClicked();
 
-private:
     TavPostProcessingDockWidget *m_pDock;
     void HandStructureDataOn();
     void StructureRecalc();

@@ -201,7 +201,7 @@ TEST(TavMainWindowKeepDocument, ARefusedPictureLeavesTheChangedDocumentOpenAndUn
             painter->SetStencilData(painter->GetNumStencils(), stencil);
         return isStencil;
     };
-    dock->Painters().stencilOpenButtonClicked();
+    TavPostProcessingDockTestAccess::stencilOpenButtonClicked(dock);
     TavPostProcessingDockWidget::s_RunPainterWindow = nullptr;
     QApplication::processEvents();
     ASSERT_EQ(painter->GetNumStencils(), 1u);

@@ -472,22 +472,22 @@ TEST(TavMainWindowRefresh, SharpeningStartsAfreshWithANewPicture)
     TavMainWindow &w = doc.window;
     TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock;
     TavOptionsWindowTestAccess::m_pAutoResetSharpenSettingsCheckBox(w.Parts().pOptionsWindow)->setChecked(true);
-    const int category = dock->Sharpen().GetSharpenCategory();
-    const float brightness = dock->Sharpen().GetSharpenGeneralBrightnessValue();
+    const int category = TavPostProcessingDockTestAccess::GetSharpenCategory(dock);
+    const float brightness = TavPostProcessingDockTestAccess::GetSharpenGeneralBrightnessValue(dock);
     const bool prime = TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(dock)[0]->isChecked();
 
     TavPostProcessingDockTestAccess::m_apSharpenMethodButtons(dock)[0]->click(); // another method
     TavPostProcessingDockTestAccess::m_pSharpenGeneralBrightnessSlider(dock)->SetValueF(0.9f);
     TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(dock)[0]->setChecked(!prime);
-    dock->Sharpen().SharpenPresetComboBoxToIndex(0);
-    ASSERT_NE(dock->Sharpen().GetSharpenCategory(), category);
+    TavPostProcessingDockTestAccess::SharpenPresetComboBoxToIndex(dock, 0);
+    ASSERT_NE(TavPostProcessingDockTestAccess::GetSharpenCategory(dock), category);
 
     TavMainWindowTestAccess::loadImage(w, WritePicture(doc.dir, 700, 700, 2), true);
-    EXPECT_EQ(dock->Sharpen().GetSharpenCategory(), category);
-    EXPECT_FLOAT_EQ(dock->Sharpen().GetSharpenGeneralBrightnessValue(), brightness);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::GetSharpenCategory(dock), category);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::GetSharpenGeneralBrightnessValue(dock), brightness);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(dock)->currentIndex(), 1);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_apSharpenPrimeButtons(dock)[0]->isChecked(), prime);
-    EXPECT_FALSE(dock->Sharpen().IsRestoreSharpenCategoryValuesFilled());
+    EXPECT_FALSE(TavPostProcessingDockTestAccess::IsRestoreSharpenCategoryValuesFilled(dock));
 }
 
 // Saving stops the tiles' previews and starts them again afterwards, also

@@ -635,7 +635,7 @@ TEST(SaveRoadEndToEnd, CameraShakeReductionSavedIsTheDeconvolutionOnTheDecodedSo
     TavPostProcessingDockWidget *dock = s.window.Parts().pPostProcessingDock;
     ASSERT_NE(dock, nullptr);
     TavPostProcessingDockTestAccess::m_apSharpenPresetCatButtons(dock)[3]->click();
-    ASSERT_EQ(dock->Sharpen().GetSharpenCategory(), 1) << "the camera-shake method";
+    ASSERT_EQ(TavPostProcessingDockTestAccess::GetSharpenCategory(dock), 1) << "the camera-shake method";
     const auto move = [](TavSlider *slider, int value) {
         slider->SetValueInt(value);
         emit slider->valueUpdated();
@@ -663,8 +663,9 @@ TEST(SaveRoadEndToEnd, CameraShakeReductionSavedIsTheDeconvolutionOnTheDecodedSo
     ASSERT_FALSE(pass.empty()) << NamesAndSizes(s.recorder.calls);
     const auto &shake = pass.back();
     EXPECT_EQ(shake.name, deconvolution) << Names(pass);
-    EXPECT_FLOAT_EQ(shake.params.p[2][0], dock->Sharpen().GetSharpenCat2IntensityValue()) << "correction";
-    EXPECT_FLOAT_EQ(shake.params.p[0][0], dock->Sharpen().GetSharpenCat2RadiusValue()) << "radius";
+    EXPECT_FLOAT_EQ(shake.params.p[2][0], TavPostProcessingDockTestAccess::GetSharpenCat2IntensityValue(dock))
+        << "correction";
+    EXPECT_FLOAT_EQ(shake.params.p[0][0], TavPostProcessingDockTestAccess::GetSharpenCat2RadiusValue(dock)) << "radius";
     EXPECT_GT(shake.params.p[2][0], 0.5f);
 
     int fw = 0, fh = 0;

@@ -20,7 +20,7 @@ TEST(ColorTonesPanel, BuiltHiddenWithoutTone)
     ASSERT_NE(TavPostProcessingDockTestAccess::m_pColorTonesGroupBox(d), nullptr);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesGroupBox(d)->title(), "Farbtonungen");
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pColorTonesGroupBox(d)->isHidden());
-    EXPECT_EQ(d.ColorTones().GetColorTonesMode(), 0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::GetColorTonesMode(d), 0);
     EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pColorTonesResetButton(d)->isEnabled());
     for (TavSlider *s : {TavPostProcessingDockTestAccess::m_pColorTonesIntensitySlider(d),
                          TavPostProcessingDockTestAccess::m_pColorTonesSaturationSlider(d),
@@ -58,7 +58,7 @@ TEST(ColorTonesPanel, ToneButtonsSetThePresetsAndTheirCentres)
         EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesSaturationSlider(d)->GetCenterValueInt(), c.saturation);
         EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesAngleSlider(d)->GetCenterValueInt(), c.hue);
         // A second click on the checked tone keeps it checked.
-        EXPECT_EQ(d.ColorTones().GetColorTonesMode(), c.button);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::GetColorTonesMode(d), c.button);
         for (int i = 0; i < CColorTonesPanel::kColorToneButtons; ++i)
             EXPECT_EQ(TavPostProcessingDockTestAccess::m_apColorTonesButtons(d)[i]->isChecked(), i + 1 == c.button);
         // Tone 8 has hue 0 like the reset, but a chosen tone shows the sliders.
@@ -66,7 +66,7 @@ TEST(ColorTonesPanel, ToneButtonsSetThePresetsAndTheirCentres)
         EXPECT_EQ(TavPostProcessingDockTestAccess::m_pColorTonesResetButton(d)->isEnabled(), c.button != 0);
         EXPECT_EQ(f.Updates(), 1);
     }
-    EXPECT_FLOAT_EQ(d.ColorTones().GetColorTonesIntensity(), 0.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::GetColorTonesIntensity(d), 0.0f);
 }
 
 TEST(ColorTonesPanel, ColoursFollowTheAngleAndItsComplement)
@@ -85,7 +85,7 @@ TEST(ColorTonesPanel, ColoursFollowTheAngleAndItsComplement)
         SCOPED_TRACE(c.hue);
         TavPostProcessingDockTestAccess::m_pColorTonesAngleSlider(d)->SetValueInt(c.hue);
         float r1, g1, b1, r2, g2, b2;
-        d.ColorTones().GetColorTonesColors(&r1, &g1, &b1, &r2, &g2, &b2);
+        TavPostProcessingDockTestAccess::GetColorTonesColors(d, &r1, &g1, &b1, &r2, &g2, &b2);
         EXPECT_NEAR(r1, c.first[0], 1e-5f);
         EXPECT_NEAR(g1, c.first[1], 1e-5f);
         EXPECT_NEAR(b1, c.first[2], 1e-5f);
@@ -95,28 +95,28 @@ TEST(ColorTonesPanel, ColoursFollowTheAngleAndItsComplement)
     }
     // Null outputs are skipped.
     float g = -1.0f;
-    d.ColorTones().GetColorTonesColors(nullptr, &g, nullptr, nullptr, nullptr, nullptr);
+    TavPostProcessingDockTestAccess::GetColorTonesColors(d, nullptr, &g, nullptr, nullptr, nullptr, nullptr);
     EXPECT_NEAR(g, 0.1f, 1e-5f);
 }
 
 TEST(ColorTonesPanel, SaturateRaisesAndNormalises)
 {
     float r, g, b;
-    CColorTonesPanel::SaturateColorTones(1, 0, 0, 0, &r, &g, &b);
+    TavPostProcessingDockTestAccess::SaturateColorTones(1, 0, 0, 0, &r, &g, &b);
     EXPECT_FLOAT_EQ(r, 1.0f);
     EXPECT_FLOAT_EQ(g, 0.0f);
     EXPECT_FLOAT_EQ(b, 0.0f);
     // Black: the length floor avoids a division by zero.
-    CColorTonesPanel::SaturateColorTones(0, 0, 0, 1, &r, &g, &b);
+    TavPostProcessingDockTestAccess::SaturateColorTones(0, 0, 0, 1, &r, &g, &b);
     EXPECT_EQ(r, 0.0f);
     EXPECT_EQ(g, 0.0f);
     EXPECT_EQ(b, 0.0f);
     // (0.5, 0.25, 0) at power 1: components to the power 1.01, unit length.
-    CColorTonesPanel::SaturateColorTones(0.5f, 0.25f, 0.0f, 1.0f, &r, &g, &b);
+    TavPostProcessingDockTestAccess::SaturateColorTones(0.5f, 0.25f, 0.0f, 1.0f, &r, &g, &b);
     const double pr = std::pow(0.5, 1.01), pg = std::pow(0.25, 1.01), len = std::sqrt(pr * pr + pg * pg);
     EXPECT_NEAR(r, pr / len, 1e-5);
     EXPECT_NEAR(g, pg / len, 1e-5);
-    CColorTonesPanel::SaturateColorTones(0.5f, 0.5f, 0.5f, 0.0f, nullptr, &g, nullptr);
+    TavPostProcessingDockTestAccess::SaturateColorTones(0.5f, 0.5f, 0.5f, 0.0f, nullptr, &g, nullptr);
     EXPECT_NEAR(g, 1.0 / std::sqrt(3.0), 1e-5);
 }
 

@@ -42,7 +42,10 @@ struct FilmFixture : PanelFixture {
         f.write(text);
         return path;
     }
-    QStringList Read(const QByteArray &text) { return dock->FilmType().ReadFilmTypeCatalogue(Write(text)); }
+    QStringList Read(const QByteArray &text)
+    {
+        return TavPostProcessingDockTestAccess::ReadFilmTypeCatalogue(dock, Write(text));
+    }
     QList<int> ItemData() const
     {
         QList<int> data;
@@ -69,7 +72,7 @@ TEST(FilmTypePanel, BuiltHiddenFromTheInstalledCatalogueWithANeutralFirstEntry)
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypGroupBox(d)->isHidden());
     ASSERT_GT(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->count(), 1);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(d)->currentIndex(), 0);
-    EXPECT_EQ(d.FilmType().CurrentFilmTyp(), 0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::CurrentFilmTyp(d), 0);
     EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pFilmTypResetButton(d)->isEnabled());
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypBrowserButton(d)->isHidden());
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pFilmTypPostButton(d)->isHidden());
@@ -93,7 +96,7 @@ TEST(FilmTypePanel, BuiltHiddenFromTheInstalledCatalogueWithANeutralFirstEntry)
 // absent value reads 0, which is not neutral for most columns.
 TEST(FilmTypeCatalogue, TheInstalledCatalogueGivesEveryValue)
 {
-    QFile file(CFilmTypePanel::FilmTypeCatalogueFile());
+    QFile file(TavPostProcessingDockTestAccess::FilmTypeCatalogueFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
     QXmlStreamReader xml(&file);
     int films = 0;
@@ -183,9 +186,9 @@ TEST(FilmTypeCatalogue, MalformedOrMissingCatalogues)
     EXPECT_NE(out.find("filmtypes: Vorher, Auch, \n"), std::string::npos);
 
     TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[0][0] = 7.0f;
-    EXPECT_TRUE(f.dock->FilmType().ReadFilmTypeCatalogue(f.dir.filePath("fehlt.xml")).isEmpty());
+    EXPECT_TRUE(TavPostProcessingDockTestAccess::ReadFilmTypeCatalogue(f.dock, f.dir.filePath("fehlt.xml")).isEmpty());
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pFilmTypComboBox(f.dock)->count(), 0);
-    EXPECT_EQ(f.dock->FilmType().CurrentFilmTyp(), 0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::CurrentFilmTyp(f.dock), 0);
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fFilmTypValues(f.dock)[0][0], 0.0f);
     EXPECT_EQ(f.dock->Snapshot().iFilmTyp, 0);
 }

@@ -74,7 +74,7 @@ TEST(GrainPanel, RandomSequenceIsFixedByTheStartValue)
     EXPECT_EQ(f.Updates(), 1);
     TavPostProcessingDockTestAccess::m_pGrainAnalogRandomButton(d)->click();
     const float second = TavPostProcessingDockTestAccess::m_pGrainAnalogRandomValue(d);
-    EXPECT_EQ(second, CGrainPanel::GrainNextRandomValue(28798.0f / 32767.0f));
+    EXPECT_EQ(second, TavPostProcessingDockTestAccess::GrainNextRandomValue(28798.0f / 32767.0f));
     EXPECT_NE(second, 28798.0f / 32767.0f);
 
     // The fractal value follows the same series from its own start value.
@@ -89,11 +89,12 @@ TEST(GrainPanel, RandomValueFromOutsideStaysInRange)
     // A value restored from a project may be anything; the next value is
     // still drawn from a seed that fits an int.
     for (float r : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -5.0f, 1e30f}) {
-        const float next = CGrainPanel::GrainNextRandomValue(r);
+        const float next = TavPostProcessingDockTestAccess::GrainNextRandomValue(r);
         EXPECT_GE(next, 0.0f);
         EXPECT_LE(next, 1.0f);
     }
-    EXPECT_EQ(CGrainPanel::GrainNextRandomValue(std::numeric_limits<float>::quiet_NaN()), 28798.0f / 32767.0f);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::GrainNextRandomValue(std::numeric_limits<float>::quiet_NaN()),
+              28798.0f / 32767.0f);
 }
 
 TEST(GrainPanel, ShapeAndRangeAreExclusiveChoices)

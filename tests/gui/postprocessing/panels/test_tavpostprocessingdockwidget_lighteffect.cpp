@@ -76,7 +76,7 @@ TEST(LightEffectPanel, ButtonsFollowTheLibraryMode)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.mode);
         MP_UI_SetTonemappingMultipleMode(c.mode);
-        d.LightEffect().setTonemappingMultipleButtonStateByMode();
+        TavPostProcessingDockTestAccess::setTonemappingMultipleButtonStateByMode(d);
         EXPECT_EQ(TavPostProcessingDockTestAccess::m_pTonemappingMultipleDayButton(d)->isChecked(), c.day);
         EXPECT_EQ(TavPostProcessingDockTestAccess::m_pTonemappingMultipleDuskButton(d)->isChecked(), c.dusk);
         EXPECT_EQ(TavPostProcessingDockTestAccess::m_pTonemappingMultipleNightButton(d)->isChecked(), c.night);
@@ -88,7 +88,7 @@ TEST(LightEffectPanel, ButtonsFollowTheLibraryMode)
                            TavPostProcessingDockTestAccess::m_pTonemappingMultipleDuskButton(d),
                            TavPostProcessingDockTestAccess::m_pTonemappingMultipleNightButton(d)})
         b->setChecked(false);
-    d.LightEffect().setTonemappingMultipleModeByButtonState();
+    TavPostProcessingDockTestAccess::setTonemappingMultipleModeByButtonState(d);
     EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 1);
     MP_UI_SetTonemappingMultipleMode(0);
 }

@@ -75,11 +75,11 @@ TEST(OptimizerPanel, AllButtonsAndOtherWindowsLeaveTheSwitches)
     TavPostProcessingDockTestAccess::m_pOptimizeAllActiveButton(d)->click();
     TavPostProcessingDockTestAccess::m_pOptimizeAllInActiveButton(d)->click();
     EXPECT_EQ(f.Updates(), 2);
-    d.Optimizer().OptimizerDataToSettings();
-    d.Optimizer().RememberOptimizerForBatchProcessing();
-    d.Optimizer().RecoverOptimizerForBatchProcessing();
-    d.Optimizer().SetAllOptimizerButtonsActive();
-    d.Optimizer().SetAllOptimizerButtonsInActive();
+    TavPostProcessingDockTestAccess::OptimizerDataToSettings(d);
+    TavPostProcessingDockTestAccess::RememberOptimizerForBatchProcessing(d);
+    TavPostProcessingDockTestAccess::RecoverOptimizerForBatchProcessing(d);
+    TavPostProcessingDockTestAccess::SetAllOptimizerButtonsActive(d);
+    TavPostProcessingDockTestAccess::SetAllOptimizerButtonsInActive(d);
     EXPECT_EQ(f.Updates(), 2);
     for (int i = 0; i < O::kOptimizerRows; ++i)
         EXPECT_EQ(TavPostProcessingDockTestAccess::m_OptimizerRows(d)[i].pButton->isChecked(), i == 2) << i;
@@ -94,13 +94,13 @@ TEST(OptimizerPanel, ProposalShowsWithTheTrendClampedToTheRange)
     D &d = *f.dock;
     O::SOptimizerRow &r = TavPostProcessingDockTestAccess::m_OptimizerRows(d)[1];
     r.fTrend = 0.4f;
-    d.Optimizer().SetOptimizeRowProposal(1, 0.8f);
+    TavPostProcessingDockTestAccess::SetOptimizeRowProposal(d, 1, 0.8f);
     EXPECT_FLOAT_EQ(r.pSlider->GetValueF(), 1.0f);
     EXPECT_FLOAT_EQ(r.pSlider->GetCenterValueF(), 0.8f);
     r.fTrend = -0.1f;
-    d.Optimizer().SetOptimizeRowProposal(1, 0.3f);
+    TavPostProcessingDockTestAccess::SetOptimizeRowProposal(d, 1, 0.3f);
     EXPECT_NEAR(r.pSlider->GetValueF(), 0.2f, 0.01f);
-    d.Optimizer().SetOptimizeRowProposal(5, 0.3f); // no such row: nothing happens
+    TavPostProcessingDockTestAccess::SetOptimizeRowProposal(d, 5, 0.3f); // no such row: nothing happens
 }
 
 TEST(OptimizerPanel, ResetClearsTrendsAndTheRememberedFile)

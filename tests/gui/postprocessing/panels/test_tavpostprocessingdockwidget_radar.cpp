@@ -101,7 +101,7 @@ TEST(RadarPanel, RedrawMovesUnlessLockedAndAlwaysRemembersTheRequest)
         D &d = *f.dock;
         MP_UI_SetImageSizeMode(c.sizeMode);
         TavPostProcessingDockTestAccess::m_bRadarLocked(d) = c.locked;
-        d.Radar().UpdateRadarLabel(c.x, c.y);
+        TavPostProcessingDockTestAccess::UpdateRadarLabel(d, c.x, c.y);
         EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), c.expectX);
         EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualY(d), c.expectY);
         EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarLastX(d), c.x);
@@ -114,12 +114,12 @@ TEST(RadarPanel, WithoutPicturesTheLabelKeepsItsPicture)
 {
     RadarFixture f;
     D &d = *f.dock;
-    d.Radar().UpdateRadarLabel(0.5f, 0.5f);
+    TavPostProcessingDockTestAccess::UpdateRadarLabel(d, 0.5f, 0.5f);
     const QImage first = f.Shown();
     ASSERT_FALSE(first.isNull());
     f.pictures = false;
     TavPostProcessingDockTestAccess::m_iRadarMode(d) = 1;
-    d.Radar().UpdateRadarLabel(0.2f, 0.2f);
+    TavPostProcessingDockTestAccess::UpdateRadarLabel(d, 0.2f, 0.2f);
     EXPECT_EQ(f.Shown(), first);
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.2f);
 }
@@ -128,7 +128,7 @@ TEST(RadarPanel, AnyPressTogglesTheCompareDisplayAndADoubleClickTogglesTwice)
 {
     RadarFixture f;
     D &d = *f.dock;
-    d.Radar().UpdateRadarLabel(0.5f, 0.5f);
+    TavPostProcessingDockTestAccess::UpdateRadarLabel(d, 0.5f, 0.5f);
     const QImage mode0 = f.Shown();
     int expected = 0;
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
@@ -159,27 +159,27 @@ TEST(RadarPanel, LockShortcutOnlyWhileShownAndOverThePreview)
 {
     RadarFixture f;
     D &d = *f.dock;
-    d.Radar().UpdateRadarLabel(0.3f, 0.4f);
-    d.Radar().OnRadarLock(); // hidden dock
+    TavPostProcessingDockTestAccess::UpdateRadarLabel(d, 0.3f, 0.4f);
+    TavPostProcessingDockTestAccess::OnRadarLock(d); // hidden dock
     EXPECT_FALSE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
     d.show();
     f.mouseOver = false;
-    d.Radar().OnRadarLock();
+    TavPostProcessingDockTestAccess::OnRadarLock(d);
     EXPECT_FALSE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
     f.mouseOver = true;
-    d.Radar().OnRadarLock();
+    TavPostProcessingDockTestAccess::OnRadarLock(d);
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
     // Locked: the mouse no longer moves it, but the request is remembered.
-    d.Radar().UpdateRadarLabel(0.9f, 0.9f);
+    TavPostProcessingDockTestAccess::UpdateRadarLabel(d, 0.9f, 0.9f);
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.3f);
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarLastX(d), 0.9f);
     // Unlocking redraws at the last request, which then moves it.
-    d.Radar().OnRadarLock();
+    TavPostProcessingDockTestAccess::OnRadarLock(d);
     EXPECT_FALSE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.9f);
     // After a click the last request is (-1, -1): the lock keeps the place.
-    d.Radar().RadarLabelClicked();
-    d.Radar().OnRadarLock();
+    TavPostProcessingDockTestAccess::RadarLabelClicked(d);
+    TavPostProcessingDockTestAccess::OnRadarLock(d);
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.9f);
     d.hide();
@@ -189,17 +189,17 @@ TEST(RadarPanel, ResetAndClear)
 {
     RadarFixture f;
     D &d = *f.dock;
-    d.Radar().UpdateRadarLabel(0.1f, 0.2f);
+    TavPostProcessingDockTestAccess::UpdateRadarLabel(d, 0.1f, 0.2f);
     TavPostProcessingDockTestAccess::m_iRadarMode(d) = 1;
     TavPostProcessingDockTestAccess::m_bRadarLocked(d) = true;
-    d.Radar().ResetRadarLabel();
+    TavPostProcessingDockTestAccess::ResetRadarLabel(d);
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.5f);
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualY(d), 0.5f);
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarLastX(d), 0.5f);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_iRadarMode(d), 0);
     EXPECT_FALSE(TavPostProcessingDockTestAccess::m_bRadarLocked(d));
     const QImage drawn = f.Shown();
-    d.Radar().ClearRadarLabel();
+    TavPostProcessingDockTestAccess::ClearRadarLabel(d);
     EXPECT_EQ(f.Shown().size(), QSize(262, 196));
     EXPECT_NE(f.Shown(), drawn);
 }
@@ -215,13 +215,13 @@ TEST(RadarPanel, TooltipNamesTheLockKey)
                 tip = l->toolTip();
         return tip;
     };
-    d.Radar().UpdateRadarTooltip("Ctrl+L");
+    TavPostProcessingDockTestAccess::UpdateRadarTooltip(d, "Ctrl+L");
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pRadarCollapsible(d)->toolTip().isEmpty());
     EXPECT_TRUE(titleTip().startsWith("<H3><p>"));
     EXPECT_TRUE(titleTip().contains("Ctrl+L"));
     EXPECT_FALSE(titleTip().contains("%1"));
     // An empty key text adds nothing.
-    d.Radar().UpdateRadarTooltip(QString());
+    TavPostProcessingDockTestAccess::UpdateRadarTooltip(d, QString());
     EXPECT_FALSE(titleTip().contains("%1"));
     EXPECT_FALSE(titleTip().contains("Ctrl+L"));
     EXPECT_FALSE(titleTip().contains("Lupe fixieren"));
@@ -278,8 +278,8 @@ TEST(RadarPanel, ProjectWritesTheMagnifierStateButLoadingKeepsIt)
     const QString file = dir.filePath("p.ini");
     RadarFixture f;
     D &d = *f.dock;
-    d.Radar().UpdateRadarLabel(0.25f, 0.75f);
-    d.Radar().RadarLabelClicked();
+    TavPostProcessingDockTestAccess::UpdateRadarLabel(d, 0.25f, 0.75f);
+    TavPostProcessingDockTestAccess::RadarLabelClicked(d);
     {
         QSettings s(file, QSettings::IniFormat);
         d.SaveProject(s, dir.path());
@@ -290,7 +290,7 @@ TEST(RadarPanel, ProjectWritesTheMagnifierStateButLoadingKeepsIt)
     EXPECT_EQ(s.value("PostProcessingDock/RadarMode").toInt(), 1);
     EXPECT_FLOAT_EQ(s.value("PostProcessingDock/RadarLastX").toFloat(), -1.0f);
     EXPECT_FALSE(s.value("PostProcessingDock/RadarLocked").toBool());
-    d.Radar().ResetRadarLabel();
+    TavPostProcessingDockTestAccess::ResetRadarLabel(d);
     d.LoadProject(s, dir.path());
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_iRadarMode(d), 0);
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fRadarActualX(d), 0.5f);

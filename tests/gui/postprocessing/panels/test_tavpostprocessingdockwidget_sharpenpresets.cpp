@@ -49,29 +49,29 @@ TEST(SharpenPresets, TableIsAppliedInSliderUnits)
                                               TavPostProcessingDockTestAccess::m_pSharpenCat3FeinheitSlider(d),
                                               TavPostProcessingDockTestAccess::m_pSharpenCat3DeNoiseSlider(d)};
     for (int n = 1; n < CSharpenPanel::kSharpenPresets; ++n) {
-        d.Sharpen().SetSharpenPresetByIndex(n);
+        TavPostProcessingDockTestAccess::SetSharpenPresetByIndex(d, n);
         const float *row = TavPostProcessingDockTestAccess::SharpenPresetTable()[n];
         for (size_t c = 0; c < columns.size(); ++c)
             if (columns[c]) {
                 EXPECT_EQ(columns[c]->GetValueInt(), Position(columns[c], row[c]))
                     << "preset " << n << " col " << c + 1;
             }
-        EXPECT_EQ(d.Sharpen().GetSharpenCategory(), static_cast<int>(row[5])) << "preset " << n;
-        EXPECT_EQ(d.Sharpen().GetSharpenCat1Typ(), n == 8 ? 1 : 0) << "preset " << n;
+        EXPECT_EQ(TavPostProcessingDockTestAccess::GetSharpenCategory(d), static_cast<int>(row[5])) << "preset " << n;
+        EXPECT_EQ(TavPostProcessingDockTestAccess::GetSharpenCat1Typ(d), n == 8 ? 1 : 0) << "preset " << n;
     }
     // Spot checks in slider units.
-    d.Sharpen().SetSharpenPresetByIndex(6);
+    TavPostProcessingDockTestAccess::SetSharpenPresetByIndex(d, 6);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat1QualitySlider(d)->GetValueInt(), 3);
-    d.Sharpen().SetSharpenPresetByIndex(7);
+    TavPostProcessingDockTestAccess::SetSharpenPresetByIndex(d, 7);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat1QualitySlider(d)->GetValueInt(), 4);
-    d.Sharpen().SetSharpenPresetByIndex(17);
+    TavPostProcessingDockTestAccess::SetSharpenPresetByIndex(d, 17);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2RadiusSlider(d)->GetValueInt(), 200);
-    d.Sharpen().SetSharpenPresetByIndex(24);
+    TavPostProcessingDockTestAccess::SetSharpenPresetByIndex(d, 24);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenGeneralColorSlider(d)->GetValueInt(), -100);
-    EXPECT_FLOAT_EQ(d.Sharpen().GetSharpenGeneralColorValue(), 0.0f);
+    EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::GetSharpenGeneralColorValue(d), 0.0f);
     // The neutral presets put every slider at its centre.
     for (int n : {1, 2, 3}) {
-        d.Sharpen().SetSharpenPresetByIndex(n);
+        TavPostProcessingDockTestAccess::SetSharpenPresetByIndex(d, n);
         for (TavSlider *s : columns)
             if (s) {
                 EXPECT_EQ(s->GetValueInt(), s->GetCenterValueInt()) << "preset " << n;
@@ -95,7 +95,7 @@ TEST(SharpenPresets, ComboLayoutPerCategory)
         {0, 3, -1},
         {0, 2, -1}};
     for (int c = 0; c < CSharpenPanel::kSharpenCategories; ++c) {
-        d.Sharpen().SharpenCategoryButton(c)->click();
+        TavPostProcessingDockTestAccess::SharpenCategoryButton(d, c)->click();
         GUI::CComboBox *box = TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d);
         ASSERT_EQ(box->count(), static_cast<int>(layouts[c].size())) << "category " << c + 1;
         for (int i = 0; i < box->count(); ++i) {
@@ -106,7 +106,7 @@ TEST(SharpenPresets, ComboLayoutPerCategory)
         EXPECT_EQ(box->currentIndex(), 1);
         EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenPresetResetButton(d)->isHidden());
     }
-    d.Sharpen().SetSharpenDefaultCategory();
+    TavPostProcessingDockTestAccess::SetSharpenDefaultCategory(d);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->count(), 27);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->itemText(18),
               "ShPr: intensive Verwacklung korrigieren");
@@ -159,17 +159,17 @@ TEST(SharpenPresets, AutomaticButtonsFollowTheirThresholdTables)
         PanelFixture f;
         TavPostProcessingDockWidget &d = *f.dock;
         if (c.category != 0)
-            d.Sharpen().SharpenCategoryButton(c.category)->click();
+            TavPostProcessingDockTestAccess::SharpenCategoryButton(d, c.category)->click();
         f.ClearUpdates();
         TavPostProcessingDockTestAccess::m_fSharpenBlurEstimate(d) = c.blur;
         d.SetPercentileValues(c.p05, c.p50, c.p95);
         const int before = TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex();
         if (c.method == 0)
-            d.Sharpen().SharpenCat1AutoButtonClicked();
+            TavPostProcessingDockTestAccess::SharpenCat1AutoButtonClicked(d);
         else if (c.method == 1)
-            d.Sharpen().SharpenCat2AutoButtonClicked();
+            TavPostProcessingDockTestAccess::SharpenCat2AutoButtonClicked(d);
         else
-            d.Sharpen().SharpenCat3AutoButtonClicked();
+            TavPostProcessingDockTestAccess::SharpenCat3AutoButtonClicked(d);
         const char *what = c.category == 2 ? "haze" : "blur";
         if (c.index < 0) {
             ASSERT_EQ(f.messages.size(), 1) << what << " " << c.blur;
@@ -196,7 +196,7 @@ TEST(SharpenPresets, PortraitAutomaticInLandscapeSelectsNothing)
     f.ClearUpdates();
     const int intensity = TavPostProcessingDockTestAccess::m_pSharpenCat3IntensitySlider(d)->GetValueInt();
     TavPostProcessingDockTestAccess::m_fSharpenBlurEstimate(d) = 0.03f;
-    d.Sharpen().SharpenCat3AutoButtonClicked();
+    TavPostProcessingDockTestAccess::SharpenCat3AutoButtonClicked(d);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), -1);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat3IntensitySlider(d)->GetValueInt(), intensity);
     EXPECT_EQ(f.Updates(), 0);
@@ -211,7 +211,7 @@ TEST(SharpenColourSpace, WeightsReachTheLibrary)
             options = std::make_unique<TavOptionsWindow>();
         TavPostProcessingDockWidget &d = *f.dock;
         // The build hands the eye weights on.
-        d.Sharpen().ResetSharpenRGBButtons();
+        TavPostProcessingDockTestAccess::ResetSharpenRGBButtons(d);
         float r = 0, g = 0, b = 0;
         MP_UI_GetLuminanzConvRGB(&r, &g, &b);
         EXPECT_NEAR(r, 0.3f, 1e-6f);
@@ -219,11 +219,11 @@ TEST(SharpenColourSpace, WeightsReachTheLibrary)
         EXPECT_NEAR(b, 0.2f, 1e-6f);
         for (int i = 0; i < 10; ++i) {
             f.ClearUpdates();
-            QPushButton *button = d.Sharpen().SharpenRGBButton(i);
+            QPushButton *button = TavPostProcessingDockTestAccess::SharpenRGBButton(d, i);
             const bool wasChecked = button->isChecked();
             button->click();
             for (int j = 0; j < 10; ++j)
-                EXPECT_EQ(d.Sharpen().SharpenRGBButton(j)->isChecked(), j == i);
+                EXPECT_EQ(TavPostProcessingDockTestAccess::SharpenRGBButton(d, j)->isChecked(), j == i);
             const float *w = TavPostProcessingDockTestAccess::SharpenRGBWeights()[i];
             const float sum = w[0] + w[1] + w[2];
             MP_UI_GetLuminanzConvRGB(&r, &g, &b);
@@ -251,7 +251,7 @@ TEST(SharpenColourSpace, ColourProtectionRecalculatesButKeepsThePreset)
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(d)->text(), " HD Farbschutz: nicht aktiv");
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenPresetComboBox(d)->currentIndex(), 15);
     EXPECT_EQ(f.Updates(), 1);
-    d.Sharpen().ResetSharpenRGBModeButton();
+    TavPostProcessingDockTestAccess::ResetSharpenRGBModeButton(d);
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(d)->isChecked());
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pSharpenCat2RGBModeButton(d)->text(), " HD Farbschutz: aktiv");
     EXPECT_EQ(f.Updates(), 1);
@@ -288,7 +288,7 @@ TEST(SharpenColourSpace, PrimePlusAsksWhenTheOptionsSaySo)
     EXPECT_EQ(f.Updates(), 2);
 
     // Without confirmations no question is asked.
-    d.Sharpen().ResetSharpenPrimeButton();
+    TavPostProcessingDockTestAccess::ResetSharpenPrimeButton(d);
     EXPECT_EQ(MP_UI_GetDeBlurSize(), 50);
     TavOptionsWindowTestAccess::m_pAutoSafeBoxCheckBox(options)->setChecked(false);
     f.messages.clear();

@@ -38,7 +38,7 @@ TEST(StructurePanel, BuiltHiddenAtTypeNone)
     ASSERT_NE(TavPostProcessingDockTestAccess::m_pStructureGroupBox(d), nullptr);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureGroupBox(d)->title(), "Struktur-Assistent");
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStructureGroupBox(d)->isHidden());
-    EXPECT_EQ(d.Structure().getStructureType(), 0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::getStructureType(d), 0);
     EXPECT_EQ(CheckedCount(d), 1);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[0]->text(), "-");
     EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pStructureShowButton(d)->isEnabled());
@@ -90,7 +90,7 @@ TEST(StructurePanel, EachTypeNamesItsClassesAndHandsItsColoursOn)
         SCOPED_TRACE(c.type);
         f.ClearUpdates();
         TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[c.type]->click();
-        EXPECT_EQ(d.Structure().getStructureType(), c.type);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::getStructureType(d), c.type);
         EXPECT_EQ(CheckedCount(d), 1);
         const bool some = c.type != 0;
         EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureShowButton(d)->isEnabled(), some);
@@ -149,7 +149,7 @@ TEST(StructurePanel, ClickingTheCheckedTypeAgainStoresUnderNoneAndKeepsTheType)
     MoveClass(d, 2, 30);
     f.ClearUpdates();
     TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[4]->click(); // unchecks it; the slot checks it again
-    EXPECT_EQ(d.Structure().getStructureType(), 4);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::getStructureType(d), 4);
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[4]->isChecked());
     EXPECT_FLOAT_EQ(TavPostProcessingDockTestAccess::m_fStructureRecoverValues(d)[0][2], 0.3f);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[2]->GetValueInt(), 30);
@@ -162,9 +162,9 @@ TEST(StructurePanel, OutOfRangeTypeUnchecksEverythingAndChangesNothingElse)
     D &d = *f.dock;
     TavPostProcessingDockTestAccess::m_pStructureTypButtons(d)[2]->click();
     for (int t : {11, -1}) {
-        d.Structure().setStructureType(t);
+        TavPostProcessingDockTestAccess::setStructureType(d, t);
         EXPECT_EQ(CheckedCount(d), 0);
-        EXPECT_EQ(d.Structure().getStructureType(), 0);
+        EXPECT_EQ(TavPostProcessingDockTestAccess::getStructureType(d), 0);
         EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStructureShowButton(d)->isEnabled());
         EXPECT_FALSE(TavPostProcessingDockTestAccess::m_pStructureSmoothSlider(d)->isHidden());
         EXPECT_EQ(TavPostProcessingDockTestAccess::m_iStructureColors(d)[1], 0xDFAF1F);
@@ -205,7 +205,7 @@ TEST(StructurePanel, ShowDetectionRecalculatesWithoutChangingTypeOrValues)
     f.ClearUpdates();
     TavPostProcessingDockTestAccess::m_pStructureShowButton(d)->click();
     EXPECT_TRUE(TavPostProcessingDockTestAccess::m_pStructureShowButton(d)->isChecked());
-    EXPECT_EQ(d.Structure().getStructureType(), 6);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::getStructureType(d), 6);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureValueSliders(d)[1]->GetValueInt(), 10);
     EXPECT_TRUE(f.stack.GetStructureSwitch());
     EXPECT_EQ(f.Updates(), 1);
@@ -249,7 +249,7 @@ TEST(StructurePanel, ProjectWritesTheStateAndLoadingStartsOver)
         QSettings s(file, QSettings::IniFormat);
         g.dock->LoadProject(s, dir.path());
     }
-    EXPECT_EQ(g.dock->Structure().getStructureType(), 0);
+    EXPECT_EQ(TavPostProcessingDockTestAccess::getStructureType(g.dock), 0);
     EXPECT_EQ(TavPostProcessingDockTestAccess::m_pStructureSmoothSlider(g.dock)->GetValueInt(), 25);
     for (TavSlider *s : TavPostProcessingDockTestAccess::m_pStructureValueSliders(g.dock))
         EXPECT_EQ(s->GetValueInt(), 100);

@@ -150,7 +150,7 @@ void CropAndStencil(TavMainWindow &window)
     stencils->SetStencilData(0, d);
     TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
     TavPostProcessingDockTestAccess::m_pStencilActiveButton(dock)->setChecked(true);
-    dock->Painters().SetStencilActiveModefromButton();
+    TavPostProcessingDockTestAccess::SetStencilActiveModefromButton(dock);
 }
 
 QByteArray Hash(const QByteArray &bytes)

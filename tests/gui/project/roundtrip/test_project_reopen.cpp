@@ -99,7 +99,7 @@ void SetDockValues(TavMainWindow &window, float k)
     // Grey conversion, through its own change handler as a moved slider does.
     Put(TavPostProcessingDockTestAccess::m_pGreyHueSlider(dock), 0.3f + k);
     Put(TavPostProcessingDockTestAccess::m_pGreyIntensitySlider(dock), 0.41f + k);
-    dock->Grey().GreyScaleChanged();
+    TavPostProcessingDockTestAccess::GreyScaleChanged(dock);
     // Sharpening: the photographic sliders and one of each method's.
     Put(TavPostProcessingDockTestAccess::m_pSharpenGeneralFogSlider(dock), 0.37f + k);
     Put(TavPostProcessingDockTestAccess::m_pSharpenGeneralBrillanceSlider(dock), 0.66f - k);

@@ -234,7 +234,7 @@ void PaintMask(TavMainWindow &window)
         d->hide();
         return int(QDialog::Accepted);
     };
-    window.Parts().pPostProcessingDock->Painters().selectivePainterOpenButtonClicked();
+    TavPostProcessingDockTestAccess::selectivePainterOpenButtonClicked(window.Parts().pPostProcessingDock);
     TavMainWindow::s_RunToolWindow = previous;
     ASSERT_TRUE(painted);
     const CSePa_MaskBuffer *mask =
@@ -257,7 +257,7 @@ void PlaceStencil(TavMainWindow &window)
     painter->SetStencilData(0, d);
     TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
     TavPostProcessingDockTestAccess::m_pStencilActiveButton(dock)->setChecked(true);
-    dock->Painters().SetStencilActiveModefromButton();
+    TavPostProcessingDockTestAccess::SetStencilActiveModefromButton(dock);
 }
 
 class ProjectRoundTrip : public ::testing::Test {

@@ -1337,7 +1337,7 @@ private:
             d->hide();
             return int(QDialog::Accepted);
         };
-        Dock()->Painters().selectivePainterOpenButtonClicked();
+        TavPostProcessingDockTestAccess::selectivePainterOpenButtonClicked(Dock());
         TavMainWindow::s_RunToolWindow = nullptr;
         ASSERT_TRUE(painted) << "the stroke left no brush";
         SPic mask;
@@ -1404,7 +1404,7 @@ private:
             painter->SetStencilData(painter->GetNumStencils(), d);
             return true;
         };
-        Dock()->Painters().stencilOpenButtonClicked();
+        TavPostProcessingDockTestAccess::stencilOpenButtonClicked(Dock());
         TavPostProcessingDockWidget::s_RunPainterWindow = nullptr;
         ASSERT_TRUE(shown) << "the stencil window was not shown";
         ASSERT_TRUE(TavPostProcessingDockTestAccess::m_pStencilActiveButton(Dock())->isChecked())

@@ -201,8 +201,8 @@ TEST(TavMainWindowUndoQuestion, EveryKindOfChangeSinceThePointAsks)
                  }
              ASSERT_NE(presets->GetSelectedPresetGroupBox(), current);
          }},
-        {"painted mask", [&] { f.Dock()->Painters().selectivePainterOpenButtonClicked(); }},
-        {"stencil", [&] { f.Dock()->Painters().stencilOpenButtonClicked(); }},
+        {"painted mask", [&] { TavPostProcessingDockTestAccess::selectivePainterOpenButtonClicked(f.Dock()); }},
+        {"stencil", [&] { TavPostProcessingDockTestAccess::stencilOpenButtonClicked(f.Dock()); }},
         {"quarter turn", [&] { f.window->RotateLeft(); }},
     };
     for (bool mode : {true, false}) {

@@ -25,7 +25,6 @@
 #include "options/tavoptionswindow.h"
 #include "tavoptionswindow_testaccess.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
-#include "postprocessing/panels/cstructurepanel.h"
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "services/tavprogressthread.h"
@@ -261,14 +260,14 @@ TEST_F(BatchWindowTest, SettingsAreRestoredAfterClose)
     for (const auto &how : leave) {
         MP_UI_SetPanoramaMode(1);
         MP_UI_SetTonemappingMultipleMode(1);
-        dock->Structure().setStructureType(2);
-        const int structure = dock->Structure().getStructureType();
+        dock->SetStructureType(2);
+        const int structure = dock->StructureType();
         TavBatchWindow::s_uiNumExposuresPerSeries = 7;
         Open(0, 0);
         EXPECT_EQ(MP_UI_GetIsBatchMode(), 1);
         EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
         EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
-        EXPECT_EQ(dock->Structure().getStructureType(), 0);
+        EXPECT_EQ(dock->StructureType(), 0);
         EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 1u);
         EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
         how();
@@ -276,7 +275,7 @@ TEST_F(BatchWindowTest, SettingsAreRestoredAfterClose)
         EXPECT_EQ(MP_UI_GetIsBatchMode(), 0);
         EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
         EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 1);
-        EXPECT_EQ(dock->Structure().getStructureType(), structure);
+        EXPECT_EQ(dock->StructureType(), structure);
         // A second leave does nothing.
         MP_UI_SetPanoramaMode(0);
         batch->DoLeaveBatchWindowActions();

@@ -159,7 +159,7 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
             ->setChecked(true);
         auto previousPainter = TavPostProcessingDockWidget::s_RunPainterWindow;
         TavPostProcessingDockWidget::s_RunPainterWindow = [](bool, unsigned short *, int, int) { return false; };
-        s.window.Parts().pPostProcessingDock->Painters().selectivePainterOpenButtonClicked();
+        TavPostProcessingDockTestAccess::selectivePainterOpenButtonClicked(s.window.Parts().pPostProcessingDock);
         TavPostProcessingDockWidget::s_RunPainterWindow = previousPainter;
         WaitFor([] { return false; }, 200); // the layout settles
 
