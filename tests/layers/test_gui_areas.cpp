@@ -60,13 +60,16 @@ void AddInclude(AreaGraph &graph, const SInclude &include)
     graph[from][to].push_back(include);
 }
 
-AreaGraph ReadAreas()
+// Every include of the sources below `folder` that match `names` (and of its
+// subfolders with `deep`), resolved as the build does: beside the source,
+// then below gui/.
+std::vector<SInclude> GuiIncludes(const QString &folder, const QStringList &names, bool deep)
 {
     static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
                                             QRegularExpression::MultilineOption);
-    AreaGraph graph;
+    std::vector<SInclude> found;
     const QString gui = kRoot + QStringLiteral("/gui");
-    QDirIterator it(gui, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(folder, names, QDir::Files, deep ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     while (it.hasNext()) {
         const QString path = it.next();
         QFile f(path);
@@ -78,13 +81,21 @@ AreaGraph ReadAreas()
             for (const QString &dir : {QFileInfo(path).absolutePath(), gui}) {
                 const QString candidate = QDir::cleanPath(dir + QLatin1Char('/') + header);
                 if (QFileInfo(candidate).isFile()) {
-                    AddInclude(graph,
-                               {QDir(kRoot).relativeFilePath(path), header, QDir(kRoot).relativeFilePath(candidate)});
+                    found.push_back(
+                        {QDir(kRoot).relativeFilePath(path), header, QDir(kRoot).relativeFilePath(candidate)});
                     break;
                 }
             }
         }
     }
+    return found;
+}
+
+AreaGraph ReadAreas()
+{
+    AreaGraph graph;
+    for (const SInclude &i : GuiIncludes(kRoot + QStringLiteral("/gui"), {"*.h", "*.cpp"}, true))
+        AddInclude(graph, i);
     return graph;
 }
 
@@ -228,30 +239,7 @@ std::vector<SInclude> WindowIncludesOutside(const std::vector<SInclude> &include
 // (beside the source, then below gui/).
 std::vector<SInclude> DocumentIncludes()
 {
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
-                                            QRegularExpression::MultilineOption);
-    std::vector<SInclude> found;
-    const QString gui = kRoot + QStringLiteral("/gui");
-    QDirIterator it(gui + QStringLiteral("/document"), {"tavdocument*.h", "tavdocument*.cpp"}, QDir::Files);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(f.readAll());
-        for (auto m = include.globalMatch(text); m.hasNext();) {
-            const QString header = m.next().captured(1);
-            for (const QString &dir : {QFileInfo(path).absolutePath(), gui}) {
-                const QString candidate = QDir::cleanPath(dir + QLatin1Char('/') + header);
-                if (QFileInfo(candidate).isFile()) {
-                    found.push_back(
-                        {QDir(kRoot).relativeFilePath(path), header, QDir(kRoot).relativeFilePath(candidate)});
-                    break;
-                }
-            }
-        }
-    }
-    return found;
+    return GuiIncludes(kRoot + QStringLiteral("/gui/document"), {"tavdocument*.h", "tavdocument*.cpp"}, false);
 }
 
 } // namespace
