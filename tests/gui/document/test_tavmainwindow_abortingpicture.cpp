@@ -90,7 +90,11 @@ TEST(TavMainWindowAbortingPicture, TinyFilesStatingHugePicturesHandedOverLeaveTh
         std::printf("%-28s %7.0f ms %5llu MB\n", file.name, cost.cpuSeconds * 1000,
                     static_cast<unsigned long long>(cost.peakMb));
         EXPECT_LT(cost.cpuSeconds, 2.0) << file.name;
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        // A sanitizer's shadow memory and quarantine make every process of
+        // the tree several times larger; the bound holds for the program.
         EXPECT_LT(cost.peakMb, 300u) << file.name;
+#endif
         EXPECT_EQ(MasterPath(window), first) << file.name;
         ASSERT_TRUE(window.Document().ExposureSeries() != nullptr) << file.name;
         EXPECT_EQ(window.Document().ExposureSeries()->m_uiWidth, width) << file.name;
