@@ -42,6 +42,10 @@ inline double Ms(const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t
 struct SCost {
     double cpuSeconds = 0;
     uint64_t peakMb = 0;
+    // Whether the peak is the work's own: false where this process had
+    // reaped a larger process before the measure began (its size stays in
+    // the children's peak), as in a test program run whole in one process.
+    bool exact = true;
 };
 
 // Measures from its making to Stop. The CPU time is this process's (all its
@@ -73,6 +77,7 @@ public:
             1000.0;
         const uint64_t hwm = StatusKb("VmHWM:");
         c.peakMb = (hwm - std::min(m_uiBeforeKb, hwm) + uint64_t(children.ru_maxrss)) / 1024;
+        c.exact = m_Children.ru_maxrss == 0 || children.ru_maxrss > m_Children.ru_maxrss;
         return c;
     }
 

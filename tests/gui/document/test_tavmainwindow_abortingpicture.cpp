@@ -93,7 +93,9 @@ TEST(TavMainWindowAbortingPicture, TinyFilesStatingHugePicturesHandedOverLeaveTh
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
         // A sanitizer's shadow memory and quarantine make every process of
         // the tree several times larger; the bound holds for the program.
-        EXPECT_LT(cost.peakMb, 300u) << file.name;
+        if (cost.exact) {
+            EXPECT_LT(cost.peakMb, 300u) << file.name;
+        }
 #endif
         EXPECT_EQ(MasterPath(window), first) << file.name;
         ASSERT_TRUE(window.Document().ExposureSeries() != nullptr) << file.name;

@@ -2014,5 +2014,9 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
     std::printf("%d files: %.0f ms of CPU, %llu MB\n", int(tiny.size()) + 1, cost.cpuSeconds * 1000,
                 static_cast<unsigned long long>(cost.peakMb));
     EXPECT_LT(cost.cpuSeconds, 2.0 * double(tiny.size() + 1));
-    EXPECT_LT(cost.peakMb, 300u);
+    if (cost.exact) {
+        EXPECT_LT(cost.peakMb, 300u);
+    } else {
+        std::printf("(the memory is not the run's own: a larger decoder was reaped before it)\n");
+    }
 }
