@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace DecoderReaders {
 
@@ -147,6 +149,9 @@ bool DropDamagedExif(QByteArray &jpeg)
 {
     InitExiv();
     bool dropped = false;
+    // Where the blocks the walk found and Exiv2 read cleanly begin: the
+    // search below need not read them again.
+    std::vector<qsizetype> clean;
     int at = 2;
     if (jpeg.size() < 4 || uchar(std::as_const(jpeg)[0]) != 0xFF || uchar(std::as_const(jpeg)[1]) != 0xD8)
         return false;
@@ -176,29 +181,37 @@ bool DropDamagedExif(QByteArray &jpeg)
         const bool cut = at + 2 + length > jpeg.size();
         const unsigned char *payload = reinterpret_cast<const unsigned char *>(jpeg.constData()) + at + 4;
         const int payloadSize = cut ? int(jpeg.size()) - at - 4 : length - 2;
-        if (cut) {
-            if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
-                !BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
+        const bool exif = marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0;
+        if (exif && !BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
+            if (cut)
                 jpeg.truncate(at);
-                dropped = true;
-            }
-            break;
-        }
-        if (marker == 0xE1 && payloadSize >= 6 && std::memcmp(payload, "Exif\0\0", 6) == 0 &&
-            !BlockParsesCleanly(payload + 6, std::size_t(payloadSize - 6))) {
-            jpeg.remove(at, 2 + length);
+            else
+                jpeg.remove(at, 2 + length);
             dropped = true;
+            if (cut)
+                break;
             continue;
         }
+        if (exif)
+            clean.push_back(at + 4);
+        if (cut)
+            break;
         at += 2 + length;
     }
     // The decoder finds markers in places the walk above cannot follow
     // (after bytes that look like markers but are not). Every EXIF block
     // anywhere in the file is checked as well; one that does not parse is
     // made unrecognisable in place, which shifts nothing.
-    const QByteArray exifTag("Exif\0\0", 6);
-    for (qsizetype pos = jpeg.indexOf(exifTag, 4); pos >= 4; pos = jpeg.indexOf(exifTag, pos + 1)) {
-        if (uchar(std::as_const(jpeg)[pos - 4]) != 0xFF || uchar(std::as_const(jpeg)[pos - 3]) != 0xE1)
+    // (The segment's marker is looked for, from one 0xFF byte to the next:
+    // a scan's data, most of the file, holds few.)
+    for (qsizetype marker = 0, pos = 0; marker + 10 <= jpeg.size(); marker = pos - 3) {
+        const auto *d = reinterpret_cast<const unsigned char *>(std::as_const(jpeg).constData());
+        const void *next = std::memchr(d + marker, 0xFF, std::size_t(jpeg.size() - marker - 9));
+        if (next == nullptr)
+            break;
+        pos = static_cast<const unsigned char *>(next) - d + 4;
+        if (d[pos - 3] != 0xE1 || std::memcmp(d + pos, "Exif\0\0", 6) != 0 ||
+            std::find(clean.begin(), clean.end(), pos) != clean.end())
             continue;
         const qsizetype length = (uchar(std::as_const(jpeg)[pos - 2]) << 8) | uchar(std::as_const(jpeg)[pos - 1]);
         const qsizetype payloadSize = std::min<qsizetype>(length - 2, jpeg.size() - pos);

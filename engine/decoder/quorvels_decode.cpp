@@ -421,11 +421,24 @@ int main(int argc, char **argv)
     FIBITMAP *bitmap = nullptr;
     if (decodes && bytes != nullptr && fif == FIF_JPEG && bands >= 2) {
         const QByteArray file = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(size));
-        // The bands write their rows straight into the answer.
-        bitmap = JpegBands::Decode(file, int(flags), int(bands), [](unsigned w, unsigned h) {
-            return DecodeWire::AllocateInAnswer(kResultFd, FIT_BITMAP, int(w), int(h), 24, FI_RGBA_RED_MASK,
-                                                FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
-        });
+        // The bands write their rows straight into the answer, and each lets
+        // go of its rows' pages once they are written.
+        unsigned height = 0;
+        std::size_t pitch = 0;
+        bitmap = JpegBands::Decode(
+            file, int(flags), int(bands),
+            [&](unsigned w, unsigned h) {
+                FIBITMAP *dib = DecodeWire::AllocateInAnswer(kResultFd, FIT_BITMAP, int(w), int(h), 24,
+                                                             FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+                height = dib != nullptr ? h : 0;
+                pitch = dib != nullptr ? FreeImage_GetPitch(dib) : 0;
+                return dib;
+            },
+            [&](unsigned from, unsigned to) {
+                // (The bitmap keeps its bottom row first.)
+                if (to <= height)
+                    DecodeWire::PixelsWritten(std::size_t(height - to) * pitch, std::size_t(height - from) * pitch);
+            });
         if (bitmap != nullptr)
             SendRecord(kBanded, nullptr, 0);
     }

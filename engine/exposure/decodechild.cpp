@@ -27,6 +27,7 @@
 #include <climits>
 #include <cstring>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -57,7 +58,8 @@ constexpr int kReadersWaitMs = 30000;
 
 class CFd {
 public:
-    explicit CFd(int fd = -1) : m_iFd(fd) {}
+    // `later`: a memory file whose pages are freed apart from the caller.
+    explicit CFd(int fd = -1, bool later = false) : m_iFd(fd), m_bLater(later) {}
     ~CFd() { Close(); }
     CFd(const CFd &) = delete;
     CFd &operator=(const CFd &) = delete;
@@ -65,13 +67,16 @@ public:
     void Release() { m_iFd = -1; }
     void Close()
     {
-        if (m_iFd >= 0)
+        if (m_iFd >= 0 && m_bLater)
+            SharedPixels::CloseLater(m_iFd);
+        else if (m_iFd >= 0)
             ::close(m_iFd);
         m_iFd = -1;
     }
 
 private:
     int m_iFd;
+    bool m_bLater;
 };
 
 
@@ -251,6 +256,65 @@ public:
 
 private:
     int m_iPid;
+};
+
+// Waits for the decoders that gave their whole answer and were ended
+// then, on a thread of its own, so that the caller takes the answer without
+// waiting for the process to be torn down. Never destroyed (it may still
+// wait when the statics go). A fork of this process, which has no such
+// thread, waits itself.
+class CReaper {
+public:
+    void Reap(pid_t pid)
+    {
+        if (::getpid() == m_Owner) {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (m_bRunning) {
+                m_Pids.push_back(pid);
+                m_Wake.notify_one();
+                return;
+            }
+        }
+        Wait(pid);
+    }
+    static CReaper &Instance()
+    {
+        static auto *reaper = new CReaper;
+        return *reaper;
+    }
+
+private:
+    CReaper()
+    {
+        try {
+            std::thread([this] { Run(); }).detach();
+            m_bRunning = true;
+        } catch (...) {
+            m_bRunning = false; // the callers wait themselves
+        }
+    }
+    static void Wait(pid_t pid)
+    {
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    void Run()
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        for (;;) {
+            m_Wake.wait(lock, [this] { return !m_Pids.empty(); });
+            const pid_t pid = m_Pids.front();
+            m_Pids.pop_front();
+            lock.unlock();
+            Wait(pid);
+            lock.lock();
+        }
+    }
+    const pid_t m_Owner = ::getpid();
+    std::mutex m_Mutex;
+    std::condition_variable m_Wake;
+    std::deque<pid_t> m_Pids;
+    bool m_bRunning = false;
 };
 
 } // namespace
@@ -609,7 +673,7 @@ SOutcome Decode(const SRequest &request)
     // The file's bytes (when they come from memory) and the answer live in
     // memory files that only this process and the decoder hold.
     const bool copy = (request.extras & kExtraCopyMetadata) != 0;
-    CFd input(request.memory != nullptr ? int(::memfd_create("quorvels-decode-in", MFD_CLOEXEC)) : -1);
+    CFd input(request.memory != nullptr ? int(::memfd_create("quorvels-decode-in", MFD_CLOEXEC)) : -1, true);
     const bool gate = bool(request.judge);
     if (request.memory != nullptr && input.Get() < 0) {
         qCWarning(lcEngine, "The decoder's shared memory could not be made: %s", std::strerror(errno));
@@ -671,7 +735,7 @@ SOutcome Decode(const SRequest &request)
         ::fcntl(reportRead.Get(), F_SETFL, O_NONBLOCK);
         CReport report;
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(1, request.timeLimitMs));
-        bool ended = false, judged = false, shortened = false;
+        bool ended = false, judged = false, shortened = false, whole = false;
         for (;;) {
             // The stop is looked at every 20 ms while the decoder runs.
             const auto now = std::chrono::steady_clock::now();
@@ -697,6 +761,13 @@ SOutcome Decode(const SRequest &request)
                 ended = true; // the decoder closed its end: it has ended
                 break;
             }
+            // The picture's answer is whole, with the values asked besides
+            // it: nothing the decoder does after it (its end) is waited for.
+            if (!copy && report.done && !report.garbage && !report.cutOff &&
+                ((request.extras & kExtraExif) == 0 || report.exif)) {
+                whole = true;
+                break;
+            }
             if (gate && report.stated && !judged) {
                 judged = true;
                 const SVerdict verdict = request.judge(report.header);
@@ -718,10 +789,17 @@ SOutcome Decode(const SRequest &request)
             ::kill(pid, SIGKILL);
         int status = 0;
         rusage usage{};
-        pid_t waited;
-        do {
-            waited = ::wait4(pid, &status, 0, &usage);
-        } while (waited < 0 && errno == EINTR);
+        pid_t waited = pid;
+        if (whole) {
+            // It said all it had to say and is ended (and waited for) apart
+            // from the answer; its exit is taken as the clean one it was to be.
+            ended = true;
+            CReaper::Instance().Reap(pid);
+        } else {
+            do {
+                waited = ::wait4(pid, &status, 0, &usage);
+            } while (waited < 0 && errno == EINTR);
+        }
         if (report.taken)
             ++g_iStarts;
         if (ended && !report.taken && !report.garbage && attempt == 0)

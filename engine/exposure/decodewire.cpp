@@ -90,6 +90,10 @@ bool MapFile(int fd, std::size_t total, bool populate)
     void *mapped = ::mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_SHARED | (populate ? MAP_POPULATE : 0), fd, 0);
     if (mapped == MAP_FAILED)
         return false;
+    // Nothing here reads the pages back: marked so, the unmapping (on the
+    // answer's path, before the program can seal it) skips their ageing,
+    // close to half its time for a photo's 18,000 pages.
+    (void)::madvise(mapped, total, MADV_RANDOM);
     g_Answer.fd = fd;
     g_Answer.device = st.st_dev;
     g_Answer.inode = st.st_ino;
@@ -420,6 +424,19 @@ void DropPrepared(int fd)
         return;
     Unmap();
     (void)::ftruncate(fd, 0);
+}
+
+void PixelsWritten(std::size_t from, std::size_t to)
+{
+    if (g_Answer.mapped == nullptr || from >= to || to > g_Answer.pixelBytes)
+        return;
+    const std::size_t page = std::size_t(PageSize());
+    const std::size_t first = RoundUp(g_Answer.pixelOffset + from, page);
+    const std::size_t last = (g_Answer.pixelOffset + to) / page * page;
+    // (The pages are the memory file's: a mapping that lets go of them
+    // keeps what was written, and a later write maps them again.)
+    if (last > first)
+        (void)::madvise(g_Answer.mapped + first, last - first, MADV_DONTNEED);
 }
 
 void ReleaseAnswer() { Unmap(); }

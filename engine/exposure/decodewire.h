@@ -37,6 +37,13 @@ void PrepareAnswer(int fd, std::size_t bytes, bool (*requested)());
 // where it is the one they were made in.
 void DropPrepared(int fd);
 
+// Says that the bytes [from, to) of the pixels AllocateInAnswer placed are
+// written and not touched again by the decode: the whole pages among them
+// are let go of here, on the calling thread (the bands' threads side by
+// side), so that ReleaseAnswer has little left to unmap. Their contents stay
+// in the memory file.
+void PixelsWritten(std::size_t from, std::size_t to);
+
 // Unmaps the pixels AllocateInAnswer placed (their bitmap has none to read
 // after it), once they are written: the program seals the answer against
 // writes, which it can only while no process maps it for writing.

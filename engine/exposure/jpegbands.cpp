@@ -130,7 +130,7 @@ std::vector<unsigned> BandStarts(unsigned h, int bands)
 
 } // namespace
 
-FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands, const Allocator &allocate)
+FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands, const Allocator &allocate, const Written &written)
 {
     // The accurate load only: not the fast DCT, a grey or CMYK picture, or
     // a reduced decode (its size in the flags' upper half).
@@ -178,7 +178,10 @@ FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands, const Allocator &
     std::vector<char> done(std::size_t(bands), 0);
     const std::vector<unsigned> starts = BandStarts(h, bands);
     const auto band = [&](int k, CDecoder &decoder) {
-        done[std::size_t(k)] = decoder.DecodeRows(dib, starts[std::size_t(k)], starts[std::size_t(k) + 1]) ? 1 : 0;
+        const unsigned from = starts[std::size_t(k)], to = starts[std::size_t(k) + 1];
+        done[std::size_t(k)] = decoder.DecodeRows(dib, from, to) ? 1 : 0;
+        if (done[std::size_t(k)] && written)
+            written(from, to);
     };
     std::vector<std::thread> threads;
     threads.reserve(std::size_t(bands - 1));

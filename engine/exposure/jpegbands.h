@@ -28,8 +28,13 @@ using Allocator = std::function<FIBITMAP *(unsigned width, unsigned height)>;
 // 4:2:0, several scans, an EXIF orientation to turn, the fast DCT asked
 // for) or where any band met a warning or an error: the caller
 // then decodes the file with FreeImage as before, which decides what a
-// damaged file gives. The pixels go where `allocate` puts them, where given.
-FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands, const Allocator &allocate = {});
+// damaged file gives. The pixels go where `allocate` puts them, where given;
+// `written`, where given, is told on a band's own thread, as soon as the band
+// has written its rows [from, to) cleanly, that nothing of this decode
+// touches them again.
+using Written = std::function<void(unsigned from, unsigned to)>;
+FIBITMAP *Decode(const QByteArray &jpeg, int flags, int bands, const Allocator &allocate = {},
+                 const Written &written = {});
 
 // How many pictures Decode has given since the program started, in this
 // process or in the decoding process on its behalf.

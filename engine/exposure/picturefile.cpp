@@ -653,7 +653,14 @@ bool JpegTooManySegments(const QByteArray &jpeg, SHeader *header)
     bool sized = false;
     qsizetype at = 2;
     while (at + 4 <= n) {
-        if (d[at] != 0xFF || d[at + 1] == 0xFF) {
+        if (d[at] != 0xFF) {
+            // A scan's data is most of the file and holds few 0xFF bytes:
+            // the walk goes from one to the next.
+            const void *next = std::memchr(d + at, 0xFF, std::size_t(n - at));
+            at = next != nullptr ? static_cast<const unsigned char *>(next) - d : n;
+            continue;
+        }
+        if (d[at + 1] == 0xFF) {
             ++at;
             continue;
         }
@@ -723,7 +730,18 @@ bool JpegCutOff(const QByteArray &jpeg)
     // Ending before any scan is not ours to judge.
     if (at < 0 || uchar(jpeg[at + 1]) == 0xD9)
         return false;
-    return jpeg.indexOf(QByteArray("\xFF\xD9", 2), at + 2) < 0;
+    // Looked for from the end, where it lies in a whole file.
+    const auto *d = reinterpret_cast<const unsigned char *>(jpeg.constData());
+    for (qsizetype end = jpeg.size() - 1; end > at + 2;) {
+        const void *last = ::memrchr(d + at + 2, 0xFF, std::size_t(end - at - 2));
+        if (last == nullptr)
+            break;
+        const qsizetype p = static_cast<const unsigned char *>(last) - d;
+        if (d[p + 1] == 0xD9)
+            return false;
+        end = p;
+    }
+    return true;
 }
 
 uint64_t MeminfoBytes(const char *key)

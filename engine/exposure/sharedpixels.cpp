@@ -114,6 +114,8 @@ void Adopt(FIBITMAP *bitmap, void *address, std::size_t length, int file)
     Release(stale);
 }
 
+void CloseLater(int file) { CCloser::Instance().Close(file); }
+
 void Unload(FIBITMAP *bitmap)
 {
     if (bitmap == nullptr)

@@ -21,6 +21,11 @@ namespace SharedPixels {
 // closed after it.
 void Adopt(FIBITMAP *bitmap, void *address, std::size_t length, int file = -1);
 
+// Closes the descriptor `file` of a memory file (-1: nothing) on the thread
+// that gives the pages of unloaded bitmaps back, so that the caller does not
+// wait for its pages to be freed.
+void CloseLater(int file);
+
 // Unloads the bitmap (null: nothing) and gives its mapping back.
 void Unload(FIBITMAP *bitmap);
 

@@ -777,6 +777,9 @@ TEST_F(DecodeChildTest, ASpareWaitsAndServesOneRequest)
     DecodeChild::SOutcome outcome = DecodeFile(FIF_PNG, png, 0);
     ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded);
     SharedPixels::Unload(outcome.bitmap);
+    // (Ended once its answer is whole, it is waited for apart from the caller.)
+    for (int i = 0; i < 200 && !Gone(first); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(Gone(first)) << "the decoder " << first << " lives on after its answer";
 
     spare = WaitForSpare(first);
