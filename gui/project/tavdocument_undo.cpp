@@ -2,9 +2,11 @@
 // the numbered folders "temp<n>" of the document's own undo store, each with a large
 // preview ("undo.png"), the 160 x 120 timeline thumbnail ("undo.dat", raw
 // 16-bit RGB) and its time stamp ("datetime.ini"); restoring one, the
-// get-undo level and icon, the automatic clean-up, the copies of the
-// timeline that a project carries in its data folder, the timeline's preview
-// size and visibility, and the count of recalculations since the last point.
+// get-undo level and icon, deleting a point, the automatic clean-up (which
+// the timeline carries out), the copies of the timeline that a project
+// carries in its data folder, the timeline's preview size, and the count of
+// recalculations since the last point. The timeline follows the points
+// through the document's signals.
 #include "document/tavdocument.h"
 #include "document/idocumentactions.h"
 #include "document/idocumenthost.h"

@@ -77,6 +77,8 @@ public:
 
     QString m_sTitle;
     int m_iUndoLevel = -1;
+    // Spares the entries from the next Reset once (the document itself
+    // sends none while an undo point is opened).
     bool m_bKeepEntries = false;
     QHBoxLayout *m_pEntryLayout = nullptr;
     QScrollArea *m_pScrollArea = nullptr;
