@@ -126,6 +126,57 @@ QString CUndoStore::Root()
 
 QString CUndoStore::Folder(int level) { return Root() + QString::asprintf("temp%d", level); }
 
+namespace {
+CUndoStore::RenameFunction &RenameHook()
+{
+    static CUndoStore::RenameFunction rename;
+    return rename;
+}
+
+bool RenameFolder(const QString &from, const QString &to)
+{
+    if (RenameHook())
+        return RenameHook()(from, to);
+    return QDir().rename(from, to);
+}
+} // namespace
+
+void CUndoStore::SetRenameFunction(RenameFunction rename) { RenameHook() = std::move(rename); }
+
+bool CUndoStore::RemovePoint(int level, int newest)
+{
+    // The point's folder is moved aside first, then each later folder one
+    // number down; only then does the point's folder go.
+    const QString doomed = Folder(level);
+    QString aside;
+    if (QFileInfo::exists(doomed)) {
+        for (int n = 0; n < 1000 && aside.isEmpty(); ++n) {
+            const QString candidate = Root() + QString::asprintf("temp_deleted_%d", n);
+            if (!QFileInfo::exists(candidate))
+                aside = candidate;
+        }
+        if (aside.isEmpty() || !RenameFolder(doomed, aside)) {
+            qCWarning(lcGui, "CUndoStore::RemovePoint: cannot remove %s", doomed.toLocal8Bit().constData());
+            return false;
+        }
+    }
+    int moved = level; // folders level+1 .. moved have been renumbered
+    for (int f = level; f < newest; ++f) {
+        if (!RenameFolder(Folder(f + 1), Folder(f))) {
+            qCWarning(lcGui, "CUndoStore::RemovePoint: cannot rename %s", Folder(f + 1).toLocal8Bit().constData());
+            for (int b = moved - 1; b >= level; --b)
+                RenameFolder(Folder(b), Folder(b + 1));
+            if (!aside.isEmpty())
+                RenameFolder(aside, doomed);
+            return false;
+        }
+        moved = f + 1;
+    }
+    if (!aside.isEmpty() && !Platform::RemoveTree(aside))
+        qCWarning(lcGui, "CUndoStore::RemovePoint: %s left behind", aside.toLocal8Bit().constData());
+    return true;
+}
+
 bool CUndoStore::Make()
 {
     const QString parent = Parent();

@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -31,6 +32,15 @@ public:
     QString Root();
     // The folder of undo point level in the store.
     QString Folder(int level);
+    // Deletes the folder of point `level` and renumbers the later ones up to
+    // `newest` one down. Any failure moves everything back, so the folders
+    // stay as they were; only when every move succeeded is the point's own
+    // folder removed. False when nothing changed.
+    bool RemovePoint(int level, int newest);
+    // Folder renaming; tests install a failing one, an empty function
+    // restores QDir's.
+    using RenameFunction = std::function<bool(const QString &from, const QString &to)>;
+    static void SetRenameFunction(RenameFunction rename);
 
     // The store of the oldest document still alive, else one of the process
     // itself (for a timeline without a document).

@@ -7,10 +7,10 @@
 #include "exposureseries/exposureseries.h"
 #include "postprocessing/postprocessing.h"
 
-TavDocument::TavDocument(IDocumentHost &host, IDocumentTimeline &timeline, IDocumentActions &actions,
-                         Helper::IProgressSink &progress, Helper::IMainWindowServices &services, IKitHost &kit)
-    : m_pCropRecord(std::make_shared<SCropData>()), m_Host(host), m_Timeline(timeline), m_Actions(actions),
-      m_Progress(progress), m_Services(services), m_Kit(kit)
+TavDocument::TavDocument(IDocumentHost &host, IDocumentActions &actions, Helper::IProgressSink &progress,
+                         Helper::IMainWindowServices &services, IKitHost &kit)
+    : m_pCropRecord(std::make_shared<SCropData>()), m_Host(host), m_Actions(actions), m_Progress(progress),
+      m_Services(services), m_Kit(kit)
 {
 }
 

@@ -4,8 +4,8 @@
 // for its whole life and hands it to the docks; the window itself keeps the
 // widgets, menus and tool windows. The document reaches the window through
 // the narrow interfaces it implements (IDocumentHost, IDocumentView,
-// IDocumentTimeline, IDocumentActions) and says through its signals what
-// changed, so that the docks can follow.
+// IDocumentActions) and says through its signals what changed, so that the
+// docks can follow: the undo timeline follows its undo points that way.
 #ifndef TAVDOCUMENT_H
 #define TAVDOCUMENT_H
 
@@ -25,7 +25,6 @@ class CExposureSeries;
 class CPostProcessing;
 class IDocumentActions;
 class IDocumentHost;
-class IDocumentTimeline;
 class IKitHost;
 namespace Helper {
 class IMainWindowServices;
@@ -40,11 +39,11 @@ class TavDocument : public QObject {
     Q_OBJECT
 
 public:
-    // The window that shows the document, through its narrow faces: its host,
-    // timeline and commands, and the engine's seams and the kit's host it
-    // implements (all of them outlive the document).
-    TavDocument(IDocumentHost &host, IDocumentTimeline &timeline, IDocumentActions &actions,
-                Helper::IProgressSink &progress, Helper::IMainWindowServices &services, IKitHost &kit);
+    // The window that shows the document, through its narrow faces: its host
+    // and commands, and the engine's seams and the kit's host it implements
+    // (all of them outlive the document).
+    TavDocument(IDocumentHost &host, IDocumentActions &actions, Helper::IProgressSink &progress,
+                Helper::IMainWindowServices &services, IKitHost &kit);
     ~TavDocument() override;
     TavDocument(const TavDocument &) = delete;
     TavDocument &operator=(const TavDocument &) = delete;
@@ -64,6 +63,28 @@ signals:
     void resultChanged();
     // An undo point was set, removed or restored, or the timeline cleared.
     void undoPointsChanged();
+    // Undo point `level` was stored (the newest), or put back from a project
+    // (oldest first; `last` for the newest of them): its thumbnail (16-bit
+    // RGB of width x height), valid while the signal is delivered, and its
+    // time stamp.
+    void undoPointAdded(const unsigned short *thumbnail, int width, int height, int level, const QString &stamp,
+                        bool last);
+    // Undo point `level` was deleted; the later ones are one number lower now.
+    void undoPointRemoved(int level);
+    // Undo point `level` could not be deleted: it and every later one stay.
+    void undoPointNotRemoved(int level);
+    // Every undo point is gone (a new document, the store cleared, a
+    // project's points about to be put back). An undo point being opened
+    // keeps them.
+    void undoPointsCleared();
+    // The document differs from every undo point now (the third
+    // recalculation since it was one).
+    void undoPointsLeft();
+    // Points were added: the oldest beyond the options' count and disk
+    // limits are to go. What they take on disk is known to the timeline,
+    // which deletes them through DeleteUndoPoint; `question`: only after the
+    // user agreed, asked unbidden when `alwaysAsked`.
+    void undoPointsCleanUpDue(bool question, bool alwaysAsked);
 
 public:
     // The crop settings of this document's pictures (crop rectangle, ratio,
@@ -171,7 +192,11 @@ public:
     void SetUndo();
     // The window's "Undopunkt holen": back to the newest point, which goes.
     void getUndo();
-    // Deletes the oldest points beyond the options' count and disk limits.
+    // Deletes undo point level and renumbers the later ones one down (the
+    // undo level with them); false, with nothing changed, when its folders
+    // could not be moved.
+    bool DeleteUndoPoint(int level);
+    // The oldest points beyond the options' count and disk limits go.
     // ask: after the question (when the safety questions are on, or always
     // with alwaysAsk); only "Ja" deletes.
     void AutoDeleteTimeline(bool ask, bool alwaysAsk = false);
@@ -197,16 +222,14 @@ public:
     int UndoLevel() const { return m_iUndoLevel; }
     // The size of the timeline's large preview: a third of the screen, 4:3.
     void GetTimeLineImageSize(int *width, int *height) const;
-    // Shows the timeline exactly when it has at least one entry.
-    void SetTimelineVisibleByEntryAmount();
     // The recalculation counter of a document that equals an undo point (just
     // saved or loaded): each change from there raises it.
     static constexpr int kCounterAtUndoPoint = 2;
     int RecalcCounter() const { return m_iRecalcCounter; }
     // A document just opened: no recalculation yet.
     void ResetRecalcCounter() { m_iRecalcCounter = 0; }
-    // One more recalculation of the document; from the third on the undo
-    // timeline loses its selection.
+    // One more recalculation of the document; from the third on it differs
+    // from every undo point (undoPointsLeft).
     void CountRecalculation();
     // The document changed: the modified mark is set ("Projekt speichern"
     // enabled, "*" in the title) and the change is counted, so that loading
@@ -242,6 +265,10 @@ private:
     int m_iProjectSaveErrors = 0;
     int m_iUndoLevel = -1, m_iUndoLevelHighest = -1, m_iUndoCounter = 0;
     bool m_bIsActualProjectUndo = false;
+    // While an undo point is opened as the document: the points stay.
+    bool m_bRestoringPoint = false;
+    // Every point goes (undoPointsCleared), unless one is being opened.
+    void ClearUndoPoints();
     int m_iUndoClears = 0;
     // Undo points restored so far and the last one (-1 before the first).
     int m_iRestoredUndoPoints = 0;
@@ -425,7 +452,6 @@ public:
 private:
     std::shared_ptr<SCropData> m_pCropRecord;
     IDocumentHost &m_Host;
-    IDocumentTimeline &m_Timeline;
     IDocumentActions &m_Actions;
     // The window's engine seams and kit host, as the engine and the kit see them.
     Helper::IProgressSink &m_Progress;

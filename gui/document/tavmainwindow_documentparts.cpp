@@ -1,7 +1,6 @@
 // What the document asks of the main window through its narrow interfaces
-// (IDocumentHost, IDocumentTimeline, IDocumentActions), forwarded to the
-// window's docks and actions, and the docks' resets on the document's
-// signals.
+// (IDocumentHost, IDocumentActions), forwarded to the window's docks and
+// actions, and the window's own reset on the document's signals.
 #include "mainwindow/tavmainwindow.h"
 
 #include "document/tavdocument.h"
@@ -15,7 +14,6 @@
 #include "series/tavoperatordockwidget.h"
 #include "tools/ccropwindow.h"
 #include "tools/cstencilpainter.h"
-#include "views/tavtimelinedockwidget.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -75,64 +73,6 @@ void TavMainWindow::DrawCropCaption(QPainter &painter, const SCropData &data)
 {
     if (m_pCropWindow)
         m_pCropWindow->DrawText(painter, data);
-}
-
-// ---------------------------------------------------------------- the timeline
-
-void TavMainWindow::AddTimelineItem(unsigned short *thumbnail, int width, int height, int level, const QString &title,
-                                    bool updateTitle)
-{
-    if (m_pTimelineDock)
-        m_pTimelineDock->AddItem(thumbnail, width, height, level, title, updateTitle);
-}
-
-bool TavMainWindow::DeleteTimelineItem(int level) { return m_pTimelineDock && m_pTimelineDock->DeleteItem(level); }
-
-void TavMainWindow::ResetTimeline()
-{
-    if (m_pTimelineDock)
-        m_pTimelineDock->Reset();
-}
-
-int TavMainWindow::TimelineEntryAmount() const { return m_pTimelineDock ? m_pTimelineDock->GetEntryAmount() : 0; }
-
-void TavMainWindow::UnselectTimelineItems()
-{
-    if (m_pTimelineDock)
-        m_pTimelineDock->SetAllUnselected();
-}
-
-int TavMainWindow::TimelineAutoDeleteAmount(int keepEntries, double minFreeGB)
-{
-    return m_pTimelineDock ? m_pTimelineDock->GetAutoDeleteAmount(keepEntries, minFreeGB) : 0;
-}
-
-void TavMainWindow::TimelineAutoDeleteCheck(int keepEntries, double minFreeGB, int amount)
-{
-    if (m_pTimelineDock)
-        m_pTimelineDock->AutoDeleteCheck(keepEntries, minFreeGB, amount);
-}
-
-void TavMainWindow::SetTimelineKeepsEntries(bool keep)
-{
-    if (m_pTimelineDock)
-        m_pTimelineDock->m_bKeepEntries = keep;
-}
-
-int TavMainWindow::TimelineUndoLevel() const { return m_pTimelineDock ? m_pTimelineDock->m_iUndoLevel : -1; }
-
-void TavMainWindow::SetTimelineUndoLevel(int level)
-{
-    if (m_pTimelineDock)
-        m_pTimelineDock->m_iUndoLevel = level;
-}
-
-bool TavMainWindow::IsTimelineActionChecked() const { return timelineWindowAct && timelineWindowAct->isChecked(); }
-
-void TavMainWindow::TriggerTimelineAction()
-{
-    if (timelineWindowAct)
-        timelineWindowAct->trigger();
 }
 
 // ---------------------------------------------------------------- the commands

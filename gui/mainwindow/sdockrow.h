@@ -1,9 +1,10 @@
 // One dock of the main window, as the window's walks see it: its object name
-// (the key of the dock in the stored window state), its place in the default
+// (the key of the dock in the stored window state), how and when it is built
+// and whether it goes before the document, its place in the default
 // arrangement, the rule that shows it, its toggle action and the keys of
 // "window.ini" it owns. The window keeps one table of these rows
-// (TavMainWindow::DockTable) and arranges, hides, remembers and restores
-// every dock by walking it, so a dock is named there once.
+// (TavMainWindow::DockTable) and builds, deletes, arranges, hides, remembers
+// and restores every dock by walking it, so a dock is named there once.
 #ifndef SDOCKROW_H
 #define SDOCKROW_H
 
@@ -15,6 +16,16 @@ class QDockWidget;
 class TavMainWindow;
 
 struct SDockRow {
+    // The step of the window's construction that builds the dock: with the
+    // docks, after the start screen (whose text the information docks
+    // show), or among the tool windows (after the sequence player). The
+    // focus chain and the order of deletion follow the order of building.
+    enum EBuilt {
+        eBUILT_WITH_DOCKS,
+        eBUILT_AFTER_START_SCREEN,
+        eBUILT_WITH_TOOL_WINDOWS,
+    };
+
     // When the dock is visible.
     enum EShow {
         // The working docks: the window's mode shows them in pairs (updateDockWidgets).
@@ -29,8 +40,21 @@ struct SDockRow {
     };
 
     const char *pcName;
-    // The dock itself (null before it is built and after it is gone).
+    // The dock itself (null before it is built and after it is gone), and
+    // the member holding it emptied.
     QDockWidget *(*pDock)(const TavMainWindow &);
+    void (*pForget)(TavMainWindow &);
+    // Builds the dock into its member, hidden and with its signals
+    // connected, and returns it.
+    QDockWidget *(*pBuild)(TavMainWindow &);
+    EBuilt eBuilt;
+    // The steps build their docks in the order of this rank.
+    int iBuildRank;
+    // The timing line logged once it is built.
+    const char *pcBuildLog;
+    // It was handed the document: it is deleted while the document is still
+    // there (Qt would delete it only after the window's members).
+    bool bHoldsDocument;
     // The default arrangement adds the docks in the order of this rank: the
     // docks of one area stack in the order they were added.
     int iPlaceRank;

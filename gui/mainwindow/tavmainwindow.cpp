@@ -123,7 +123,7 @@ void TavMainWindow::LogStep(double since, const char *text)
 
 TavMainWindow::TavMainWindow(QWidget *parent)
     : QMainWindow(parent), m_pStyle(std::make_unique<TavStyle>(*this)),
-      m_pDocument(std::make_unique<TavDocument>(*this, *this, *this, *this, *this, *this))
+      m_pDocument(std::make_unique<TavDocument>(*this, *this, *this, *this, *this))
 {
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     m_pFileDialogs = std::make_unique<TavFileDialogs>(*this, FileDialogStores(*this));
@@ -140,7 +140,7 @@ TavMainWindow::TavMainWindow(QWidget *parent)
 
 TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     : QMainWindow(nullptr, Qt::WindowFlags()), m_pStyle(std::make_unique<TavStyle>(*this)),
-      m_pDocument(std::make_unique<TavDocument>(*this, *this, *this, *this, *this, *this))
+      m_pDocument(std::make_unique<TavDocument>(*this, *this, *this, *this, *this))
 {
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     m_pFileDialogs = std::make_unique<TavFileDialogs>(*this, FileDialogStores(*this));
@@ -297,25 +297,21 @@ void TavMainWindow::DeleteDocumentHolders()
 {
     // Qt deletes a window's children only after its members, the document
     // among them: every child widget that was handed the document goes here,
-    // while it is still there, in the order Qt would delete them. Each member
-    // is null before its widget goes, so that nothing reaches a half-deleted
-    // one; a widget that is not the window's child (a test's own) is left to
-    // its owner.
+    // while it is still there, in the order they were built (the docks of
+    // each build step with it). Each member is null before its widget goes,
+    // so that nothing reaches a half-deleted one; a widget that is not the
+    // window's child (a test's own) is left to its owner.
     auto drop = [this](auto *&member) {
         QWidget *widget = std::exchange(member, nullptr);
         if (widget && widget->parent() == this)
             delete widget;
     };
-    drop(m_pExposureSeriesDock);
-    drop(m_pTavOperatorDock);
-    drop(m_pExifDock);
-    drop(m_pPostProcessingDockWidget);
-    drop(m_pPresetsDockWidget);
+    DeleteDocks(SDockRow::eBUILT_WITH_DOCKS);
+    DeleteDocks(SDockRow::eBUILT_AFTER_START_SCREEN);
     drop(m_pPanoramaView);
     drop(m_pGeometryPainter);
     drop(m_pSequencePlayer);
-    drop(m_pCompareDock);
-    drop(m_pTimelineDock);
+    DeleteDocks(SDockRow::eBUILT_WITH_TOOL_WINDOWS);
     drop(m_pRawModule);
     drop(m_pSelectivePainter);
     drop(m_pCropWindow);
@@ -377,51 +373,9 @@ void TavMainWindow::WriteStartTime()
 
 void TavMainWindow::createDocks()
 {
-    double t = MP_UI_GetActualTime();
-    m_pExposureSeriesDock = new TavExposureDockWidget(tr("Belichtungsreihe"), this, m_pDocument.get());
-    m_pExposureSeriesDock->hide();
-    connect(m_pExposureSeriesDock, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
-    // Its group box reports the user's requests to this window's slots.
-    LogStep(t, " ms - createExposureDock");
+    BuildDocks(SDockRow::eBUILT_WITH_DOCKS);
 
-    t = MP_UI_GetActualTime();
-    m_pTavOperatorDock = new TavOperatorDockWidget(tr("HDR Algorithmen"), this, m_pDocument.get());
-    m_pTavOperatorDock->hide();
-    connect(m_pTavOperatorDock, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
-    LogStep(t, " ms - createTavOperatorDock");
-
-    t = MP_UI_GetActualTime();
-    m_pExifDock = new TavExifDockwidget(tr("Exif-Informationen"), this, m_pDocument.get());
-    m_pExifDock->hide();
-    connect(m_pExifDock, &TavExifDockwidget::closeClicked, this, &TavMainWindow::exifDockClosed);
-    LogStep(t, " ms - createExifDock");
-
-    t = MP_UI_GetActualTime();
-    m_pHistogramDock = new TavHistogramDockWidget(tr("HDR-Histogramm"), this);
-    m_pHistogramDock->hide();
-    connect(m_pHistogramDock, &TavHistogramDockWidget::updateHistogram, this, &TavMainWindow::updateHistogram);
-    connect(m_pHistogramDock, &TavHistogramDockWidget::showHistogram, this, &TavMainWindow::showHistogram);
-    connect(m_pHistogramDock, &TavHistogramDockWidget::closeClicked, this, &TavMainWindow::histogramDockClosed);
-    LogStep(t, " ms - createHistogramDock");
-
-    t = MP_UI_GetActualTime();
-    m_pPostProcessingDockWidget = new TavPostProcessingDockWidget(tr("Expertenmodus"), this, m_pDocument.get());
-    m_pPostProcessingDockWidget->hide();
-    m_pPostProcessingDockWidget->SetInitialUserPath(m_sAppDataPath);
-    m_pPostProcessingDockWidget->CollapsiblesFromSettings();
-    LogStep(t, " ms - createPostProcessingDock");
-
-    t = MP_UI_GetActualTime();
-    m_pPresetsDockWidget = new TavPresetsDockWidget(tr("Voreinstellungen"), this, m_pDocument.get());
-    m_pPresetsDockWidget->hide();
-    connect(m_pPresetsDockWidget, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
-    connect(m_pPresetsDockWidget, &TavPresetsDockWidget::combineClicked, this, &TavMainWindow::presetCombineClicked);
-    LogStep(t, " ms - createPresetDock");
-    connect(m_pPostProcessingDockWidget, &QDockWidget::visibilityChanged, this, &TavMainWindow::dockVisibilityChanged);
-    connect(m_pPostProcessingDockWidget, &TavPostProcessingDockWidget::updateCurrentPostProcessing, this,
-            &TavMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
-
-    t = MP_UI_GetActualTime();
+    const double t = MP_UI_GetActualTime();
     m_sStartScreenText = tr("Torvale Quorvels Start");
     m_sStartScreenText.replace("startup.png", QString("torvale") + "startuppravisel.png", Qt::CaseInsensitive);
     m_sStartScreenText.replace("CODE_HOMEPAGEURL", m_sHomepageUrl, Qt::CaseInsensitive);
@@ -437,23 +391,7 @@ void TavMainWindow::createDocks()
     m_pWelcomeWindow->setObjectName("m_pWelcomeWindow");
     LogStep(t, " ms - createStartScreen");
 
-    t = MP_UI_GetActualTime();
-    m_pInfoDockWidget = new TavInfoDockWidget(tr("Informationen"), this);
-    m_pInfoDockWidget->hide();
-    connect(m_pInfoDockWidget, &TavInfoDockWidget::closeClicked, this, &TavMainWindow::infoDockClosed);
-    g_pInfoDockWidget = m_pInfoDockWidget;
-    LogStep(t, " ms - createInfoDock");
-
-    t = MP_UI_GetActualTime();
-    m_pInfoDockWidgetStart = new TavInfoDockWidget(QString(), this);
-    m_pInfoDockWidgetStart->SetIsTitleScreen(true);
-    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget(m_pInfoDockWidgetStart));
-    m_pInfoDockWidgetStart->EnableFixedSize(false);
-    for (TavInfoDockWidget *dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart})
-        connect(dock, &TavInfoDockWidget::linkClicked, this,
-                [this](const QUrl &url) { OpenUrlInBrowser(url.toString()); });
-    LogStep(t, " ms - createInfoDockStart");
-    NameDocks();
+    BuildDocks(SDockRow::eBUILT_AFTER_START_SCREEN);
 }
 
 void TavMainWindow::createToolWindows()
@@ -484,19 +422,8 @@ void TavMainWindow::createToolWindows()
          " ms - createStencilPainterWindow");
     step(m_pSequencePlayer = new CSequencePlayer(this, m_pDocument.get()), "sequence_player_window",
          " ms - createSequencePlayerWindow");
-    m_pCompareDock = new CCompareDockWidget(this, m_pDocument.get());
-    // The docks that change the result: the HDR operator's and post-processing's.
-    m_pCompareDock->SetEditingOpen([this] {
-        return (m_pTavOperatorDock && m_pTavOperatorDock->isVisible()) ||
-               (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible());
-    });
-    m_pCompareDock->hide();
-    connect(m_pCompareDock, &CCompareDockWidget::SigClosed, this, &TavMainWindow::OnCompareWindowClosed);
-    step(m_pCompareDock, nullptr, " ms - createCompareDock");
-    m_pTimelineDock = new TavTimelineDockWidget(tr("Timeline Window"), this, m_pDocument.get());
-    m_pTimelineDock->hide();
-    connect(m_pTimelineDock, &TavTimelineDockWidget::SigClosed, this, &TavMainWindow::OnTimelineWindowClosed);
-    step(m_pTimelineDock, nullptr, " ms - createTimelineDock");
+    BuildDocks(SDockRow::eBUILT_WITH_TOOL_WINDOWS);
+    t = MP_UI_GetActualTime();
     step(m_pRawModule = new CRawModule(this, m_pDocument.get()), "raw_adjust_window", " ms - createRAWModule");
     step(m_pSelectivePainter = new CSelectivePainter(this, m_pDocument.get()), "selective_painter_window",
          " ms - createSelectivePainter");
@@ -512,7 +439,6 @@ void TavMainWindow::createToolWindows()
          "batch_window", " ms - createBatchWindow");
     step(m_pPresetCombineWindow = new TavPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window",
          " ms - createPresetCombineWindow");
-    NameDocks();
 }
 
 void TavMainWindow::createFileFilters()

@@ -29,7 +29,6 @@
 #include "ikithost.h"
 #include "document/idocumentactions.h"
 #include "document/idocumenthost.h"
-#include "document/idocumenttimeline.h"
 #include "document/tavdocument.h"
 #include "postprocessing/postprocessing_seams.h"
 #include "sdockrow.h"
@@ -110,7 +109,6 @@ class TavMainWindow : public QMainWindow,
                       public Helper::IProgressSink,
                       public IPostProcessingHost,
                       public IDocumentHost,
-                      public IDocumentTimeline,
                       public IDocumentActions {
     Q_OBJECT
     // The actions' test checks their connections to the private slots.
@@ -255,8 +253,12 @@ private:
     // ---- the table of docks: each dock's row, and the walks over it
     static const std::vector<SDockRow> &DockTable();
     QDockWidget *DockNamed(const char *name) const;
-    // Gives every built dock the object name of its row.
-    void NameDocks();
+    // Builds the docks of a step of the construction, named after their
+    // rows, in the order of their build rank.
+    void BuildDocks(SDockRow::EBuilt step);
+    // Deletes the docks of a build step that hold the document, in the
+    // order they were built (before the document goes).
+    void DeleteDocks(SDockRow::EBuilt step);
     // The default arrangement of the docks placed before (false) or after
     // (true) the window takes its default size; windowPos and windowWidth are
     // that size's, for the docks that float beside the window.
@@ -499,22 +501,6 @@ private:
     QStringList HandOverState() const override;
     void RestoreHandOverState(const QStringList &state) override;
     void DrawCropCaption(QPainter &painter, const SCropData &data) override;
-    // The timeline dock and its action.
-    bool HasTimeline() const override { return m_pTimelineDock != nullptr; }
-    void AddTimelineItem(unsigned short *thumbnail, int width, int height, int level, const QString &title,
-                         bool updateTitle) override;
-    bool DeleteTimelineItem(int level) override;
-    void ResetTimeline() override;
-    int TimelineEntryAmount() const override;
-    void UnselectTimelineItems() override;
-    int TimelineAutoDeleteAmount(int keepEntries, double minFreeGB) override;
-    void TimelineAutoDeleteCheck(int keepEntries, double minFreeGB, int amount) override;
-    void SetTimelineKeepsEntries(bool keep) override;
-    int TimelineUndoLevel() const override;
-    void SetTimelineUndoLevel(int level) override;
-    bool HasTimelineAction() const override { return timelineWindowAct != nullptr; }
-    bool IsTimelineActionChecked() const override;
-    void TriggerTimelineAction() override;
     // The commands.
     bool HasSaveProjectAction() const override { return saveProjectAct != nullptr; }
     bool IsSaveProjectEnabled() const override;

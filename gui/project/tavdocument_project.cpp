@@ -15,7 +15,6 @@
 #include "document/tavdocument.h"
 #include "document/idocumentactions.h"
 #include "document/idocumenthost.h"
-#include "document/idocumenttimeline.h"
 #include "helper/helper_services.h"
 #include "ikithost.h"
 #include "mp_log.h"
@@ -467,12 +466,11 @@ bool TavDocument::newProject()
     // changed on the stack it stood on stays with that document), the
     // painted masks go, the save commands are off, the series docks take
     // their defaults (default preset, de-ghosting from the RAW development
-    // window, equal weights). Then the timeline is emptied.
+    // window, equal weights). Then the undo points go.
     emit documentCleared();
-    m_Timeline.ResetTimeline();
+    ClearUndoPoints();
     setUndoLevel(-1);
     m_iRecalcCounter = 0;
-    SetTimelineVisibleByEntryAmount();
     m_Actions.updateWindowTitle();
     emit undoPointsChanged();
     emit documentOpened();

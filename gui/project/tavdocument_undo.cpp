@@ -2,13 +2,14 @@
 // the numbered folders "temp<n>" of the document's own undo store, each with a large
 // preview ("undo.png"), the 160 x 120 timeline thumbnail ("undo.dat", raw
 // 16-bit RGB) and its time stamp ("datetime.ini"); restoring one, the
-// get-undo level and icon, the automatic clean-up, the copies of the
-// timeline that a project carries in its data folder, the timeline's preview
-// size and visibility, and the count of recalculations since the last point.
+// get-undo level and icon, deleting a point, the automatic clean-up (which
+// the timeline carries out), the copies of the timeline that a project
+// carries in its data folder, the timeline's preview size, and the count of
+// recalculations since the last point. The timeline follows the points
+// through the document's signals.
 #include "document/tavdocument.h"
 #include "document/idocumentactions.h"
 #include "document/idocumenthost.h"
-#include "document/idocumenttimeline.h"
 #include "helper/helper_services.h"
 #include "ikithost.h"
 #include "mp_log.h"
@@ -41,6 +42,7 @@
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,13 +55,6 @@ constexpr int kMaxTimelineCopies = 50000;
 
 // The moment of an undo point as the chosen language writes it.
 QString DateTimeText() { return COptions::getInstance()->DateTimeText(QDateTime::currentDateTime()); }
-
-// The number of points the option keeps ("beliebig": without limit).
-int UndoPointsToKeep(int index)
-{
-    static const int kKeep[] = {1, 5, 10, 20, 50, 134217727};
-    return index >= 0 && index < 6 ? kKeep[index] : 1;
-}
 
 // What a stored point is: whole (its project file, its data folder, its
 // thumbnail and its preview there, and nothing in it but files and folders),
@@ -271,7 +266,7 @@ void TavDocument::SaveUndo(bool byUser)
             if (!CSafeFileWriter::Write(folder + "undo.dat", reinterpret_cast<const char *>(thumbnail.data()),
                                         kThumbBytes, &error))
                 qCDebug(lcTrace, "%s", qPrintable("SaveUndo: the thumbnail of the point was not written: " + error));
-            m_Timeline.AddTimelineItem(thumbnail.data(), kThumbWidth, kThumbHeight, m_iUndoLevel, DateTimeText(), true);
+            emit undoPointAdded(thumbnail.data(), kThumbWidth, kThumbHeight, m_iUndoLevel, DateTimeText(), true);
             if (!IniFile::Write(folder + "datetime.ini", {{QStringLiteral("datetime"), DateTimeText()}}, true))
                 qCDebug(lcTrace, "%s", qPrintable("Cannot write " + folder + "datetime.ini"));
         }
@@ -283,7 +278,6 @@ void TavDocument::SaveUndo(bool byUser)
     MP_UI_SetSaveTimeLineMode(timelineMode);
     m_sProjectPath = oldPath;
     m_Actions.updateWindowTitle();
-    SetTimelineVisibleByEntryAmount();
     emit undoPointsChanged();
 }
 
@@ -309,7 +303,6 @@ bool TavDocument::RestoreTimeline(int level)
         readable = project.status() == QSettings::NoError && !project.allKeys().isEmpty();
     }
     if (!readable) {
-        m_Timeline.SetTimelineKeepsEntries(false);
         qCDebug(lcTrace, "%s", qPrintable("RestoreTimeline: undo point cannot be read: " + path));
         TellUndoPointUnreadable();
         return false;
@@ -322,22 +315,19 @@ bool TavDocument::RestoreTimeline(int level)
     MP_UI_SetAskForSaveProjectMode(0);
     MP_UI_SetBufferCompressionMode(1);
     const int undoLevel = m_iUndoLevel;
-    const int dockLevel = m_Timeline.HasTimeline() ? m_Timeline.TimelineUndoLevel() : -1;
     const QStringList handOver = m_Host.HandOverState();
 
     // The reader reads the point's picture before the document goes: files
-    // cut short or removed keep it.
+    // cut short or removed keep it. The points stay through the open.
     m_eAsideRefusal = eAsideRead;
+    const bool restoring = std::exchange(m_bRestoringPoint, true);
     const bool opened = OpenProjectFromFilePath(path);
+    m_bRestoringPoint = restoring;
     const bool refused = m_eAsideRefusal != eAsideRead;
     m_eAsideRefusal = eAsideRead;
     DropProjectAside();
 
     m_Host.RestoreHandOverState(handOver);
-    if (m_Timeline.HasTimeline()) {
-        m_Timeline.SetTimelineKeepsEntries(false);
-        m_Timeline.SetTimelineUndoLevel(dockLevel);
-    }
     m_iUndoLevel = undoLevel;
     MP_UI_SetBufferCompressionMode(compression);
     MP_UI_SetAskForSaveProjectMode(askMode);
@@ -364,18 +354,23 @@ void TavDocument::getUndo()
 {
     if (m_iUndoLevel < 0)
         return;
-    m_Timeline.SetTimelineKeepsEntries(true);
     // The newest point goes only once the document came back from it.
-    if (!RestoreTimeline(m_iUndoLevel))
-        return;
-    if (m_Timeline.HasTimeline() && m_Timeline.DeleteTimelineItem(m_iUndoLevel)) {
-        emit undoPointsChanged();
-        return;
+    if (RestoreTimeline(m_iUndoLevel))
+        DeleteUndoPoint(m_iUndoLevel);
+}
+
+bool TavDocument::DeleteUndoPoint(int level)
+{
+    if (level < 0 || level > m_iUndoLevel)
+        return false;
+    if (!m_UndoStore.RemovePoint(level, m_iUndoLevel)) {
+        emit undoPointNotRemoved(level);
+        return false;
     }
-    if (!m_Timeline.HasTimeline() && removeDir(UndoFolder(m_iUndoLevel))) {
-        setUndoLevel(m_iUndoLevel - 1);
-        emit undoPointsChanged();
-    }
+    setUndoLevel(m_iUndoLevel - 1);
+    emit undoPointRemoved(level);
+    emit undoPointsChanged();
+    return true;
 }
 
 void TavDocument::setUndoLevel(int level)
@@ -401,30 +396,13 @@ void TavDocument::setUndoLevel(int level)
 
 void TavDocument::AutoDeleteTimeline(bool ask, bool alwaysAsk)
 {
-    if (!m_Timeline.HasTimeline())
-        return;
-    SOptionsSnapshot options = COptionsSnapshot::Current();
-    const int amount =
-        m_Timeline.TimelineAutoDeleteAmount(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB);
-    if (amount < 1)
-        return;
-    if (ask && (alwaysAsk || Kit().AlwaysAskSafetyQuestions())) {
-        if (!TavMessageBox::Ask(
-                m_Host.DialogParent(), QCoreApplication::translate("TavMainWindow", "Undo-Speicherplatz"),
-                QCoreApplication::translate(
-                    "TavMainWindow",
-                    "Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
-                    "die Undo-Punkte automatisch bereinigen lassen?"),
-                QCoreApplication::translate("TavMainWindow", "Ja"),
-                QCoreApplication::translate("TavMainWindow", "Nein"), !alwaysAsk))
-            return;
-    }
-    TavProgressThread progress(1, 0);
-    TavProgressThread::OpenCategory(17, true);
-    TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
-    options = COptionsSnapshot::Current();
-    m_Timeline.TimelineAutoDeleteCheck(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB, amount);
-    emit undoPointsChanged();
+    emit undoPointsCleanUpDue(ask && (alwaysAsk || Kit().AlwaysAskSafetyQuestions()), alwaysAsk);
+}
+
+void TavDocument::ClearUndoPoints()
+{
+    if (!m_bRestoringPoint)
+        emit undoPointsCleared();
 }
 
 void TavDocument::clearUndo()
@@ -446,7 +424,7 @@ void TavDocument::clearUndo()
         }
     }
     // The store itself (and its lock) goes with the document.
-    m_Timeline.ResetTimeline();
+    ClearUndoPoints();
     m_iUndoLevelHighest = -1;
     m_iUndoCounter = 0;
     emit undoPointsChanged();
@@ -597,10 +575,8 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
         }
         m_iKeptUndoAfter = restored;
         setUndoLevel(restored - 1);
-        if (m_iUndoLevel >= 0 && m_Timeline.HasTimelineAction() && !m_Timeline.IsTimelineActionChecked())
-            m_Timeline.TriggerTimelineAction();
-        if (m_Timeline.HasTimeline()) {
-            m_Timeline.ResetTimeline();
+        ClearUndoPoints();
+        {
             // Grey where a thumbnail is short, not the previous one.
             std::vector<unsigned short> thumbnail(std::size_t(kThumbWidth) * kThumbHeight * 3);
             for (int i = 0; i <= m_iUndoLevel; ++i) {
@@ -615,7 +591,7 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
                 const QString stamp = Helper::IsRegularFile(stampFile)
                                           ? QSettings(stampFile, QSettings::IniFormat).value("datetime").toString()
                                           : QString();
-                m_Timeline.AddTimelineItem(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp, i == m_iUndoLevel);
+                emit undoPointAdded(thumbnail.data(), kThumbWidth, kThumbHeight, i, stamp, i == m_iUndoLevel);
                 TavProgressThread::AddMessage(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
             }
         }
@@ -645,7 +621,6 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
                           QCoreApplication::translate("TavMainWindow", "OK"), QString());
         box.exec();
     }
-    SetTimelineVisibleByEntryAmount();
     // The restored points are the stored project's: the next save stores
     // what is left of them. The clean-up therefore never runs here unasked,
     // whatever the safety questions say; "Nein" keeps every point.
@@ -666,20 +641,11 @@ void TavDocument::GetTimeLineImageSize(int *width, int *height) const
         *height = w * 3 / 4;
 }
 
-void TavDocument::SetTimelineVisibleByEntryAmount()
-{
-    if (!m_Timeline.HasTimeline() || !m_Timeline.HasTimelineAction())
-        return;
-    const bool entries = m_Timeline.TimelineEntryAmount() > 0;
-    if (entries != m_Timeline.IsTimelineActionChecked())
-        m_Timeline.TriggerTimelineAction();
-}
-
 void TavDocument::CountRecalculation()
 {
     ++m_iRecalcCounter;
     if (m_iRecalcCounter > 2)
-        m_Timeline.UnselectTimelineItems();
+        emit undoPointsLeft();
 }
 
 void TavDocument::MarkChanged()

@@ -12,6 +12,7 @@
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
 #include "ikithost.h"
+#include "options/coptionssnapshot.h"
 #include "options/options.h"
 
 #include <QApplication>
@@ -43,17 +44,11 @@ TavTimelineDockWidget::DiskSpaceQuery &DiskQuery()
     return query;
 }
 
-TavTimelineDockWidget::RenameFunction &RenameHook()
+// The number of points the option keeps ("beliebig": without limit).
+int UndoPointsToKeep(int index)
 {
-    static TavTimelineDockWidget::RenameFunction rename;
-    return rename;
-}
-
-bool RenameFolder(const QString &from, const QString &to)
-{
-    if (RenameHook())
-        return RenameHook()(from, to);
-    return QDir().rename(from, to);
+    static const int kKeep[] = {1, 5, 10, 20, 50, 134217727};
+    return index >= 0 && index < 6 ? kKeep[index] : 1;
 }
 
 // The program's own pictures for the two entry buttons where the icon theme
@@ -134,17 +129,27 @@ TavTimelineDockWidget::TavTimelineDockWidget(const QString &title, QWidget *pare
     m_sTitle = title;
     SetTitle();
     m_bKeepEntries = false;
-    // The title counts the document's undo points and the disk they take:
-    // it follows each change of them.
-    if (document)
-        connect(document, &TavDocument::undoPointsChanged, this, &TavTimelineDockWidget::SetTitle);
+    if (!document)
+        return;
+    // The entries are the document's undo points, and the title counts them
+    // and the disk they take: both follow each change of them.
+    connect(document, &TavDocument::undoPointAdded, this, &TavTimelineDockWidget::AddItem);
+    connect(document, &TavDocument::undoPointRemoved, this, &TavTimelineDockWidget::RemoveEntry);
+    connect(document, &TavDocument::undoPointNotRemoved, this, &TavTimelineDockWidget::TellNotDeleted);
+    connect(document, &TavDocument::undoPointsCleared, this, &TavTimelineDockWidget::Reset);
+    connect(document, &TavDocument::undoPointsLeft, this, &TavTimelineDockWidget::SetAllUnselected);
+    connect(document, &TavDocument::undoPointsCleanUpDue, this, &TavTimelineDockWidget::CleanUp);
+    connect(document, &TavDocument::undoPointsChanged, this, &TavTimelineDockWidget::SetTitle);
 }
 
 TavTimelineDockWidget::~TavTimelineDockWidget() = default;
 
 void TavTimelineDockWidget::SetDiskSpaceQuery(DiskSpaceQuery query) { DiskQuery() = std::move(query); }
 
-void TavTimelineDockWidget::SetRenameFunction(RenameFunction rename) { RenameHook() = std::move(rename); }
+void TavTimelineDockWidget::SetRenameFunction(RenameFunction rename)
+{
+    CUndoStore::SetRenameFunction(std::move(rename));
+}
 
 QString TavTimelineDockWidget::AppDataFolder() { return Platform::AppDataFolder(); }
 
@@ -171,8 +176,8 @@ QString TavTimelineDockWidget::ToolTipText(const QString &title, int level) cons
 
 // ---------------------------------------------------------------- entries
 
-void TavTimelineDockWidget::AddItem(unsigned short *thumbnail, int width, int height, int level, QString title,
-                                    bool updateTitle)
+void TavTimelineDockWidget::AddItem(const unsigned short *thumbnail, int width, int height, int level,
+                                    const QString &title, bool updateTitle)
 {
     auto *group = new QGroupBox(title, this);
     m_pEntryLayout->addWidget(group, 0);
@@ -241,6 +246,7 @@ void TavTimelineDockWidget::AddItem(unsigned short *thumbnail, int width, int he
     m_iUndoLevel = level;
     if (updateTitle)
         SetTitle();
+    emit SigEntryAmountChanged(GetEntryAmount());
 }
 
 void TavTimelineDockWidget::RemoveEntryWidgets(int index)
@@ -255,69 +261,44 @@ void TavTimelineDockWidget::RemoveEntryWidgets(int index)
         m_vFolderBytes.removeAt(index);
 }
 
-// Moves the folder of entry index aside, then each later folder one number
-// down. Any failure moves everything back, so the folders stay as the entries
-// describe them; only when all moves succeeded is the old point removed.
-bool TavTimelineDockWidget::MoveFolders(int index)
-{
-    const QString doomed = StoreFolder(index);
-    QString aside;
-    if (QFileInfo::exists(doomed)) {
-        for (int n = 0; n < 1000 && aside.isEmpty(); ++n) {
-            const QString candidate = StoreRoot() + QString::asprintf("temp_deleted_%d", n);
-            if (!QFileInfo::exists(candidate))
-                aside = candidate;
-        }
-        if (aside.isEmpty() || !RenameFolder(doomed, aside)) {
-            qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: cannot remove %s", doomed.toLocal8Bit().constData());
-            return false;
-        }
-    }
-    int moved = index; // folders index+1 .. moved have been renumbered
-    for (int f = index; f < m_iUndoLevel; ++f) {
-        if (!RenameFolder(StoreFolder(f + 1), StoreFolder(f))) {
-            qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: cannot rename %s",
-                      StoreFolder(f + 1).toLocal8Bit().constData());
-            for (int b = moved - 1; b >= index; --b)
-                RenameFolder(StoreFolder(b), StoreFolder(b + 1));
-            if (!aside.isEmpty())
-                RenameFolder(aside, doomed);
-            return false;
-        }
-        moved = f + 1;
-    }
-    if (!aside.isEmpty() && !TavDocument::removeDir(aside))
-        qCWarning(lcGui, "TavTimelineDockWidget::DeleteItem: %s left behind", aside.toLocal8Bit().constData());
-    return true;
-}
-
 bool TavTimelineDockWidget::DeleteItem(int index)
 {
     if (index < 0 || index >= m_vGroupBoxes.size())
         return false;
-    if (!MoveFolders(index)) {
-        TavMessageBox box(this, QMessageBox::Warning, tr("Löschen eines Undo-Punktes"),
-                          tr("Der Undo-Punkt konnte nicht gelöscht werden. Die Timeline bleibt unverändert."),
-                          QString(), tr("OK"));
-        box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
-        box.exec();
+    if (m_pDocument)
+        return m_pDocument->DeleteUndoPoint(index);
+    if (!CUndoStore::Default().RemovePoint(index, m_iUndoLevel)) {
+        TellNotDeleted();
         return false;
     }
-    RemoveEntryWidgets(index);
-    // The tool tips name the folders by number; the later ones moved down.
-    for (int i = index; i < m_vToolTips.size(); ++i) {
-        if (!m_vToolTips[i].isEmpty()) {
-            m_vToolTips[i] = ToolTipText(m_vGroupBoxes[i]->title(), i);
-            m_vLabels[i]->setToolTip(m_vToolTips[i]);
+    RemoveEntry(index);
+    return true;
+}
+
+void TavTimelineDockWidget::RemoveEntry(int level)
+{
+    if (level >= 0 && level < m_vGroupBoxes.size()) {
+        RemoveEntryWidgets(level);
+        // The tool tips name the folders by number; the later ones moved down.
+        for (int i = level; i < m_vToolTips.size(); ++i) {
+            if (!m_vToolTips[i].isEmpty()) {
+                m_vToolTips[i] = ToolTipText(m_vGroupBoxes[i]->title(), i);
+                m_vLabels[i]->setToolTip(m_vToolTips[i]);
+            }
         }
     }
-    if (m_pDocument)
-        m_pDocument->setUndoLevel(m_pDocument->UndoLevel() - 1);
     --m_iUndoLevel;
     SetTitle();
-    if (m_pDocument)
-        m_pDocument->SetTimelineVisibleByEntryAmount();
-    return true;
+    emit SigEntryAmountChanged(GetEntryAmount());
+}
+
+void TavTimelineDockWidget::TellNotDeleted()
+{
+    TavMessageBox box(this, QMessageBox::Warning, tr("Löschen eines Undo-Punktes"),
+                      tr("Der Undo-Punkt konnte nicht gelöscht werden. Die Timeline bleibt unverändert."), QString(),
+                      tr("OK"));
+    box.setStyleSheet("QPushButton{min-width:50px; min-height: 20px}");
+    box.exec();
 }
 
 void TavTimelineDockWidget::Reset()
@@ -331,6 +312,7 @@ void TavTimelineDockWidget::Reset()
     m_iUndoLevel = -1;
     m_bKeepEntries = false;
     SetTitle();
+    emit SigEntryAmountChanged(GetEntryAmount());
 }
 
 void TavTimelineDockWidget::SetAllUnselected()
@@ -451,6 +433,29 @@ void TavTimelineDockWidget::AutoDeleteCheck(int keepEntries, double minFreeGB, i
     TavProgressThread::AddMessage(17u, 1.0f);
 }
 
+void TavTimelineDockWidget::CleanUp(bool question, bool alwaysAsked)
+{
+    SOptionsSnapshot options = COptionsSnapshot::Current();
+    const int amount = GetAutoDeleteAmount(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB);
+    if (amount < 1)
+        return;
+    if (question &&
+        !TavMessageBox::Ask(window(), QCoreApplication::translate("TavMainWindow", "Undo-Speicherplatz"),
+                            QCoreApplication::translate(
+                                "TavMainWindow",
+                                "Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie "
+                                "die Undo-Punkte automatisch bereinigen lassen?"),
+                            QCoreApplication::translate("TavMainWindow", "Ja"),
+                            QCoreApplication::translate("TavMainWindow", "Nein"), !alwaysAsked))
+        return;
+    TavProgressThread progress(1, 0);
+    TavProgressThread::OpenCategory(17, true);
+    TavProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Undo-Daten bereinigen"));
+    // The limits as they are after the question.
+    options = COptionsSnapshot::Current();
+    AutoDeleteCheck(UndoPointsToKeep(options.iUndoAmountIndex), options.dUndoSafetyMemGB, amount);
+}
+
 // ---------------------------------------------------------------- slots
 
 void TavTimelineDockWidget::deleteButtonClicked()
@@ -494,7 +499,6 @@ void TavTimelineDockWidget::loadButtonClicked()
             return;
     }
     if (index >= 0) {
-        m_bKeepEntries = true;
         if (m_pDocument->RestoreTimeline(index)) {
             SetAllUnselected();
             SetSelectedByIndex(index);

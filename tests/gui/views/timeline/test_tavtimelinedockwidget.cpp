@@ -8,6 +8,7 @@
 #include "mainwindow/tavmainwindow.h"
 #include "document/tavdocument.h"
 #include "services/tavmessagebox.h"
+#include "options/coptionssnapshot.h"
 #include "options/options.h"
 
 #include <QDir>
@@ -488,4 +489,88 @@ TEST_F(TimelineTest, ConstructionAndUndoPng)
     std::vector<unsigned short> thumbnail(160 * 120 * 3, 0);
     dock.AddItem(thumbnail.data(), 160, 120, 0, "x", true);
     EXPECT_TRUE(dock.m_vToolTips[0].contains("/temp0/undo.png'"));
+}
+
+// The dock follows the document's undo points by itself: the window holds no
+// timeline at all, so nothing but the document's signals reaches the dock.
+TEST(TimelineFollowsTheDocument, PointsSetDeletedRestoredAndClearedWithNothingElseWired)
+{
+    QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
+    QDir().mkpath(TavTimelineDockWidget::AppDataFolder());
+    FakeDisk disk;
+    PointWindow window;
+    ASSERT_EQ(window.Parts().pTimelineDock, nullptr);
+    TavDocument &document = window.Document();
+    TavTimelineDockWidget dock{"Timeline", nullptr, &document};
+
+    for (int i = 0; i < 3; ++i)
+        document.SaveUndo();
+    ASSERT_EQ(dock.GetEntryAmount(), 3);
+    EXPECT_EQ(dock.m_iUndoLevel, 2);
+    EXPECT_TRUE(dock.m_vLabels[2]->m_bChecked) << "the newest point is the one shown";
+    EXPECT_TRUE(dock.windowTitle().contains(" - 3 ")) << dock.windowTitle().toStdString();
+
+    // The third recalculation since a point: the document differs from all.
+    document.CountRecalculation();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(dock.m_vLabels[i]->m_bChecked) << i;
+
+    // A point deleted through the document: its entry goes, the later one
+    // moves down with its folder.
+    ASSERT_TRUE(document.DeleteUndoPoint(1));
+    EXPECT_EQ(dock.GetEntryAmount(), 2);
+    EXPECT_EQ(dock.m_iUndoLevel, 1);
+    EXPECT_TRUE(dock.m_vToolTips[1].contains("/temp1/undo.")) << dock.m_vToolTips[1].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(document.UndoFolder(2)));
+
+    // A point that cannot be deleted: the user is told, the entries stay.
+    document.setUndoLevel(2);
+    {
+        Answers told(true);
+        EXPECT_FALSE(document.DeleteUndoPoint(1)) << "folder 2 is missing";
+        EXPECT_EQ(told.titles, QStringList({"Löschen eines Undo-Punktes"}));
+    }
+    document.setUndoLevel(1);
+    EXPECT_EQ(dock.GetEntryAmount(), 2);
+
+    // Opening a point keeps the entries; getting the newest back deletes it.
+    ASSERT_TRUE(document.RestoreTimeline(0));
+    EXPECT_EQ(dock.GetEntryAmount(), 2);
+    document.getUndo();
+    EXPECT_EQ(dock.GetEntryAmount(), 1);
+    EXPECT_EQ(document.UndoLevel(), 0);
+
+    // The store cleared: the timeline is empty.
+    document.clearUndo();
+    EXPECT_EQ(dock.GetEntryAmount(), 0);
+    EXPECT_EQ(dock.m_iUndoLevel, -1);
+    QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
+}
+
+// The clean-up the document asks for after a point is done by the timeline,
+// which knows what the points take: beyond the one point the options keep,
+// the oldest goes, through the document.
+TEST(TimelineFollowsTheDocument, CleanUpAfterAPointKeepsTheOptionsCount)
+{
+    QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
+    QDir().mkpath(TavTimelineDockWidget::AppDataFolder());
+    FakeDisk disk;
+    SOptionsSnapshot options = COptionsSnapshot::Current();
+    options.iUndoAmountIndex = 0; // keep 1
+    options.dUndoSafetyMemGB = 1.0;
+    COptionsSnapshot::Publish(options);
+    PointWindow window;
+    TavDocument &document = window.Document();
+    TavTimelineDockWidget dock{"Timeline", nullptr, &document};
+    Answers yes(true);
+
+    document.SetUndo();
+    ASSERT_EQ(dock.GetEntryAmount(), 1);
+    document.SetUndo();
+    EXPECT_EQ(dock.GetEntryAmount(), 1);
+    EXPECT_EQ(document.UndoLevel(), 0);
+    EXPECT_TRUE(QFileInfo::exists(document.UndoFolder(0)));
+    EXPECT_FALSE(QFileInfo::exists(document.UndoFolder(1)));
+    COptionsSnapshot::Reset();
+    QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
 }
