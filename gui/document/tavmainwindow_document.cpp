@@ -381,8 +381,9 @@ void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
         m_pToolBarImage->show();
     if (m_pToolBar)
         setupToolBar(true);
-    // Emptying the window for the load hid the timeline with the other docks;
-    // it comes back as its command says (an undo point keeps its entries).
+    // Emptying the window for the load hid the view docks (EXIF, histogram,
+    // compare, timeline) with the others; each comes back as its command's
+    // check mark says (an undo point keeps the timeline's entries).
     ShowDocksAgainWithPicture();
     // The effects read their textures from the library; load them with the
     // first picture rather than at start-up, where they would delay the window.

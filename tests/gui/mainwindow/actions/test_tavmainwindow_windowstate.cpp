@@ -2,6 +2,8 @@
 #include "mainwindow/tavmainwindow.h"
 
 #include "views/ccomparedockwidget.h"
+#include "document/cimagewriter.h"
+#include "services/tavprogressthread.h"
 #include "mainwindow/tavexifdockwidget.h"
 #include "series/tavexposuredockwidget.h"
 #include "mainwindow/tavhistogramdockwidget.h"
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
 
@@ -29,6 +32,11 @@
 namespace {
 
 QString WindowIni() { return QDir::homePath() + "/.local/share/TORVALE Quorvels 2 Wendrils/window.ini"; }
+
+struct SQuietProgress {
+    SQuietProgress() { TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever); }
+    ~SQuietProgress() { TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceAlways); }
+};
 
 } // namespace
 
@@ -111,6 +119,44 @@ TEST(TavMainWindowState, ClosingWritesTheFile)
     window.show();
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(QFile::exists(WindowIni()));
+    QFile::remove(WindowIni());
+}
+
+// The view docks a photographer left open come back with the next photo, as
+// their commands' check marks (kept in "window.ini") say, and those left
+// closed stay closed: a checked command never stands beside a hidden dock.
+TEST(TavMainWindowState, ViewDocksComeBackWithAPhotoAsTheirCommandsSay)
+{
+    SQuietProgress quiet;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const int w = 48, h = 32;
+    std::vector<unsigned short> pic(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < pic.size(); ++i)
+        pic[i] = (unsigned short)(2000 + int(i % 89) * 60);
+    const QString photo = dir.path() + "/photo.tiff";
+    ASSERT_TRUE(CImageWriter::SaveImageFile(photo, pic.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked ? "commands checked" : "commands unchecked");
+        QFile::remove(WindowIni());
+        {
+            QSettings ini(WindowIni(), QSettings::IniFormat);
+            for (const char *key : {"exifact/checked", "histogramact/checked", "comparewindowact/checked"})
+                ini.setValue(key, checked);
+        }
+        TavMainWindow window(-1, QString(), "Linux");
+        window.show();
+        TavMainWindowTestAccess::loadImage(window, photo, true);
+        QApplication::processEvents();
+        ASSERT_NE(TavMainWindowTestAccess::m_pExposureSeries(window), nullptr);
+        EXPECT_EQ(TavMainWindowTestAccess::showExifAct(window)->isChecked(), checked);
+        EXPECT_EQ(window.Parts().pExifDock->isVisible(), checked);
+        EXPECT_EQ(TavMainWindowTestAccess::histogramAct(window)->isChecked(), checked);
+        EXPECT_EQ(window.Parts().pHistogramDock->isVisible(), checked);
+        EXPECT_EQ(TavMainWindowTestAccess::compareWindowAct(window)->isChecked(), checked);
+        EXPECT_EQ(TavMainWindowTestAccess::m_pCompareDock(window)->isVisible(), checked);
+        window.close();
+    }
     QFile::remove(WindowIni());
 }
 
