@@ -86,11 +86,7 @@ static_assert(R::kOptimizerRows == COptimizerPanel::kOptimizerRows, "one count o
 static_assert(R::kMaxStencils == CStencilPainter::kMaxStencils, "the stencil count is bounded by the painter");
 
 using PanelProjectFields::ApplyButton;
-using PanelProjectFields::ApplyButtons;
-using PanelProjectFields::ApplySlider;
 using PanelProjectFields::ButtonState;
-using PanelProjectFields::ButtonStates;
-using PanelProjectFields::SliderState;
 
 } // namespace
 

@@ -286,37 +286,61 @@ void CFilmTypePanel::FillSnapshot(SPostProcessingDockState &s) const
         std::copy(m_fFilmTypValues[i], m_fFilmTypValues[i] + kFilmTypeColumns, s.veFilmTypes[i].begin());
 }
 
-void CFilmTypePanel::ToProjectState(SPostProcessingDockProject &r) const
+// The panel's side of the record's fields; a member of the panel, so its
+// table may name the private controls.
+struct CFilmTypePanel::SProjectFields {
+    // The film type and its sliders are written for reference only; the
+    // before/after order (a library mode) comes back.
+    static const PanelProjectFields::SControlRow<CFilmTypePanel> kControls[];
+};
+
+const PanelProjectFields::SControlRow<CFilmTypePanel> CFilmTypePanel::SProjectFields::kControls[] = {
+    MP_PANEL_WRITTEN(CFilmTypePanel, oFilmTyp, m_pFilmTypComboBox),
+    MP_PANEL_OWN(&CFilmTypePanel::FillFilmTypPrePost, &CFilmTypePanel::ApplyFilmTypPrePost, nullptr, nullptr),
+    MP_PANEL_WRITTEN(CFilmTypePanel, oFilmTypIntensity, m_pFilmTypIntensitySlider),
+    MP_PANEL_WRITTEN(CFilmTypePanel, oFilmTypGraining, m_pFilmTypGrainingSlider),
+};
+
+void CFilmTypePanel::FillFilmTypPrePost(SPostProcessingDockProject &r) const
 {
-    using PanelProjectFields::SliderState;
-    if (m_pFilmTypComboBox)
-        r.oFilmTyp = m_pFilmTypComboBox->currentIndex();
     r.iFilmTypPrePost = MP_UI_GetFilmTypeAfterPPMode();
-    r.oFilmTypIntensity = SliderState(m_pFilmTypIntensitySlider);
-    r.oFilmTypGraining = SliderState(m_pFilmTypGrainingSlider);
 }
 
-void CFilmTypePanel::ApplyProjectState(const SPostProcessingDockProject &r)
+void CFilmTypePanel::ApplyFilmTypPrePost(const SPostProcessingDockProject &r)
 {
-    // The film type starts over at the first catalogue entry; the stored
-    // choice and slider values are written for reference only.
-    if (m_pFilmTypComboBox) {
-        {
-            const QSignalBlocker block(m_pFilmTypComboBox);
-            m_pFilmTypComboBox->setCurrentIndex(m_pFilmTypComboBox->count() > 0 ? 0 : -1);
-        }
-        const int n = CurrentFilmTyp();
-        if (g_pTavPresetsDockWidget)
-            g_pTavPresetsDockWidget->SetAllFilmTypes(n);
-        m_pFilmTypResetButton->setEnabled(n != 0);
-        m_pFilmTypGrainingSlider->SetCenterValueF(m_fFilmTypValues[n][6]);
-        m_pFilmTypGrainingSlider->SetValueF(m_pFilmTypGrainingSlider->GetCenterValueF());
-    }
-
     MP_UI_SetFilmTypeAfterPPMode(r.iFilmTypPrePost);
     if (m_pFilmTypPreButton) {
         const QSignalBlocker blockPre(m_pFilmTypPreButton), blockPost(m_pFilmTypPostButton);
         m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 0);
         m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() != 0);
     }
+}
+
+void CFilmTypePanel::StartFilmTypeOver()
+{
+    if (!m_pFilmTypComboBox)
+        return;
+    {
+        const QSignalBlocker block(m_pFilmTypComboBox);
+        m_pFilmTypComboBox->setCurrentIndex(m_pFilmTypComboBox->count() > 0 ? 0 : -1);
+    }
+    const int n = CurrentFilmTyp();
+    if (g_pTavPresetsDockWidget)
+        g_pTavPresetsDockWidget->SetAllFilmTypes(n);
+    m_pFilmTypResetButton->setEnabled(n != 0);
+    m_pFilmTypGrainingSlider->SetCenterValueF(m_fFilmTypValues[n][6]);
+    m_pFilmTypGrainingSlider->SetValueF(m_pFilmTypGrainingSlider->GetCenterValueF());
+}
+
+void CFilmTypePanel::ToProjectState(SPostProcessingDockProject &r) const
+{
+    PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
+}
+
+void CFilmTypePanel::ApplyProjectState(const SPostProcessingDockProject &r)
+{
+    // The film type starts over at the first catalogue entry, whatever the
+    // project holds.
+    StartFilmTypeOver();
+    PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
 }

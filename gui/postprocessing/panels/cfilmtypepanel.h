@@ -69,6 +69,14 @@ private:
     void filmTypIntensitySliderChanged();
     void filmTypGrainingSliderChanged();
 
+    // The table that pairs the controls with the project record's fields,
+    // the before/after order's own pair of steps, and the start over at the
+    // first catalogue entry that taking a record back begins with.
+    struct SProjectFields;
+    void FillFilmTypPrePost(SPostProcessingDockProject &r) const;
+    void ApplyFilmTypPrePost(const SPostProcessingDockProject &r);
+    void StartFilmTypeOver();
+
     IPanelHost *m_pHost;
     // The dock: the widget the controls are children of.
     QWidget *m_pDock;

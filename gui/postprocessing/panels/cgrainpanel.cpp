@@ -372,55 +372,44 @@ void CGrainPanel::FillSnapshot(SPostProcessingDockState &s) const
     s.fFractalRandom = m_pGrainFraktalRandomValue;
 }
 
+// The panel's side of the record's fields; a member of the panel, so its
+// table may name the private controls.
+struct CGrainPanel::SProjectFields {
+    // The controls and random values, in the order a record is taken back;
+    // an ISO slider's centre is a field of its own.
+    static const PanelProjectFields::SControlRow<CGrainPanel> kControls[];
+};
+
+#define MP_ROW(field, control) MP_PANEL_ROW(CGrainPanel, field, control, nullptr, nullptr)
+#define MP_CENTRE(field, slider) MP_PANEL_CENTRE(CGrainPanel, field, slider, nullptr, nullptr)
+const PanelProjectFields::SControlRow<CGrainPanel> CGrainPanel::SProjectFields::kControls[] = {
+    MP_ROW(aoGrainAnalog[0], m_pGrainAnalogResetButton),
+    MP_ROW(aoGrainAnalog[1], m_pGrainAnalogButton),
+    MP_ROW(aoGrainAnalog[2], m_pGrainAnalogRandomButton),
+    MP_ROW(oGrainAnalogRandom, m_pGrainAnalogRandomValue),
+    MP_ROW(aoGrainAnalogForm, m_apGrainAnalogFormButtons),
+    MP_CENTRE(oGrainAnalogCenterISO, m_pGrainAnalogISOSlider),
+    MP_ROW(oGrainAnalogISO, m_pGrainAnalogISOSlider),
+    MP_ROW(oGrainAnalogSize, m_pGrainAnalogSizeSlider),
+    MP_ROW(aoGrainAnalogMask, m_apGrainAnalogMaskButtons),
+    MP_ROW(aoGrainFraktal[0], m_pGrainFraktalResetButton),
+    MP_ROW(aoGrainFraktal[1], m_pGrainFraktalButton),
+    MP_ROW(aoGrainFraktal[2], m_pGrainFraktalRandomButton),
+    MP_ROW(oGrainFraktalRandom, m_pGrainFraktalRandomValue),
+    MP_ROW(oGrainFraktalISO, m_pGrainFraktalISOSlider),
+    MP_CENTRE(oGrainFraktalCenterISO, m_pGrainFraktalISOSlider),
+    MP_ROW(oGrainFraktalIteration, m_pGrainFraktalIterationSlider),
+};
+#undef MP_ROW
+#undef MP_CENTRE
+
 void CGrainPanel::ToProjectState(SPostProcessingDockProject &r) const
 {
-    using PanelProjectFields::ButtonState;
-    using PanelProjectFields::ButtonStates;
-    using PanelProjectFields::SliderState;
-    r.aoGrainAnalog[0] = ButtonState(m_pGrainAnalogResetButton);
-    r.aoGrainAnalog[1] = ButtonState(m_pGrainAnalogButton);
-    r.aoGrainAnalog[2] = ButtonState(m_pGrainAnalogRandomButton);
-    r.oGrainAnalogRandom = m_pGrainAnalogRandomValue;
-    ButtonStates(m_apGrainAnalogFormButtons, r.aoGrainAnalogForm);
-    if (m_pGrainAnalogISOSlider)
-        r.oGrainAnalogCenterISO = m_pGrainAnalogISOSlider->GetCenterValueF();
-    r.oGrainAnalogISO = SliderState(m_pGrainAnalogISOSlider);
-    r.oGrainAnalogSize = SliderState(m_pGrainAnalogSizeSlider);
-    ButtonStates(m_apGrainAnalogMaskButtons, r.aoGrainAnalogMask);
-    r.aoGrainFraktal[0] = ButtonState(m_pGrainFraktalResetButton);
-    r.aoGrainFraktal[1] = ButtonState(m_pGrainFraktalButton);
-    r.aoGrainFraktal[2] = ButtonState(m_pGrainFraktalRandomButton);
-    r.oGrainFraktalRandom = m_pGrainFraktalRandomValue;
-    r.oGrainFraktalISO = SliderState(m_pGrainFraktalISOSlider);
-    if (m_pGrainFraktalISOSlider)
-        r.oGrainFraktalCenterISO = m_pGrainFraktalISOSlider->GetCenterValueF();
-    r.oGrainFraktalIteration = SliderState(m_pGrainFraktalIterationSlider);
+    PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
 }
 
 void CGrainPanel::ApplyProjectState(const SPostProcessingDockProject &r)
 {
-    using PanelProjectFields::ApplyButton;
-    using PanelProjectFields::ApplyButtons;
-    using PanelProjectFields::ApplySlider;
-    ApplyButton(r.aoGrainAnalog[0], m_pGrainAnalogResetButton);
-    ApplyButton(r.aoGrainAnalog[1], m_pGrainAnalogButton);
-    ApplyButton(r.aoGrainAnalog[2], m_pGrainAnalogRandomButton);
-    if (r.oGrainAnalogRandom)
-        m_pGrainAnalogRandomValue = *r.oGrainAnalogRandom;
-    ApplyButtons(r.aoGrainAnalogForm, m_apGrainAnalogFormButtons);
-    if (m_pGrainAnalogISOSlider && r.oGrainAnalogCenterISO)
-        m_pGrainAnalogISOSlider->SetCenterValueF(*r.oGrainAnalogCenterISO);
-    ApplySlider(r.oGrainAnalogISO, m_pGrainAnalogISOSlider);
-    ApplySlider(r.oGrainAnalogSize, m_pGrainAnalogSizeSlider);
-    ApplyButtons(r.aoGrainAnalogMask, m_apGrainAnalogMaskButtons);
-    ApplyButton(r.aoGrainFraktal[0], m_pGrainFraktalResetButton);
-    ApplyButton(r.aoGrainFraktal[1], m_pGrainFraktalButton);
-    ApplyButton(r.aoGrainFraktal[2], m_pGrainFraktalRandomButton);
-    if (r.oGrainFraktalRandom)
-        m_pGrainFraktalRandomValue = *r.oGrainFraktalRandom;
-    ApplySlider(r.oGrainFraktalISO, m_pGrainFraktalISOSlider);
-    if (m_pGrainFraktalISOSlider && r.oGrainFraktalCenterISO)
-        m_pGrainFraktalISOSlider->SetCenterValueF(*r.oGrainFraktalCenterISO);
-    ApplySlider(r.oGrainFraktalIteration, m_pGrainFraktalIterationSlider);
+    PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
     GrainAreaUpdate();
 }

@@ -67,6 +67,9 @@ private:
     void GrainFraktalISOSliderChanged();
     void GrainFraktalIterationSliderChanged();
 
+    // The table that pairs the controls with the project record's fields.
+    struct SProjectFields;
+
     IPanelHost *m_pHost;
     // The dock: the widget the controls are children of.
     QWidget *m_pDock;

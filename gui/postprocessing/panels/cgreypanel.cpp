@@ -6,6 +6,7 @@
 
 #include "postprocessing/postprocessing.h"
 #include "ipanelhost.h"
+#include "panelprojectfields.h"
 #include "gui_kit.h"
 
 #include "tavpanelicons.h"
@@ -162,12 +163,20 @@ void CGreyPanel::ApplyToStack(CPostProcessing &stack) const
     stack.SetGreyScaleSaturation(m_pGreyIntensitySlider->GetValueF());
 }
 
+// The panel's side of the record's fields; a member of the panel, so its
+// table may name the private controls.
+struct CGreyPanel::SProjectFields {
+    static const PanelProjectFields::SControlRow<CGreyPanel> kControls[];
+};
+
+const PanelProjectFields::SControlRow<CGreyPanel> CGreyPanel::SProjectFields::kControls[] = {
+    MP_PANEL_ROW(CGreyPanel, oGreyHue, m_pGreyHueSlider, nullptr, nullptr),
+    MP_PANEL_ROW(CGreyPanel, oGreySaturation, m_pGreyIntensitySlider, nullptr, nullptr),
+};
+
 void CGreyPanel::ToProjectState(SPostProcessingDockProject &r) const
 {
-    if (m_pGreyHueSlider) {
-        r.oGreyHue = m_pGreyHueSlider->GetValueF();
-        r.oGreySaturation = m_pGreyIntensitySlider->GetValueF();
-    }
+    PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
 }
 
 void CGreyPanel::ApplyProjectState(const SPostProcessingDockProject &r)
@@ -176,8 +185,7 @@ void CGreyPanel::ApplyProjectState(const SPostProcessingDockProject &r)
     if (m_pGreyHueSlider) {
         const QSignalBlocker blockHue(m_pGreyHueSlider), blockIntensity(m_pGreyIntensitySlider);
         if (r.oGreyHue && r.oGreySaturation) {
-            m_pGreyHueSlider->SetValueF(*r.oGreyHue);
-            m_pGreyIntensitySlider->SetValueF(*r.oGreySaturation);
+            PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
         } else {
             m_pGreyHueSlider->SetValueF(0.5f);
             m_pGreyIntensitySlider->SetValueF(0.0f);

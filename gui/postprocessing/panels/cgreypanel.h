@@ -55,6 +55,9 @@ private:
     void greyScaleColorSliderChanged();
     void greyScaleIntensitySliderChanged();
 
+    // The table that pairs the controls with the project record's fields.
+    struct SProjectFields;
+
     IPanelHost *m_pHost;
     // The dock: the widget the controls are children of.
     QWidget *m_pDock;

@@ -178,17 +178,32 @@ void CLightEffectPanel::InitializeWebAnimArea()
 
 // ------------------------------------------------------ the project record
 
+// The panel's side of the record's fields; a member of the panel, so its
+// table may name the private controls. Both are written for reference only.
+struct CLightEffectPanel::SProjectFields {
+    static const PanelProjectFields::SControlRow<CLightEffectPanel> kControls[];
+};
+
+const PanelProjectFields::SControlRow<CLightEffectPanel> CLightEffectPanel::SProjectFields::kControls[] = {
+    MP_PANEL_OWN(&CLightEffectPanel::FillTonemappingMultipleMode, nullptr, nullptr, nullptr),
+    MP_PANEL_WRITTEN(CLightEffectPanel, oTonemappingEdgeProtect, m_pTonemappingEdgeProtectSlider),
+};
+
+void CLightEffectPanel::FillTonemappingMultipleMode(SPostProcessingDockProject &r) const
+{
+    r.iTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
+}
+
 void CLightEffectPanel::ToProjectState(SPostProcessingDockProject &r) const
 {
-    using PanelProjectFields::SliderState;
-    r.iTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
-    r.oTonemappingEdgeProtect = SliderState(m_pTonemappingEdgeProtectSlider);
+    PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
 }
 
 // Multiple tone mapping starts over at daylight without edge protection,
 // whatever the project holds.
-void CLightEffectPanel::ApplyProjectState(const SPostProcessingDockProject &)
+void CLightEffectPanel::ApplyProjectState(const SPostProcessingDockProject &r)
 {
+    PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
     MP_UI_SetTonemappingMultipleMode(0);
     if (m_pTonemappingEdgeProtectSlider) {
         m_pTonemappingEdgeProtectSlider->SetValueF(m_pTonemappingEdgeProtectSlider->GetCenterValueF());

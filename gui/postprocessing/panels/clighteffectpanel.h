@@ -55,6 +55,11 @@ private:
     void tonemappingMultipleButtonClicked();
     void tonemappingEdgeProtectSliderClicked();
 
+    // The table that pairs the controls with the project record's fields,
+    // and the multiple mode's own step (a library mode).
+    struct SProjectFields;
+    void FillTonemappingMultipleMode(SPostProcessingDockProject &r) const;
+
     IPanelHost *m_pHost;
     // The dock: the widget the controls are children of.
     QWidget *m_pDock;

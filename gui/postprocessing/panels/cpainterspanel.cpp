@@ -262,19 +262,26 @@ void CPaintersPanel::PainterWindow(bool stencil)
 
 // ------------------------------------------------------ the project record
 
-void CPaintersPanel::ToProjectState(SPostProcessingDockProject &r) const
-{
-    using PanelProjectFields::ButtonState;
-    r.oStencilActive = ButtonState(m_pStencilActiveButton);
-    r.oSelectivePainterActive = ButtonState(m_pSelectivePainterActiveButton);
-}
+// The panel's side of the record's fields; a member of the panel, so its
+// table may name the private controls.
+struct CPaintersPanel::SProjectFields {
+    static const PanelProjectFields::SControlRow<CPaintersPanel> kControls[];
+};
 
 // The switches: the buttons when stored, the library modes in any case.
+const PanelProjectFields::SControlRow<CPaintersPanel> CPaintersPanel::SProjectFields::kControls[] = {
+    MP_PANEL_ROW(CPaintersPanel, oStencilActive, m_pStencilActiveButton, nullptr,
+                 &CPaintersPanel::SetStencilActiveModefromButton),
+    MP_PANEL_ROW(CPaintersPanel, oSelectivePainterActive, m_pSelectivePainterActiveButton, nullptr,
+                 &CPaintersPanel::SetSelectiveCalcModefromButton),
+};
+
+void CPaintersPanel::ToProjectState(SPostProcessingDockProject &r) const
+{
+    PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
+}
+
 void CPaintersPanel::ApplyProjectState(const SPostProcessingDockProject &r)
 {
-    using PanelProjectFields::ApplyButton;
-    ApplyButton(r.oStencilActive, m_pStencilActiveButton);
-    SetStencilActiveModefromButton();
-    ApplyButton(r.oSelectivePainterActive, m_pSelectivePainterActiveButton);
-    SetSelectiveCalcModefromButton();
+    PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
 }

@@ -56,6 +56,9 @@ private:
     void stencilOpenButtonClicked();
     void stencilActiveButtonClicked();
 
+    // The table that pairs the controls with the project record's fields.
+    struct SProjectFields;
+
     IPanelHost *m_pHost;
     // The dock: the widget the controls are children of.
     QWidget *m_pDock;

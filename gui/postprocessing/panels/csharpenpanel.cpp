@@ -1396,8 +1396,8 @@ const CSharpenPanel::SProjectFields::SRemembered CSharpenPanel::SProjectFields::
 #undef MP_REM_INT
 #undef MP_REM_FLOAT
 
-#define MP_SLIDERS(field, control, before, after) MP_PANEL_SLIDERS(CSharpenPanel, field, control, before, after)
-#define MP_BUTTONS(field, control, before, after) MP_PANEL_BUTTONS(CSharpenPanel, field, control, before, after)
+#define MP_SLIDERS(field, control, before, after) MP_PANEL_ROW(CSharpenPanel, field, control, before, after)
+#define MP_BUTTONS(field, control, before, after) MP_PANEL_ROW(CSharpenPanel, field, control, before, after)
 const PanelProjectFields::SControlRow<CSharpenPanel> CSharpenPanel::SProjectFields::kControls[] = {
     MP_BUTTONS(aoSharpenPresetCat, m_apSharpenPresetCatButtons, nullptr,
                &CSharpenPanel::SetSharpenPresetComboBoxByCategory),

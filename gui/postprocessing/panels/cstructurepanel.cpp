@@ -6,6 +6,7 @@
 #include "cstructurepanel.h"
 
 #include "ipanelhost.h"
+#include "panelprojectfields.h"
 #include "postprocessing/postprocessing.h"
 #include "gui_kit.h"
 
@@ -395,22 +396,35 @@ void CStructurePanel::structureTypToZeroButtonClicked()
 
 // ------------------------------------------------------ the project record
 
-void CStructurePanel::ToProjectState(SPostProcessingDockProject &r) const
+// The panel's side of the record's fields; a member of the panel, so its
+// table may name the private controls. All are written for reference only.
+struct CStructurePanel::SProjectFields {
+    static const PanelProjectFields::SControlRow<CStructurePanel> kControls[];
+};
+
+const PanelProjectFields::SControlRow<CStructurePanel> CStructurePanel::SProjectFields::kControls[] = {
+    MP_PANEL_OWN(&CStructurePanel::FillStructureType, nullptr, nullptr, nullptr),
+    MP_PANEL_WRITTEN(CStructurePanel, fStructureSmooth, m_pStructureSmoothSlider),
+    MP_PANEL_WRITTEN(CStructurePanel, afStructureValues, m_pStructureValueSliders),
+    MP_PANEL_WRITTEN(CStructurePanel, afStructureRecover, m_fStructureRecoverValues),
+};
+
+void CStructurePanel::FillStructureType(SPostProcessingDockProject &r) const
 {
-    if (m_pStructureSmoothSlider) {
-        r.bHasStructure = true;
-        r.iStructureType = getStructureType();
-        r.fStructureSmooth = m_pStructureSmoothSlider->GetValueF();
-        for (int i = 0; i < 4; ++i)
-            r.afStructureValues[i] = m_pStructureValueSliders[i]->GetValueF();
-        for (int t = 0; t < kStructureTypes; ++t)
-            for (int i = 0; i < 4; ++i)
-                r.afStructureRecover[t][i] = m_fStructureRecoverValues[t][i];
-    }
+    r.bHasStructure = true;
+    r.iStructureType = getStructureType();
 }
 
-void CStructurePanel::ApplyProjectState(const SPostProcessingDockProject &)
+// A record without the assistant's controls says so (bHasStructure false).
+void CStructurePanel::ToProjectState(SPostProcessingDockProject &r) const
 {
+    if (m_pStructureSmoothSlider)
+        PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
+}
+
+void CStructurePanel::ApplyProjectState(const SPostProcessingDockProject &r)
+{
+    PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
     // The structure assistant starts over whatever the project holds.
     if (m_pStructureSmoothSlider) {
         setStructureType(0);

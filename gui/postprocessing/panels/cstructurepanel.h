@@ -60,6 +60,11 @@ private:
     void structureTypToZeroButtonClicked();
     void structureTypToFullButtonClicked();
 
+    // The table that pairs the controls with the project record's fields,
+    // and the assistant's type's own step.
+    struct SProjectFields;
+    void FillStructureType(SPostProcessingDockProject &r) const;
+
     IPanelHost *m_pHost;
     // The dock: the widget the controls are children of.
     QWidget *m_pDock;
