@@ -271,3 +271,56 @@ TEST(GuiAreas, TheCheckFindsANewDocumentSourceIncludingTheWindow)
     EXPECT_EQ(found[0].source, QStringLiteral("gui/document/tavdocument_new.cpp"));
     EXPECT_EQ(found[1].source, QStringLiteral("gui/document/tavdocument_other.h"));
 }
+
+// The panels see the dock that holds them only through the panel host's
+// interface: no file below gui/postprocessing/panels/ includes the dock's
+// header, so the dock may include the panels without a cycle.
+namespace {
+
+const QString kDockHeader = QStringLiteral("gui/postprocessing/dock/tavpostprocessingdockwidget.h");
+
+std::vector<SInclude> DockIncludesOfPanels(const std::vector<SInclude> &includes)
+{
+    std::vector<SInclude> found;
+    for (const SInclude &i : includes)
+        if (i.source.startsWith(QLatin1String("gui/postprocessing/panels/")) && i.target == kDockHeader)
+            found.push_back(i);
+    return found;
+}
+
+} // namespace
+
+TEST(GuiAreas, NoPanelFileIncludesTheDock)
+{
+    const std::vector<SInclude> includes =
+        GuiIncludes(kRoot + QStringLiteral("/gui/postprocessing/panels"), {"*.h", "*.cpp"}, true);
+    // The panels include their host's interface: a scan that read nothing
+    // would pass on nothing.
+    ASSERT_TRUE(std::any_of(includes.begin(), includes.end(), [](const SInclude &i) {
+        return i.target == QLatin1String("gui/postprocessing/panels/ipanelhost.h");
+    }));
+    for (const SInclude &i : DockIncludesOfPanels(includes))
+        ADD_FAILURE() << i.source.toStdString() << " includes " << i.header.toStdString()
+                      << ": a panel reaches the dock through IPanelHost, not the dock's header";
+}
+
+// The check itself: a panel file that includes the dock's header by any path
+// that resolves to it is found; the dock's own files, the host's interface
+// and another header of the dock's folder are not.
+TEST(GuiAreas, TheCheckFindsAPanelIncludingTheDock)
+{
+    const std::vector<SInclude> includes{
+        {"gui/postprocessing/panels/cnewpanel.cpp", "postprocessing/dock/tavpostprocessingdockwidget.h", kDockHeader},
+        {"gui/postprocessing/panels/cnewpanel.h", "../dock/tavpostprocessingdockwidget.h", kDockHeader},
+        {"gui/postprocessing/panels/cnewpanel.cpp", "ipanelhost.h", "gui/postprocessing/panels/ipanelhost.h"},
+        {"gui/postprocessing/panels/cnewpanel.cpp", "postprocessing/dock/tavkernelnames.h",
+         "gui/postprocessing/dock/tavkernelnames.h"},
+        {"gui/postprocessing/dock/tavpostprocessingdockwidget_project.cpp", "tavpostprocessingdockwidget.h",
+         kDockHeader},
+        {"gui/mainwindow/tavmainwindow.cpp", "postprocessing/dock/tavpostprocessingdockwidget.h", kDockHeader},
+    };
+    const std::vector<SInclude> found = DockIncludesOfPanels(includes);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].source, QStringLiteral("gui/postprocessing/panels/cnewpanel.cpp"));
+    EXPECT_EQ(found[1].source, QStringLiteral("gui/postprocessing/panels/cnewpanel.h"));
+}

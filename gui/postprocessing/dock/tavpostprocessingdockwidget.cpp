@@ -41,9 +41,6 @@ TavPostProcessingDockWidget *g_pTavPostProcessingDockWidget = nullptr;
 
 TavPostProcessingDockWidget::SAddonCatalogues TavPostProcessingDockWidget::s_Addons;
 std::function<unsigned short *(bool, int *, int *)> TavPostProcessingDockWidget::s_RadarPicture;
-std::function<bool()> TavPostProcessingDockWidget::s_MouseOverPreview;
-std::function<void(const MP_SRCOMPARE_DATA &)> TavPostProcessingDockWidget::s_ShowCompareWindow;
-std::function<bool(bool, unsigned short *, int, int)> TavPostProcessingDockWidget::s_RunPainterWindow;
 
 void TavPostProcessingDockWidget::SetAddonCatalogues(const SAddonCatalogues &addons) { s_Addons = addons; }
 

@@ -18,6 +18,7 @@
 #include "postprocessing/postprocessing_seams.h"
 #include "project/iproject.h"
 #include "sparameterset.h"
+#include "postprocessing/panels/ipanelhost.h"
 #include "postprocessing/panels/spostprocessingdockproject.h"
 #include "services/tavdockwidget.h"
 
@@ -62,7 +63,6 @@ class TavSlider;
 class TavTonemappingListWidget;
 class _QListWidget;
 class _QRadarLabel;
-struct MP_SRCOMPARE_DATA;
 
 namespace GUI {
 class CComboBox;
@@ -72,6 +72,7 @@ class QLineEditExt;
 class TavPostProcessingDockWidget : public TavDockWidget,
                                     public IKernelCatalogue,
                                     public IPostProcessingDock,
+                                    public IPanelHost,
                                     public IProject {
     Q_OBJECT
     // The tests set up and read the private state through this.
@@ -109,11 +110,14 @@ public:
     TavPostProcessingDockWidget(const QString &title, QWidget *parent, TavDocument *document,
                                 Qt::WindowFlags flags = Qt::WindowFlags());
     // The open document the panels work on (null for a dock of its own).
-    TavDocument *Document() const { return m_pDocument; }
+    TavDocument *Document() const override { return m_pDocument; }
     ~TavPostProcessingDockWidget() override;
+    // The panels' controls are the dock's children, in its content layout.
+    QWidget *PanelParent() override { return this; }
+    QVBoxLayout *PanelLayout() const override { return ContentLayout(); }
 
     void SetInitialUserPath(const QString &path) { m_strInitialUserPath = path; }
-    const QString &InitialUserPath() const { return m_strInitialUserPath; }
+    const QString &InitialUserPath() const override { return m_strInitialUserPath; }
     // The magnifier section's open state survives from one run to the next
     // in "collapsibles.ini" in the user path; a project does not carry it.
     void CollapsiblesFromSettings();
@@ -157,12 +161,12 @@ public:
     // Makes `stack` (may be null) the stack the dock edits and rebuilds the
     // list; the dock does not take ownership.
     void SetCurrentPostProcessing(CPostProcessing *stack);
-    CPostProcessing *CurrentPostProcessing() const { return m_pCurrentPostProcessing; }
+    CPostProcessing *CurrentPostProcessing() const override { return m_pCurrentPostProcessing; }
     // Shows the selected operator's values again after its stack's rows
     // were changed from outside (a crop or turn moving its geometries).
     void RefreshSelectedOperator();
     // Sets the request flags and asks the main window to process again.
-    void UpdatePostProcessing(bool changed, bool keepPresetButtons);
+    void UpdatePostProcessing(bool changed, bool keepPresetButtons) override;
 
     // --- layer blend modes and icons -----------------------------------------
     static constexpr int kBlendModes = 43;
@@ -206,16 +210,9 @@ public:
     static std::function<unsigned short *(bool processed, int *w, int *h)> s_RadarPicture;
     // That picture through the hook when one is installed, else the
     // document's; null without either.
-    unsigned short *RadarPicture(bool processed, int *w, int *h) const;
-    // Whether the mouse is over the preview picture (the lock shortcut's condition).
-    static std::function<bool()> s_MouseOverPreview;
-    // Opens the compare window on the record; by default the main window's.
-    static std::function<void(const MP_SRCOMPARE_DATA &)> s_ShowCompareWindow;
-
-    // Runs a painter window modally (stencil: the stencil painter, else the
-    // selective one) on the picture given; true when it was accepted. Tests
-    // install their own; by default the main window's windows.
-    static std::function<bool(bool stencil, unsigned short *picture, int w, int h)> s_RunPainterWindow;
+    unsigned short *RadarPicture(bool processed, int *w, int *h) const override;
+    // The hooks of the windows the panels open (s_MouseOverPreview,
+    // s_ShowCompareWindow, s_RunPainterWindow) are the panel host's.
 
 public slots:
     // The magnifier's, for the main window, which calls the lock and the

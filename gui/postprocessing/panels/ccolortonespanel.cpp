@@ -4,7 +4,7 @@
 #include "gui_style.h"
 #include "ccolortonespanel.h"
 
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "ipanelhost.h"
 #include "gui_kit.h"
 
 #include "ikithost.h"
@@ -12,6 +12,7 @@
 #include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -69,7 +70,10 @@ void HueColour(float a, float rgb[3])
 
 } // namespace
 
-CColorTonesPanel::CColorTonesPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+CColorTonesPanel::CColorTonesPanel(IPanelHost *host)
+    : QObject(host->PanelParent()), m_pHost(host), m_pDock(host->PanelParent())
+{
+}
 
 void CColorTonesPanel::InitializeColorTones()
 {
@@ -85,25 +89,29 @@ void CColorTonesPanel::InitializeColorTones()
         connect(s, &TavSlider::valueUpdated, this, &CColorTonesPanel::ColorTonesChanged);
         return s;
     };
-    m_pColorTonesIntensitySlider =
-        makeSlider(TavPostProcessingDockWidget::tr("Deckkraft"), TavPostProcessingDockWidget::tr("gering"),
-                   TavPostProcessingDockWidget::tr("hoch"), QStringLiteral("%"), 100, kGradientGrey,
-                   TavPostProcessingDockWidget::tr("tooltip ColorTones Deckkraft Slider"));
-    m_pColorTonesSaturationSlider =
-        makeSlider(TavPostProcessingDockWidget::tr("Sättigung"), TavPostProcessingDockWidget::tr("gering"),
-                   TavPostProcessingDockWidget::tr("hoch"), QStringLiteral("%"), 100, kGradientGrey,
-                   TavPostProcessingDockWidget::tr("tooltip ColorTones Saturation Slider"));
-    m_pColorTonesAngleSlider =
-        makeSlider(TavPostProcessingDockWidget::tr("Farbton"), TavPostProcessingDockWidget::tr("-180°"),
-                   TavPostProcessingDockWidget::tr("180°"), QStringLiteral("°"), 360, kGradientHue,
-                   TavPostProcessingDockWidget::tr("tooltip ColorTones Angle Slider"));
+    m_pColorTonesIntensitySlider = makeSlider(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Deckkraft"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "gering"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "hoch"), QStringLiteral("%"), 100, kGradientGrey,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip ColorTones Deckkraft Slider"));
+    m_pColorTonesSaturationSlider = makeSlider(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Sättigung"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "gering"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "hoch"), QStringLiteral("%"), 100, kGradientGrey,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip ColorTones Saturation Slider"));
+    m_pColorTonesAngleSlider = makeSlider(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Farbton"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "-180°"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "180°"), QStringLiteral("°"), 360, kGradientHue,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip ColorTones Angle Slider"));
 
-    m_pColorTonesGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Farbtonungen"), m_pDock);
+    m_pColorTonesGroupBox =
+        new QGroupBox(QCoreApplication::translate("TavPostProcessingDockWidget", "Farbtonungen"), m_pDock);
     m_pColorTonesGroupBox->setMinimumWidth(285);
     m_pColorTonesGroupBox->setMaximumWidth(285);
     m_pColorTonesGroupBox->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Farbtonungen Groupbox")));
-    m_pDock->ContentLayout()->addWidget(m_pColorTonesGroupBox);
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Farbtonungen Groupbox")));
+    m_pHost->PanelLayout()->addWidget(m_pColorTonesGroupBox);
     auto *panel = new QVBoxLayout(m_pColorTonesGroupBox);
 
     auto *row = new QHBoxLayout;
@@ -114,7 +122,7 @@ void CColorTonesPanel::InitializeColorTones()
     m_pColorTonesResetButton->setCheckable(false);
     m_pColorTonesResetButton->setEnabled(false);
     m_pColorTonesResetButton->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip ColorTones Reset")));
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip ColorTones Reset")));
     connect(m_pColorTonesResetButton, &QPushButton::clicked, this, &CColorTonesPanel::colortonesButtonClicked);
     row->addWidget(m_pColorTonesResetButton);
     for (int i = 0; i < kColorToneButtons; ++i) {
@@ -123,7 +131,7 @@ void CColorTonesPanel::InitializeColorTones()
         b->setFixedSize(18, 18);
         b->setCheckable(true);
         b->setChecked(false);
-        b->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr(kToneTooltips[i])));
+        b->setToolTip(GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", kToneTooltips[i])));
         connect(b, &QPushButton::clicked, this, &CColorTonesPanel::colortonesButtonClicked);
         row->addWidget(b);
         m_apColorTonesButtons[i] = b;
@@ -165,7 +173,7 @@ void CColorTonesPanel::ColorTonesChanged()
     UpdateColorTonesArea();
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->StopAllPreviews();
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->CreateAllPreviews(true);
 }

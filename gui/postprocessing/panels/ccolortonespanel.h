@@ -14,7 +14,7 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
-class TavPostProcessingDockWidget;
+class IPanelHost;
 class TavSlider;
 struct SPostProcessingDockState;
 
@@ -31,7 +31,7 @@ class CColorTonesPanel : public QObject {
     friend struct TavPostProcessingDockTestAccess;
 
 public:
-    explicit CColorTonesPanel(TavPostProcessingDockWidget *dock);
+    explicit CColorTonesPanel(IPanelHost *host);
 
     static constexpr int kColorToneButtons = 8;
     // Colour tones "Farbtonungen": eight toning presets and three sliders.
@@ -52,7 +52,9 @@ private:
     // Handlers of the controls.
     void colortonesButtonClicked();
 
-    TavPostProcessingDockWidget *m_pDock;
+    IPanelHost *m_pHost;
+    // The dock: the widget the controls are children of.
+    QWidget *m_pDock;
     // Colour tones.
     QGroupBox *m_pColorTonesGroupBox = nullptr;
     QPushButton *m_pColorTonesResetButton = nullptr;

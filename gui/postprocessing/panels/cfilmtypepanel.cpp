@@ -6,7 +6,8 @@
 #include "cfilmtypepanel.h"
 
 #include "panelprojectfields.h"
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "ipanelhost.h"
+#include "postprocessing/postprocessing.h"
 #include "gui_kit.h"
 #include "mp_log.h"
 
@@ -17,6 +18,7 @@
 #include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,18 +47,21 @@ const char *const kGradientGraining =
     "stop:0 #6f6f6f, stop:0.1 #8f8f8f, stop:0.2 #5f5f5f, stop:0.3 #9f9f9f, stop:0.4 #5f5f5f, stop:0.5 #afafaf, "
     "stop:0.6 #4f4f4f, stop:0.7 #bfbfbf, stop:0.8 #3f3f3f, stop:0.9 #cfcfcf, stop:1 #2f2f2f";
 
-void RecalculateWithPreviews(TavPostProcessingDockWidget *dock)
+void RecalculateWithPreviews(IPanelHost *host)
 {
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->StopAllPreviews();
-    dock->UpdatePostProcessing(true, true);
+    host->UpdatePostProcessing(true, true);
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->CreateAllPreviews(true);
 }
 
 } // namespace
 
-CFilmTypePanel::CFilmTypePanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+CFilmTypePanel::CFilmTypePanel(IPanelHost *host)
+    : QObject(host->PanelParent()), m_pHost(host), m_pDock(host->PanelParent())
+{
+}
 
 QString CFilmTypePanel::FilmTypeCatalogueFile()
 {
@@ -65,10 +70,10 @@ QString CFilmTypePanel::FilmTypeCatalogueFile()
 
 void CFilmTypePanel::InitializeFilmtypes()
 {
-    m_pFilmTypGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Filmtyp"), m_pDock);
+    m_pFilmTypGroupBox = new QGroupBox(QCoreApplication::translate("TavPostProcessingDockWidget", "Filmtyp"), m_pDock);
     m_pFilmTypGroupBox->setMinimumWidth(285);
     m_pFilmTypGroupBox->setMaximumWidth(285);
-    m_pDock->ContentLayout()->addWidget(m_pFilmTypGroupBox);
+    m_pHost->PanelLayout()->addWidget(m_pFilmTypGroupBox);
     auto *panel = new QVBoxLayout(m_pFilmTypGroupBox);
     panel->setContentsMargins(11, 5, 11, 11);
 
@@ -80,17 +85,20 @@ void CFilmTypePanel::InitializeFilmtypes()
         return b;
     };
     m_pFilmTypResetButton =
-        makeButton(QSize(17, 20), "FilmTypeToDefault", TavPostProcessingDockWidget::tr("Tooltip Filmtyp ResetButton"));
+        makeButton(QSize(17, 20), "FilmTypeToDefault",
+                   QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Filmtyp ResetButton"));
     m_pFilmTypResetButton->setEnabled(false);
     m_pFilmTypResetButton->setCheckable(false);
     m_pFilmTypBrowserButton =
-        makeButton(QSize(32, 26), "TavBrowser", TavPostProcessingDockWidget::tr("Tooltip FilmType Browser Button"));
+        makeButton(QSize(32, 26), "TavBrowser",
+                   QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip FilmType Browser Button"));
     m_pFilmTypBrowserButton->setCheckable(false);
     m_pFilmTypBrowserButton->setFlat(false);
     m_pFilmTypBrowserButton->hide();
 
     m_pFilmTypComboBox = new GUI::CComboBox(m_pDock);
-    m_pFilmTypComboBox->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip Filmtyp")));
+    m_pFilmTypComboBox->setToolTip(
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Filmtyp")));
     ReadFilmTypeCatalogue(FilmTypeCatalogueFile());
     m_pFilmTypComboBox->setMaxVisibleItems(30);
     m_pFilmTypComboBox->setFixedHeight(26);
@@ -99,11 +107,13 @@ void CFilmTypePanel::InitializeFilmtypes()
     connect(m_pFilmTypComboBox, &QComboBox::currentIndexChanged, this, &CFilmTypePanel::filmTypIndexChanged);
 
     m_pFilmTypPreButton =
-        makeButton(QSize(17, 20), "FilmTypPre", TavPostProcessingDockWidget::tr("Tooltip Filmtyp PreButton"));
+        makeButton(QSize(17, 20), "FilmTypPre",
+                   QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Filmtyp PreButton"));
     m_pFilmTypPreButton->setCheckable(true);
     m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 0);
     m_pFilmTypPostButton =
-        makeButton(QSize(17, 20), "FilmTypPost", TavPostProcessingDockWidget::tr("Tooltip Filmtyp PostButton"));
+        makeButton(QSize(17, 20), "FilmTypPost",
+                   QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Filmtyp PostButton"));
     m_pFilmTypPostButton->setCheckable(true);
     m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 1);
     m_pFilmTypPostButton->hide();
@@ -134,14 +144,16 @@ void CFilmTypePanel::InitializeFilmtypes()
         s->hide();
         return s;
     };
-    m_pFilmTypIntensitySlider =
-        makeSlider(TavPostProcessingDockWidget::tr("Intensität"), TavPostProcessingDockWidget::tr("schwach"),
-                   TavPostProcessingDockWidget::tr("stark"), kGradientIntensity,
-                   TavPostProcessingDockWidget::tr("tooltip Filmtype Intensity Slider"), 1.0f);
-    m_pFilmTypGrainingSlider =
-        makeSlider(TavPostProcessingDockWidget::tr("Körnung"), TavPostProcessingDockWidget::tr("gering"),
-                   TavPostProcessingDockWidget::tr("hoch"), kGradientGraining,
-                   TavPostProcessingDockWidget::tr("tooltip Filmtype Graining Slider"), 0.2f);
+    m_pFilmTypIntensitySlider = makeSlider(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Intensität"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "schwach"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "stark"), kGradientIntensity,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Filmtype Intensity Slider"), 1.0f);
+    m_pFilmTypGrainingSlider = makeSlider(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Körnung"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "gering"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "hoch"), kGradientGraining,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Filmtype Graining Slider"), 0.2f);
     connect(m_pFilmTypIntensitySlider, &TavSlider::valueUpdated, this, &CFilmTypePanel::filmTypIntensitySliderChanged);
     connect(m_pFilmTypGrainingSlider, &TavSlider::valueUpdated, this, &CFilmTypePanel::filmTypGrainingSliderChanged);
 
@@ -213,7 +225,7 @@ int CFilmTypePanel::CurrentFilmTyp() const
 void CFilmTypePanel::filmTypIndexChanged()
 {
     handleFilmTypIndexChanged();
-    RecalculateWithPreviews(m_pDock);
+    RecalculateWithPreviews(m_pHost);
 }
 
 void CFilmTypePanel::handleFilmTypIndexChanged()
@@ -225,7 +237,7 @@ void CFilmTypePanel::handleFilmTypIndexChanged()
     m_pFilmTypGrainingSlider->SetValueF(m_fFilmTypValues[t][kGrainStrengthColumn]);
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->SetAllFilmTypes(t);
-    if (CPostProcessing *stack = m_pDock->CurrentPostProcessing())
+    if (CPostProcessing *stack = m_pHost->CurrentPostProcessing())
         stack->SetFilmTyp(t);
 }
 
@@ -253,12 +265,12 @@ void CFilmTypePanel::SetFilmTypPrePost()
 {
     MP_UI_SetFilmTypeAfterPPMode(m_pFilmTypPreButton->isChecked() ? 0 : 1);
     if (CurrentFilmTyp() >= 1)
-        RecalculateWithPreviews(m_pDock);
+        RecalculateWithPreviews(m_pHost);
 }
 
-void CFilmTypePanel::filmTypIntensitySliderChanged() { RecalculateWithPreviews(m_pDock); }
+void CFilmTypePanel::filmTypIntensitySliderChanged() { RecalculateWithPreviews(m_pHost); }
 
-void CFilmTypePanel::filmTypGrainingSliderChanged() { RecalculateWithPreviews(m_pDock); }
+void CFilmTypePanel::filmTypGrainingSliderChanged() { RecalculateWithPreviews(m_pHost); }
 
 // ------------------------------------------------ the project record and a run
 
@@ -274,37 +286,61 @@ void CFilmTypePanel::FillSnapshot(SPostProcessingDockState &s) const
         std::copy(m_fFilmTypValues[i], m_fFilmTypValues[i] + kFilmTypeColumns, s.veFilmTypes[i].begin());
 }
 
-void CFilmTypePanel::ToProjectState(SPostProcessingDockProject &r) const
+// The panel's side of the record's fields; a member of the panel, so its
+// table may name the private controls.
+struct CFilmTypePanel::SProjectFields {
+    // The film type and its sliders are written for reference only; the
+    // before/after order (a library mode) comes back.
+    static const PanelProjectFields::SControlRow<CFilmTypePanel> kControls[];
+};
+
+const PanelProjectFields::SControlRow<CFilmTypePanel> CFilmTypePanel::SProjectFields::kControls[] = {
+    MP_PANEL_WRITTEN(CFilmTypePanel, oFilmTyp, m_pFilmTypComboBox),
+    MP_PANEL_OWN(&CFilmTypePanel::FillFilmTypPrePost, &CFilmTypePanel::ApplyFilmTypPrePost, nullptr, nullptr),
+    MP_PANEL_WRITTEN(CFilmTypePanel, oFilmTypIntensity, m_pFilmTypIntensitySlider),
+    MP_PANEL_WRITTEN(CFilmTypePanel, oFilmTypGraining, m_pFilmTypGrainingSlider),
+};
+
+void CFilmTypePanel::FillFilmTypPrePost(SPostProcessingDockProject &r) const
 {
-    using PanelProjectFields::SliderState;
-    if (m_pFilmTypComboBox)
-        r.oFilmTyp = m_pFilmTypComboBox->currentIndex();
     r.iFilmTypPrePost = MP_UI_GetFilmTypeAfterPPMode();
-    r.oFilmTypIntensity = SliderState(m_pFilmTypIntensitySlider);
-    r.oFilmTypGraining = SliderState(m_pFilmTypGrainingSlider);
 }
 
-void CFilmTypePanel::ApplyProjectState(const SPostProcessingDockProject &r)
+void CFilmTypePanel::ApplyFilmTypPrePost(const SPostProcessingDockProject &r)
 {
-    // The film type starts over at the first catalogue entry; the stored
-    // choice and slider values are written for reference only.
-    if (m_pFilmTypComboBox) {
-        {
-            const QSignalBlocker block(m_pFilmTypComboBox);
-            m_pFilmTypComboBox->setCurrentIndex(m_pFilmTypComboBox->count() > 0 ? 0 : -1);
-        }
-        const int n = CurrentFilmTyp();
-        if (g_pTavPresetsDockWidget)
-            g_pTavPresetsDockWidget->SetAllFilmTypes(n);
-        m_pFilmTypResetButton->setEnabled(n != 0);
-        m_pFilmTypGrainingSlider->SetCenterValueF(m_fFilmTypValues[n][6]);
-        m_pFilmTypGrainingSlider->SetValueF(m_pFilmTypGrainingSlider->GetCenterValueF());
-    }
-
     MP_UI_SetFilmTypeAfterPPMode(r.iFilmTypPrePost);
     if (m_pFilmTypPreButton) {
         const QSignalBlocker blockPre(m_pFilmTypPreButton), blockPost(m_pFilmTypPostButton);
         m_pFilmTypPreButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() == 0);
         m_pFilmTypPostButton->setChecked(MP_UI_GetFilmTypeAfterPPMode() != 0);
     }
+}
+
+void CFilmTypePanel::StartFilmTypeOver()
+{
+    if (!m_pFilmTypComboBox)
+        return;
+    {
+        const QSignalBlocker block(m_pFilmTypComboBox);
+        m_pFilmTypComboBox->setCurrentIndex(m_pFilmTypComboBox->count() > 0 ? 0 : -1);
+    }
+    const int n = CurrentFilmTyp();
+    if (g_pTavPresetsDockWidget)
+        g_pTavPresetsDockWidget->SetAllFilmTypes(n);
+    m_pFilmTypResetButton->setEnabled(n != 0);
+    m_pFilmTypGrainingSlider->SetCenterValueF(m_fFilmTypValues[n][6]);
+    m_pFilmTypGrainingSlider->SetValueF(m_pFilmTypGrainingSlider->GetCenterValueF());
+}
+
+void CFilmTypePanel::ToProjectState(SPostProcessingDockProject &r) const
+{
+    PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
+}
+
+void CFilmTypePanel::ApplyProjectState(const SPostProcessingDockProject &r)
+{
+    // The film type starts over at the first catalogue entry, whatever the
+    // project holds.
+    StartFilmTypeOver();
+    PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
 }

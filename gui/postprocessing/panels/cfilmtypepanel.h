@@ -16,7 +16,7 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
-class TavPostProcessingDockWidget;
+class IPanelHost;
 class TavSlider;
 struct SPostProcessingDockState;
 
@@ -33,7 +33,7 @@ class CFilmTypePanel : public QObject {
     friend struct TavPostProcessingDockTestAccess;
 
 public:
-    explicit CFilmTypePanel(TavPostProcessingDockWidget *dock);
+    explicit CFilmTypePanel(IPanelHost *host);
 
     // Film type "Filmtyp": the combo box's item data is the film-type number,
     // the row of m_fFilmTypValues the processing reads (25 values per row, in
@@ -69,7 +69,17 @@ private:
     void filmTypIntensitySliderChanged();
     void filmTypGrainingSliderChanged();
 
-    TavPostProcessingDockWidget *m_pDock;
+    // The table that pairs the controls with the project record's fields,
+    // the before/after order's own pair of steps, and the start over at the
+    // first catalogue entry that taking a record back begins with.
+    struct SProjectFields;
+    void FillFilmTypPrePost(SPostProcessingDockProject &r) const;
+    void ApplyFilmTypPrePost(const SPostProcessingDockProject &r);
+    void StartFilmTypeOver();
+
+    IPanelHost *m_pHost;
+    // The dock: the widget the controls are children of.
+    QWidget *m_pDock;
     QGroupBox *m_pFilmTypGroupBox = nullptr;
     QPushButton *m_pFilmTypResetButton = nullptr;
     QPushButton *m_pFilmTypBrowserButton = nullptr;

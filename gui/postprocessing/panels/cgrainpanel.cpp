@@ -4,7 +4,7 @@
 #include "cgrainpanel.h"
 
 #include "panelprojectfields.h"
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "ipanelhost.h"
 #include "gui_kit.h"
 
 #include "tavpanelicons.h"
@@ -12,6 +12,7 @@
 #include "MP_calc.h"
 #include "tavslider.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -44,14 +45,17 @@ bool Moved(const TavSlider *s) { return std::fabs(s->GetValueF() - s->GetCenterV
 
 } // namespace
 
-CGrainPanel::CGrainPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+CGrainPanel::CGrainPanel(IPanelHost *host) : QObject(host->PanelParent()), m_pHost(host), m_pDock(host->PanelParent())
+{
+}
 
 TavSlider *CGrainPanel::MakeGrainSlider(QVBoxLayout *layout, const QString &caption, const QString &unit, int maximum,
                                         const QString &gradient, float centre, const QString &tooltip,
                                         void (CGrainPanel::*slot)())
 {
-    auto *s = new TavSlider(m_pDock, caption, TavPostProcessingDockWidget::tr("-"),
-                            TavPostProcessingDockWidget::tr("+"), unit, 0, maximum, 10, 1, false, QString(), false);
+    auto *s = new TavSlider(m_pDock, caption, QCoreApplication::translate("TavPostProcessingDockWidget", "-"),
+                            QCoreApplication::translate("TavPostProcessingDockWidget", "+"), unit, 0, maximum, 10, 1,
+                            false, QString(), false);
     layout->addWidget(s);
     s->setToolTip(GUI::TooltipFrame(tooltip));
     s->SetStyleSheet(gradient);
@@ -65,11 +69,12 @@ TavSlider *CGrainPanel::MakeGrainSlider(QVBoxLayout *layout, const QString &capt
 
 void CGrainPanel::InitializeGrainEngine()
 {
-    m_pGrainGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Filmkorn"), m_pDock);
+    m_pGrainGroupBox = new QGroupBox(QCoreApplication::translate("TavPostProcessingDockWidget", "Filmkorn"), m_pDock);
     m_pGrainGroupBox->setMinimumWidth(285);
     m_pGrainGroupBox->setMaximumWidth(285);
-    m_pDock->ContentLayout()->addWidget(m_pGrainGroupBox);
-    m_pGrainGroupBox->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Natural Grain Engine")));
+    m_pHost->PanelLayout()->addWidget(m_pGrainGroupBox);
+    m_pGrainGroupBox->setToolTip(
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Natural Grain Engine")));
     auto *panel = new QVBoxLayout(m_pGrainGroupBox);
 
     auto makeReset = [this](QHBoxLayout *row, const QString &tip, void (CGrainPanel::*slot)()) {
@@ -98,7 +103,8 @@ void CGrainPanel::InitializeGrainEngine()
     auto makeRandom = [this](QHBoxLayout *row, void (CGrainPanel::*slot)()) {
         auto *b = new QPushButton(m_pDock);
         row->addWidget(b);
-        b->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip AnalogGrain Random")));
+        b->setToolTip(GUI::TooltipFrame(
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip AnalogGrain Random")));
         b->setIcon(TavPanelIcons::Icon(QStringLiteral("GrainRandom")));
         b->setFixedSize(24, 24);
         b->setCheckable(false);
@@ -122,39 +128,45 @@ void CGrainPanel::InitializeGrainEngine()
     // Natural grain.
     auto *analogRow = new QHBoxLayout;
     panel->addLayout(analogRow);
-    m_pGrainAnalogResetButton = makeReset(analogRow, TavPostProcessingDockWidget::tr("Tooltip AnalogGrain Reset"),
-                                          &CGrainPanel::GrainAnalogResetButtonClicked);
-    m_pGrainAnalogButton = makeSwitch(analogRow, TavPostProcessingDockWidget::tr("Natürliches Filmkorn"),
-                                      TavPostProcessingDockWidget::tr("Tooltip AnalogGrain"), "InfoArea_Grain",
-                                      &CGrainPanel::GrainAnalogButtonClicked);
+    m_pGrainAnalogResetButton =
+        makeReset(analogRow, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip AnalogGrain Reset"),
+                  &CGrainPanel::GrainAnalogResetButtonClicked);
+    m_pGrainAnalogButton =
+        makeSwitch(analogRow, QCoreApplication::translate("TavPostProcessingDockWidget", "Natürliches Filmkorn"),
+                   QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip AnalogGrain"), "InfoArea_Grain",
+                   &CGrainPanel::GrainAnalogButtonClicked);
     m_pGrainAnalogRandomValue = 0.5f;
     m_pGrainAnalogRandomButton = makeRandom(analogRow, &CGrainPanel::GrainAnalogRandomButtonClicked);
 
-    m_pGrainAnalogFormLabel = new QLabel(TavPostProcessingDockWidget::tr("Form"), m_pDock);
+    m_pGrainAnalogFormLabel = new QLabel(QCoreApplication::translate("TavPostProcessingDockWidget", "Form"), m_pDock);
     m_pGrainAnalogFormLabel->hide();
     auto *shapeRow = new QHBoxLayout;
     panel->addLayout(shapeRow);
     for (int i = 0; i < 6; ++i)
         m_apGrainAnalogFormButtons[i] =
             makeChoice(shapeRow, QStringLiteral("GrainForm%1").arg(i + 1),
-                       TavPostProcessingDockWidget::tr("Tooltip AnalogGrain Formbutton"), i == 0 ? 25 : 24, i == 0,
-                       &CGrainPanel::GrainAnalogFormButtonClicked);
+                       QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip AnalogGrain Formbutton"),
+                       i == 0 ? 25 : 24, i == 0, &CGrainPanel::GrainAnalogFormButtonClicked);
 
     m_pGrainAnalogISOSlider = MakeGrainSlider(
-        panel, TavPostProcessingDockWidget::tr("ISO"), " ", 6400, kGradientISO, 0.015625f,
-        TavPostProcessingDockWidget::tr("tooltip AnalogGrain Iso Slider"), &CGrainPanel::GrainAnalogISOSliderChanged);
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "ISO"), " ", 6400, kGradientISO, 0.015625f,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip AnalogGrain Iso Slider"),
+        &CGrainPanel::GrainAnalogISOSliderChanged);
     m_pGrainAnalogSizeSlider = MakeGrainSlider(
-        panel, TavPostProcessingDockWidget::tr("Größe"), "%", 100, kGradientSize, 0.05f,
-        TavPostProcessingDockWidget::tr("tooltip AnalogGrain Size Slider"), &CGrainPanel::GrainAnalogSizeSliderChanged);
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Größe"), "%", 100, kGradientSize, 0.05f,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip AnalogGrain Size Slider"),
+        &CGrainPanel::GrainAnalogSizeSliderChanged);
 
-    m_pGrainAnalogMaskLabel = new QLabel(TavPostProcessingDockWidget::tr("Wirkungsbereich"), m_pDock);
+    m_pGrainAnalogMaskLabel =
+        new QLabel(QCoreApplication::translate("TavPostProcessingDockWidget", "Wirkungsbereich"), m_pDock);
     m_pGrainAnalogMaskLabel->hide();
     auto *maskRow = new QHBoxLayout;
     panel->addLayout(maskRow);
-    const QString maskTips[4] = {TavPostProcessingDockWidget::tr("Tooltip AnalogGrain maskbutton vollständig"),
-                                 TavPostProcessingDockWidget::tr("Tooltip AnalogGrain maskbutton lichter"),
-                                 TavPostProcessingDockWidget::tr("Tooltip AnalogGrain maskbutton schatten"),
-                                 TavPostProcessingDockWidget::tr("Tooltip AnalogGrain maskbutton lichter+schatten")};
+    const QString maskTips[4] = {
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton vollständig"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton lichter"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton schatten"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip AnalogGrain maskbutton lichter+schatten")};
     for (int i = 0; i < 4; ++i)
         m_apGrainAnalogMaskButtons[i] = makeChoice(maskRow, QStringLiteral("GrainMask%1").arg(i + 1), maskTips[i], 25,
                                                    i == 0, &CGrainPanel::GrainAnalogMaskButtonClicked);
@@ -164,20 +176,23 @@ void CGrainPanel::InitializeGrainEngine()
     // Fractal grain.
     auto *fractalRow = new QHBoxLayout;
     panel->addLayout(fractalRow);
-    m_pGrainFraktalResetButton = makeReset(fractalRow, TavPostProcessingDockWidget::tr("Tooltip FraktalGrain Reset"),
-                                           &CGrainPanel::GrainFraktalResetButtonClicked);
-    m_pGrainFraktalButton = makeSwitch(fractalRow, TavPostProcessingDockWidget::tr("Fraktales Filmkorn"),
-                                       TavPostProcessingDockWidget::tr("Tooltip FraktalGrain"), "InfoArea_GrainFraktal",
-                                       &CGrainPanel::GrainFraktalButtonClicked);
+    m_pGrainFraktalResetButton =
+        makeReset(fractalRow, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip FraktalGrain Reset"),
+                  &CGrainPanel::GrainFraktalResetButtonClicked);
+    m_pGrainFraktalButton =
+        makeSwitch(fractalRow, QCoreApplication::translate("TavPostProcessingDockWidget", "Fraktales Filmkorn"),
+                   QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip FraktalGrain"),
+                   "InfoArea_GrainFraktal", &CGrainPanel::GrainFraktalButtonClicked);
     m_pGrainFraktalRandomValue = 0.5f;
     m_pGrainFraktalRandomButton = makeRandom(fractalRow, &CGrainPanel::GrainFraktalRandomButtonClicked);
     m_pGrainFraktalISOSlider = MakeGrainSlider(
-        panel, TavPostProcessingDockWidget::tr("ISO"), " ", 6400, kGradientISO, 0.03125f,
-        TavPostProcessingDockWidget::tr("tooltip FraktalGrain Iso Slider"), &CGrainPanel::GrainFraktalISOSliderChanged);
-    m_pGrainFraktalIterationSlider =
-        MakeGrainSlider(panel, TavPostProcessingDockWidget::tr("Qualität"), "%", 100, kGradientQuality, 0.5f,
-                        TavPostProcessingDockWidget::tr("tooltip FraktalGrain Iteration Slider"),
-                        &CGrainPanel::GrainFraktalIterationSliderChanged);
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "ISO"), " ", 6400, kGradientISO, 0.03125f,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip FraktalGrain Iso Slider"),
+        &CGrainPanel::GrainFraktalISOSliderChanged);
+    m_pGrainFraktalIterationSlider = MakeGrainSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Qualität"), "%", 100, kGradientQuality, 0.5f,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip FraktalGrain Iteration Slider"),
+        &CGrainPanel::GrainFraktalIterationSliderChanged);
 
     GrainAnalogReset();
     GrainFraktalReset();
@@ -222,7 +237,7 @@ void CGrainPanel::GrainAreaUpdate()
                                            f);
 }
 
-void CGrainPanel::GrainRecalcImage() { m_pDock->UpdatePostProcessing(true, true); }
+void CGrainPanel::GrainRecalcImage() { m_pHost->UpdatePostProcessing(true, true); }
 
 void CGrainPanel::GrainAnalogReset()
 {
@@ -357,55 +372,44 @@ void CGrainPanel::FillSnapshot(SPostProcessingDockState &s) const
     s.fFractalRandom = m_pGrainFraktalRandomValue;
 }
 
+// The panel's side of the record's fields; a member of the panel, so its
+// table may name the private controls.
+struct CGrainPanel::SProjectFields {
+    // The controls and random values, in the order a record is taken back;
+    // an ISO slider's centre is a field of its own.
+    static const PanelProjectFields::SControlRow<CGrainPanel> kControls[];
+};
+
+#define MP_ROW(field, control) MP_PANEL_ROW(CGrainPanel, field, control, nullptr, nullptr)
+#define MP_CENTRE(field, slider) MP_PANEL_CENTRE(CGrainPanel, field, slider, nullptr, nullptr)
+const PanelProjectFields::SControlRow<CGrainPanel> CGrainPanel::SProjectFields::kControls[] = {
+    MP_ROW(aoGrainAnalog[0], m_pGrainAnalogResetButton),
+    MP_ROW(aoGrainAnalog[1], m_pGrainAnalogButton),
+    MP_ROW(aoGrainAnalog[2], m_pGrainAnalogRandomButton),
+    MP_ROW(oGrainAnalogRandom, m_pGrainAnalogRandomValue),
+    MP_ROW(aoGrainAnalogForm, m_apGrainAnalogFormButtons),
+    MP_CENTRE(oGrainAnalogCenterISO, m_pGrainAnalogISOSlider),
+    MP_ROW(oGrainAnalogISO, m_pGrainAnalogISOSlider),
+    MP_ROW(oGrainAnalogSize, m_pGrainAnalogSizeSlider),
+    MP_ROW(aoGrainAnalogMask, m_apGrainAnalogMaskButtons),
+    MP_ROW(aoGrainFraktal[0], m_pGrainFraktalResetButton),
+    MP_ROW(aoGrainFraktal[1], m_pGrainFraktalButton),
+    MP_ROW(aoGrainFraktal[2], m_pGrainFraktalRandomButton),
+    MP_ROW(oGrainFraktalRandom, m_pGrainFraktalRandomValue),
+    MP_ROW(oGrainFraktalISO, m_pGrainFraktalISOSlider),
+    MP_CENTRE(oGrainFraktalCenterISO, m_pGrainFraktalISOSlider),
+    MP_ROW(oGrainFraktalIteration, m_pGrainFraktalIterationSlider),
+};
+#undef MP_ROW
+#undef MP_CENTRE
+
 void CGrainPanel::ToProjectState(SPostProcessingDockProject &r) const
 {
-    using PanelProjectFields::ButtonState;
-    using PanelProjectFields::ButtonStates;
-    using PanelProjectFields::SliderState;
-    r.aoGrainAnalog[0] = ButtonState(m_pGrainAnalogResetButton);
-    r.aoGrainAnalog[1] = ButtonState(m_pGrainAnalogButton);
-    r.aoGrainAnalog[2] = ButtonState(m_pGrainAnalogRandomButton);
-    r.oGrainAnalogRandom = m_pGrainAnalogRandomValue;
-    ButtonStates(m_apGrainAnalogFormButtons, r.aoGrainAnalogForm);
-    if (m_pGrainAnalogISOSlider)
-        r.oGrainAnalogCenterISO = m_pGrainAnalogISOSlider->GetCenterValueF();
-    r.oGrainAnalogISO = SliderState(m_pGrainAnalogISOSlider);
-    r.oGrainAnalogSize = SliderState(m_pGrainAnalogSizeSlider);
-    ButtonStates(m_apGrainAnalogMaskButtons, r.aoGrainAnalogMask);
-    r.aoGrainFraktal[0] = ButtonState(m_pGrainFraktalResetButton);
-    r.aoGrainFraktal[1] = ButtonState(m_pGrainFraktalButton);
-    r.aoGrainFraktal[2] = ButtonState(m_pGrainFraktalRandomButton);
-    r.oGrainFraktalRandom = m_pGrainFraktalRandomValue;
-    r.oGrainFraktalISO = SliderState(m_pGrainFraktalISOSlider);
-    if (m_pGrainFraktalISOSlider)
-        r.oGrainFraktalCenterISO = m_pGrainFraktalISOSlider->GetCenterValueF();
-    r.oGrainFraktalIteration = SliderState(m_pGrainFraktalIterationSlider);
+    PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
 }
 
 void CGrainPanel::ApplyProjectState(const SPostProcessingDockProject &r)
 {
-    using PanelProjectFields::ApplyButton;
-    using PanelProjectFields::ApplyButtons;
-    using PanelProjectFields::ApplySlider;
-    ApplyButton(r.aoGrainAnalog[0], m_pGrainAnalogResetButton);
-    ApplyButton(r.aoGrainAnalog[1], m_pGrainAnalogButton);
-    ApplyButton(r.aoGrainAnalog[2], m_pGrainAnalogRandomButton);
-    if (r.oGrainAnalogRandom)
-        m_pGrainAnalogRandomValue = *r.oGrainAnalogRandom;
-    ApplyButtons(r.aoGrainAnalogForm, m_apGrainAnalogFormButtons);
-    if (m_pGrainAnalogISOSlider && r.oGrainAnalogCenterISO)
-        m_pGrainAnalogISOSlider->SetCenterValueF(*r.oGrainAnalogCenterISO);
-    ApplySlider(r.oGrainAnalogISO, m_pGrainAnalogISOSlider);
-    ApplySlider(r.oGrainAnalogSize, m_pGrainAnalogSizeSlider);
-    ApplyButtons(r.aoGrainAnalogMask, m_apGrainAnalogMaskButtons);
-    ApplyButton(r.aoGrainFraktal[0], m_pGrainFraktalResetButton);
-    ApplyButton(r.aoGrainFraktal[1], m_pGrainFraktalButton);
-    ApplyButton(r.aoGrainFraktal[2], m_pGrainFraktalRandomButton);
-    if (r.oGrainFraktalRandom)
-        m_pGrainFraktalRandomValue = *r.oGrainFraktalRandom;
-    ApplySlider(r.oGrainFraktalISO, m_pGrainFraktalISOSlider);
-    if (m_pGrainFraktalISOSlider && r.oGrainFraktalCenterISO)
-        m_pGrainFraktalISOSlider->SetCenterValueF(*r.oGrainFraktalCenterISO);
-    ApplySlider(r.oGrainFraktalIteration, m_pGrainFraktalIterationSlider);
+    PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
     GrainAreaUpdate();
 }

@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
-class TavPostProcessingDockWidget;
+class IPanelHost;
 class TavSlider;
 struct SPostProcessingDockState;
 
@@ -32,7 +32,7 @@ class CGrainPanel : public QObject {
     friend struct TavPostProcessingDockTestAccess;
 
 public:
-    explicit CGrainPanel(TavPostProcessingDockWidget *dock);
+    explicit CGrainPanel(IPanelHost *host);
 
     // The panel's group box; null until it is built.
     QGroupBox *GroupBox() const { return m_pGrainGroupBox; }
@@ -67,7 +67,12 @@ private:
     void GrainFraktalISOSliderChanged();
     void GrainFraktalIterationSliderChanged();
 
-    TavPostProcessingDockWidget *m_pDock;
+    // The table that pairs the controls with the project record's fields.
+    struct SProjectFields;
+
+    IPanelHost *m_pHost;
+    // The dock: the widget the controls are children of.
+    QWidget *m_pDock;
     TavSlider *MakeGrainSlider(QVBoxLayout *layout, const QString &caption, const QString &unit, int maximum,
                                const QString &gradient, float centre, const QString &tooltip,
                                void (CGrainPanel::*slot)());

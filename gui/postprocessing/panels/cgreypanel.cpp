@@ -5,7 +5,8 @@
 #include "cgreypanel.h"
 
 #include "postprocessing/postprocessing.h"
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "ipanelhost.h"
+#include "panelprojectfields.h"
 #include "gui_kit.h"
 
 #include "tavpanelicons.h"
@@ -13,6 +14,7 @@
 #include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -54,14 +56,15 @@ const char *const kGradientIntensity = "stop:0 #7f7f7f, stop:1 #ffffff";
 
 } // namespace
 
-CGreyPanel::CGreyPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+CGreyPanel::CGreyPanel(IPanelHost *host) : QObject(host->PanelParent()), m_pHost(host), m_pDock(host->PanelParent()) {}
 
 void CGreyPanel::InitializeGreyConversion()
 {
-    m_pGreyGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Grauwandlung"), m_pDock);
+    m_pGreyGroupBox =
+        new QGroupBox(QCoreApplication::translate("TavPostProcessingDockWidget", "Grauwandlung"), m_pDock);
     m_pGreyGroupBox->setMinimumWidth(285);
     m_pGreyGroupBox->setMaximumWidth(285);
-    m_pDock->ContentLayout()->addWidget(m_pGreyGroupBox);
+    m_pHost->PanelLayout()->addWidget(m_pGreyGroupBox);
     auto *panel = new QVBoxLayout(m_pGreyGroupBox);
 
     auto *row = new QHBoxLayout;
@@ -70,7 +73,8 @@ void CGreyPanel::InitializeGreyConversion()
         auto *b = new QPushButton(m_pDock);
         row->addWidget(b);
         b->setIcon(TavPanelIcons::Icon(QString::fromLatin1(kGreyFilters[i].icon)));
-        b->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr(kGreyFilters[i].tooltip)));
+        b->setToolTip(
+            GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", kGreyFilters[i].tooltip)));
         b->setFixedSize(18, 18);
         b->setCheckable(false);
         connect(b, &QPushButton::clicked, this, &CGreyPanel::farbfilterButtonClicked);
@@ -91,13 +95,17 @@ void CGreyPanel::InitializeGreyConversion()
             inner->m_dKeyDelay = 400.0;
         return s;
     };
-    m_pGreyHueSlider = makeSlider(TavPostProcessingDockWidget::tr("Farbton"), TavPostProcessingDockWidget::tr("-180°"),
-                                  TavPostProcessingDockWidget::tr("180°"), QStringLiteral("°"), 360, kGradientHue,
-                                  TavPostProcessingDockWidget::tr("tooltip Greyscale Farbton Slider"), 0.5f);
-    m_pGreyIntensitySlider =
-        makeSlider(TavPostProcessingDockWidget::tr("Intensität"), TavPostProcessingDockWidget::tr("schwach"),
-                   TavPostProcessingDockWidget::tr("stark"), QStringLiteral("%"), 300, kGradientIntensity,
-                   TavPostProcessingDockWidget::tr("tooltip Greyscale Intensity Slider"), 0.0f);
+    m_pGreyHueSlider = makeSlider(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Farbton"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "-180°"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "180°"), QStringLiteral("°"), 360, kGradientHue,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Greyscale Farbton Slider"), 0.5f);
+    m_pGreyIntensitySlider = makeSlider(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Intensität"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "schwach"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "stark"), QStringLiteral("%"), 300,
+        kGradientIntensity,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Greyscale Intensity Slider"), 0.0f);
     connect(m_pGreyHueSlider, &TavSlider::valueUpdated, this, &CGreyPanel::greyScaleColorSliderChanged);
     connect(m_pGreyIntensitySlider, &TavSlider::valueUpdated, this, &CGreyPanel::greyScaleIntensitySliderChanged);
     m_pGreyGroupBox->hide();
@@ -134,13 +142,13 @@ void CGreyPanel::GreyScaleChanged()
     const float hue = m_pGreyHueSlider->GetValueF(), intensity = m_pGreyIntensitySlider->GetValueF();
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->SetAllGreyScale(hue, intensity);
-    if (CPostProcessing *stack = m_pDock->CurrentPostProcessing()) {
+    if (CPostProcessing *stack = m_pHost->CurrentPostProcessing()) {
         stack->SetGreyScaleColor(hue);
         stack->SetGreyScaleSaturation(intensity);
     }
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->StopAllPreviews();
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->CreateAllPreviews(true);
 }
@@ -155,12 +163,20 @@ void CGreyPanel::ApplyToStack(CPostProcessing &stack) const
     stack.SetGreyScaleSaturation(m_pGreyIntensitySlider->GetValueF());
 }
 
+// The panel's side of the record's fields; a member of the panel, so its
+// table may name the private controls.
+struct CGreyPanel::SProjectFields {
+    static const PanelProjectFields::SControlRow<CGreyPanel> kControls[];
+};
+
+const PanelProjectFields::SControlRow<CGreyPanel> CGreyPanel::SProjectFields::kControls[] = {
+    MP_PANEL_ROW(CGreyPanel, oGreyHue, m_pGreyHueSlider, nullptr, nullptr),
+    MP_PANEL_ROW(CGreyPanel, oGreySaturation, m_pGreyIntensitySlider, nullptr, nullptr),
+};
+
 void CGreyPanel::ToProjectState(SPostProcessingDockProject &r) const
 {
-    if (m_pGreyHueSlider) {
-        r.oGreyHue = m_pGreyHueSlider->GetValueF();
-        r.oGreySaturation = m_pGreyIntensitySlider->GetValueF();
-    }
+    PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
 }
 
 void CGreyPanel::ApplyProjectState(const SPostProcessingDockProject &r)
@@ -169,8 +185,7 @@ void CGreyPanel::ApplyProjectState(const SPostProcessingDockProject &r)
     if (m_pGreyHueSlider) {
         const QSignalBlocker blockHue(m_pGreyHueSlider), blockIntensity(m_pGreyIntensitySlider);
         if (r.oGreyHue && r.oGreySaturation) {
-            m_pGreyHueSlider->SetValueF(*r.oGreyHue);
-            m_pGreyIntensitySlider->SetValueF(*r.oGreySaturation);
+            PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
         } else {
             m_pGreyHueSlider->SetValueF(0.5f);
             m_pGreyIntensitySlider->SetValueF(0.0f);

@@ -16,7 +16,7 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
-class TavPostProcessingDockWidget;
+class IPanelHost;
 class TavSlider;
 struct SPostProcessingDockState;
 
@@ -33,7 +33,7 @@ class CGreyPanel : public QObject {
     friend struct TavPostProcessingDockTestAccess;
 
 public:
-    explicit CGreyPanel(TavPostProcessingDockWidget *dock);
+    explicit CGreyPanel(IPanelHost *host);
 
     static constexpr int kGreyFilterButtons = 9; // reset, then white .. violet
     void InitializeGreyConversion();
@@ -55,7 +55,12 @@ private:
     void greyScaleColorSliderChanged();
     void greyScaleIntensitySliderChanged();
 
-    TavPostProcessingDockWidget *m_pDock;
+    // The table that pairs the controls with the project record's fields.
+    struct SProjectFields;
+
+    IPanelHost *m_pHost;
+    // The dock: the widget the controls are children of.
+    QWidget *m_pDock;
     QGroupBox *m_pGreyGroupBox = nullptr;
     QPushButton *m_pGreyResetButton = nullptr;
     QPushButton *m_apGreyFilterButtons[kGreyFilterButtons] = {};

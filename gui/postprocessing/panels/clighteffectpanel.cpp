@@ -5,7 +5,7 @@
 #include "clighteffectpanel.h"
 
 #include "panelprojectfields.h"
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "ipanelhost.h"
 #include "gui_kit.h"
 
 #include "MP_calc.h"
@@ -14,22 +14,27 @@
 #include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CLightEffectPanel::CLightEffectPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+CLightEffectPanel::CLightEffectPanel(IPanelHost *host)
+    : QObject(host->PanelParent()), m_pHost(host), m_pDock(host->PanelParent())
+{
+}
 
 void CLightEffectPanel::InitializeMultipleTonemapping()
 {
-    m_pTonemappingMultipleGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Lichtwirkung"), m_pDock);
+    m_pTonemappingMultipleGroupBox =
+        new QGroupBox(QCoreApplication::translate("TavPostProcessingDockWidget", "Lichtwirkung"), m_pDock);
     m_pTonemappingMultipleGroupBox->setMinimumWidth(285);
     m_pTonemappingMultipleGroupBox->setMaximumWidth(285);
-    m_pTonemappingMultipleGroupBox->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Lichtwirkung im Tonemapping")));
-    m_pDock->ContentLayout()->addWidget(m_pTonemappingMultipleGroupBox);
+    m_pTonemappingMultipleGroupBox->setToolTip(GUI::TooltipFrame(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Lichtwirkung im Tonemapping")));
+    m_pHost->PanelLayout()->addWidget(m_pTonemappingMultipleGroupBox);
     auto *panel = new QVBoxLayout(m_pTonemappingMultipleGroupBox);
 
     auto *row = new QHBoxLayout;
@@ -45,21 +50,23 @@ void CLightEffectPanel::InitializeMultipleTonemapping()
         return b;
     };
     m_pTonemappingMultipleDayButton =
-        makeButton(TavPostProcessingDockWidget::tr("Tageslicht"),
-                   TavPostProcessingDockWidget::tr("tooltip Lichtwirkung Tageslicht"), true);
+        makeButton(QCoreApplication::translate("TavPostProcessingDockWidget", "Tageslicht"),
+                   QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Lichtwirkung Tageslicht"), true);
     m_pTonemappingMultipleDuskButton =
-        makeButton(TavPostProcessingDockWidget::tr("Dämmerung"),
-                   TavPostProcessingDockWidget::tr("tooltip Lichtwirkung Dämmerung"), false);
-    m_pTonemappingMultipleNightButton = makeButton(
-        TavPostProcessingDockWidget::tr("Nacht"), TavPostProcessingDockWidget::tr("tooltip Lichtwirkung Nacht"), false);
+        makeButton(QCoreApplication::translate("TavPostProcessingDockWidget", "Dämmerung"),
+                   QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Lichtwirkung Dämmerung"), false);
+    m_pTonemappingMultipleNightButton =
+        makeButton(QCoreApplication::translate("TavPostProcessingDockWidget", "Nacht"),
+                   QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Lichtwirkung Nacht"), false);
 
     m_pTonemappingEdgeProtectSlider =
-        new TavSlider(m_pDock, TavPostProcessingDockWidget::tr("Detailschutz"), TavPostProcessingDockWidget::tr("-"),
-                      TavPostProcessingDockWidget::tr("+"), QStringLiteral("%"), 0, 100, 10, 1, false,
-                      QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), false);
+        new TavSlider(m_pDock, QCoreApplication::translate("TavPostProcessingDockWidget", "Detailschutz"),
+                      QCoreApplication::translate("TavPostProcessingDockWidget", "-"),
+                      QCoreApplication::translate("TavPostProcessingDockWidget", "+"), QStringLiteral("%"), 0, 100, 10,
+                      1, false, QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), false);
     panel->addWidget(m_pTonemappingEdgeProtectSlider);
-    m_pTonemappingEdgeProtectSlider->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip TM Detailschutz Slider")));
+    m_pTonemappingEdgeProtectSlider->setToolTip(GUI::TooltipFrame(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip TM Detailschutz Slider")));
     m_pTonemappingEdgeProtectSlider->SetCenterValueF(0.0f);
     m_pTonemappingEdgeProtectSlider->SetValueF(0.0f);
     if (auto *inner = dynamic_cast<_QSlider *>(m_pTonemappingEdgeProtectSlider->findChild<QSlider *>()))
@@ -103,7 +110,7 @@ void CLightEffectPanel::tonemappingMultipleButtonClicked()
         return;
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->StopAllPreviews();
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->CreateAllPreviews(true);
 }
@@ -111,16 +118,18 @@ void CLightEffectPanel::tonemappingMultipleButtonClicked()
 void CLightEffectPanel::tonemappingEdgeProtectSliderClicked()
 {
     MP_UI_SetTMEdgeProtectExponentBySliderValue(m_pTonemappingEdgeProtectSlider->GetValueF());
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
 }
 
 void CLightEffectPanel::InitializeWebAnimArea()
 {
-    m_pWebAnimGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Web-Animationen"), m_pDock);
+    m_pWebAnimGroupBox =
+        new QGroupBox(QCoreApplication::translate("TavPostProcessingDockWidget", "Web-Animationen"), m_pDock);
     m_pWebAnimGroupBox->setMinimumWidth(285);
     m_pWebAnimGroupBox->setMaximumWidth(285);
-    m_pWebAnimGroupBox->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Web-Animationen")));
-    m_pDock->ContentLayout()->addWidget(m_pWebAnimGroupBox);
+    m_pWebAnimGroupBox->setToolTip(
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Web-Animationen")));
+    m_pHost->PanelLayout()->addWidget(m_pWebAnimGroupBox);
     auto *panel = new QVBoxLayout(m_pWebAnimGroupBox);
 
     auto lineRow = [&](const QString &label, const QString &tooltip) {
@@ -136,25 +145,30 @@ void CLightEffectPanel::InitializeWebAnimArea()
         return edit;
     };
     m_pWebAnimTitleLineEdit =
-        lineRow(TavPostProcessingDockWidget::tr("Titel:"), TavPostProcessingDockWidget::tr("Tooltip WebAnim Title"));
+        lineRow(QCoreApplication::translate("TavPostProcessingDockWidget", "Titel:"),
+                QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip WebAnim Title"));
     m_pWebAnimAutorLineEdit =
-        lineRow(TavPostProcessingDockWidget::tr("Autor:"), TavPostProcessingDockWidget::tr("Tooltip WebAnim Autor"));
+        lineRow(QCoreApplication::translate("TavPostProcessingDockWidget", "Autor:"),
+                QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip WebAnim Autor"));
 
     m_pWebAnimJpgQualitySlider = new TavSlider(
-        m_pDock, TavPostProcessingDockWidget::tr("Jpg-Qualität"), TavPostProcessingDockWidget::tr("gering"),
-        TavPostProcessingDockWidget::tr("hoch"), QStringLiteral("%"), 10, 100, 10, 1, false,
+        m_pDock, QCoreApplication::translate("TavPostProcessingDockWidget", "Jpg-Qualität"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "gering"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "hoch"), QStringLiteral("%"), 10, 100, 10, 1, false,
         QStringLiteral("stop:0 #af3f3f, stop:0.25 #af3f3f, stop:0.35 #afaf3f, stop:0.65 #afaf3f, "
                        "stop:0.75 #3faf3f, stop:1 #3faf3f"),
         false);
     panel->addWidget(m_pWebAnimJpgQualitySlider);
-    m_pWebAnimJpgQualitySlider->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Jpg-Qualität")));
+    m_pWebAnimJpgQualitySlider->setToolTip(
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Jpg-Qualität")));
     m_pWebAnimJpgQualitySlider->SetCenterValueF(0.778f);
     m_pWebAnimJpgQualitySlider->SetValueF(0.778f);
 
-    m_pWebAnimSaveButton = new QPushButton(TavPostProcessingDockWidget::tr("Web-Animation speichern"), m_pDock);
+    m_pWebAnimSaveButton =
+        new QPushButton(QCoreApplication::translate("TavPostProcessingDockWidget", "Web-Animation speichern"), m_pDock);
     m_pWebAnimSaveButton->setIcon(TavPanelIcons::Icon(QStringLiteral("AnimWeb")));
-    m_pWebAnimSaveButton->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Web-Animation speichern")));
+    m_pWebAnimSaveButton->setToolTip(GUI::TooltipFrame(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Web-Animation speichern")));
     m_pWebAnimSaveButton->setFixedHeight(40);
     m_pWebAnimSaveButton->setCheckable(false);
     panel->addWidget(m_pWebAnimSaveButton);
@@ -164,17 +178,32 @@ void CLightEffectPanel::InitializeWebAnimArea()
 
 // ------------------------------------------------------ the project record
 
+// The panel's side of the record's fields; a member of the panel, so its
+// table may name the private controls. Both are written for reference only.
+struct CLightEffectPanel::SProjectFields {
+    static const PanelProjectFields::SControlRow<CLightEffectPanel> kControls[];
+};
+
+const PanelProjectFields::SControlRow<CLightEffectPanel> CLightEffectPanel::SProjectFields::kControls[] = {
+    MP_PANEL_OWN(&CLightEffectPanel::FillTonemappingMultipleMode, nullptr, nullptr, nullptr),
+    MP_PANEL_WRITTEN(CLightEffectPanel, oTonemappingEdgeProtect, m_pTonemappingEdgeProtectSlider),
+};
+
+void CLightEffectPanel::FillTonemappingMultipleMode(SPostProcessingDockProject &r) const
+{
+    r.iTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
+}
+
 void CLightEffectPanel::ToProjectState(SPostProcessingDockProject &r) const
 {
-    using PanelProjectFields::SliderState;
-    r.iTonemappingMultipleMode = MP_UI_GetTonemappingMultipleMode();
-    r.oTonemappingEdgeProtect = SliderState(m_pTonemappingEdgeProtectSlider);
+    PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
 }
 
 // Multiple tone mapping starts over at daylight without edge protection,
 // whatever the project holds.
-void CLightEffectPanel::ApplyProjectState(const SPostProcessingDockProject &)
+void CLightEffectPanel::ApplyProjectState(const SPostProcessingDockProject &r)
 {
+    PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
     MP_UI_SetTonemappingMultipleMode(0);
     if (m_pTonemappingEdgeProtectSlider) {
         m_pTonemappingEdgeProtectSlider->SetValueF(m_pTonemappingEdgeProtectSlider->GetCenterValueF());

@@ -16,7 +16,7 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
-class TavPostProcessingDockWidget;
+class IPanelHost;
 class TavSlider;
 struct SPostProcessingDockState;
 
@@ -33,7 +33,7 @@ class CLightEffectPanel : public QObject {
     friend struct TavPostProcessingDockTestAccess;
 
 public:
-    explicit CLightEffectPanel(TavPostProcessingDockWidget *dock);
+    explicit CLightEffectPanel(IPanelHost *host);
 
     // Light effect "Lichtwirkung": the library's multiple tone-mapping mode
     // (0 daylight, 1 dusk, 2 night) and the edge-protection slider.
@@ -55,7 +55,14 @@ private:
     void tonemappingMultipleButtonClicked();
     void tonemappingEdgeProtectSliderClicked();
 
-    TavPostProcessingDockWidget *m_pDock;
+    // The table that pairs the controls with the project record's fields,
+    // and the multiple mode's own step (a library mode).
+    struct SProjectFields;
+    void FillTonemappingMultipleMode(SPostProcessingDockProject &r) const;
+
+    IPanelHost *m_pHost;
+    // The dock: the widget the controls are children of.
+    QWidget *m_pDock;
     // Light effect.
     QGroupBox *m_pTonemappingMultipleGroupBox = nullptr;
     QPushButton *m_pTonemappingMultipleDayButton = nullptr;

@@ -6,7 +6,7 @@
 #include "coptimizerpanel.h"
 
 #include "panelprojectfields.h"
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "ipanelhost.h"
 #include "gui_kit.h"
 #include "mp_log.h"
 
@@ -18,6 +18,7 @@
 #include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
@@ -76,7 +77,10 @@ const char *const kTypes[8] = {QT_TRANSLATE_NOOP("TavPostProcessingDockWidget", 
 
 } // namespace
 
-COptimizerPanel::COptimizerPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+COptimizerPanel::COptimizerPanel(IPanelHost *host)
+    : QObject(host->PanelParent()), m_pHost(host), m_pDock(host->PanelParent())
+{
+}
 
 void COptimizerPanel::InitializeOptimizerArea()
 {
@@ -84,27 +88,28 @@ void COptimizerPanel::InitializeOptimizerArea()
         r.fProposal = 0.5f;
         r.fTrend = r.fStoredTrend;
     }
-    m_pOptimizerGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Optimierungs-Assistent"), m_pDock);
+    m_pOptimizerGroupBox =
+        new QGroupBox(QCoreApplication::translate("TavPostProcessingDockWidget", "Optimierungs-Assistent"), m_pDock);
     m_pOptimizerGroupBox->setMinimumWidth(285);
     m_pOptimizerGroupBox->setMaximumWidth(285);
-    m_pDock->ContentLayout()->addWidget(m_pOptimizerGroupBox);
-    m_pOptimizerGroupBox->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Optimierungs-Assistent")));
+    m_pHost->PanelLayout()->addWidget(m_pOptimizerGroupBox);
+    m_pOptimizerGroupBox->setToolTip(GUI::TooltipFrame(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Optimierungs-Assistent")));
     auto *panel = new QVBoxLayout(m_pOptimizerGroupBox);
 
     auto *row1 = new QHBoxLayout;
     panel->addLayout(row1);
     m_pOptimizeTypBrowserButton = new QPushButton(m_pDock);
     m_pOptimizeTypBrowserButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("TavBrowser")));
-    m_pOptimizeTypBrowserButton->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip OptimizerVarianten Browser Button")));
+    m_pOptimizeTypBrowserButton->setToolTip(GUI::TooltipFrame(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip OptimizerVarianten Browser Button")));
     m_pOptimizeTypBrowserButton->setFixedSize(32, 26);
     row1->addWidget(m_pOptimizeTypBrowserButton);
     m_pOptimizeTypComboBox = new GUI::CComboBox(m_pDock);
     m_pOptimizeTypComboBox->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip OptimizeType Combobox")));
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip OptimizeType Combobox")));
     for (const char *type : kTypes)
-        m_pOptimizeTypComboBox->addItem(TavPostProcessingDockWidget::tr(type));
+        m_pOptimizeTypComboBox->addItem(QCoreApplication::translate("TavPostProcessingDockWidget", type));
     m_pOptimizeTypComboBox->setFixedHeight(26);
     m_pOptimizeTypComboBox->setCurrentIndex(0);
     m_pOptimizeTypComboBox->setMaxVisibleItems(20);
@@ -120,7 +125,8 @@ void COptimizerPanel::InitializeOptimizerArea()
     panel->addLayout(row2);
     m_pOptimizeResetButton = new QPushButton(m_pDock);
     m_pOptimizeResetButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("ResetOptimizer")));
-    m_pOptimizeResetButton->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip Optimizer Reset")));
+    m_pOptimizeResetButton->setToolTip(
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Optimizer Reset")));
     m_pOptimizeResetButton->setFixedSize(18, 18);
     m_pOptimizeResetButton->setEnabled(false);
     m_pOptimizeResetButton->setFlat(true);
@@ -134,20 +140,23 @@ void COptimizerPanel::InitializeOptimizerArea()
         row2->addWidget(b);
         return b;
     };
-    m_pOptimizeAllActiveButton = allButton(TavPostProcessingDockWidget::tr("Alle aktivieren"),
-                                           TavPostProcessingDockWidget::tr("tooltip Optimize Alle aktivieren"));
-    m_pOptimizeAllInActiveButton = allButton(TavPostProcessingDockWidget::tr("Alle abschalten"),
-                                             TavPostProcessingDockWidget::tr("tooltip Optimize Alles abschalten"));
+    m_pOptimizeAllActiveButton =
+        allButton(QCoreApplication::translate("TavPostProcessingDockWidget", "Alle aktivieren"),
+                  QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Optimize Alle aktivieren"));
+    m_pOptimizeAllInActiveButton =
+        allButton(QCoreApplication::translate("TavPostProcessingDockWidget", "Alle abschalten"),
+                  QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Optimize Alles abschalten"));
     connect(m_pOptimizeResetButton, &QPushButton::clicked, this, &COptimizerPanel::optimizeResetButtonClicked);
     connect(m_pOptimizeAllActiveButton, &QPushButton::clicked, this, &COptimizerPanel::optimizeAllActiveButtonClicked);
     connect(m_pOptimizeAllInActiveButton, &QPushButton::clicked, this,
             &COptimizerPanel::optimizeAllInActiveButtonClicked);
 
-    m_pOptimizeOpacitySlider = new TavSlider(m_pDock, TavPostProcessingDockWidget::tr("Deckkraft"), QStringLiteral("-"),
-                                             QStringLiteral("+"), QStringLiteral("%"), 0, 100, 10, 1, false,
-                                             QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
-    m_pOptimizeOpacitySlider->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip OptimizerOpacity Slider")));
+    m_pOptimizeOpacitySlider =
+        new TavSlider(m_pDock, QCoreApplication::translate("TavPostProcessingDockWidget", "Deckkraft"),
+                      QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"), 0, 100, 10, 1, false,
+                      QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
+    m_pOptimizeOpacitySlider->setToolTip(GUI::TooltipFrame(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip OptimizerOpacity Slider")));
     m_pOptimizeOpacitySlider->SetValueF(1.0f);
     m_pOptimizeOpacitySlider->SetCenterValueF(1.0f);
     panel->addWidget(m_pOptimizeOpacitySlider);
@@ -164,16 +173,18 @@ void COptimizerPanel::InitializeOptimizerArea()
     for (int i = 0; i < kOptimizerRows; ++i) {
         SOptimizerRow &r = m_OptimizerRows[i];
         r.pButton = new QPushButton(TavPanelIcons::DockIcon(QString::fromLatin1(kRows[i].icon)),
-                                    TavPostProcessingDockWidget::tr(kRows[i].text), m_pDock);
-        r.pButton->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr(kRows[i].tooltip)));
+                                    QCoreApplication::translate("TavPostProcessingDockWidget", kRows[i].text), m_pDock);
+        r.pButton->setToolTip(
+            GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", kRows[i].tooltip)));
         r.pButton->setFixedHeight(32);
         r.pButton->setCheckable(true);
         r.pButton->setChecked(false);
         panel->addWidget(r.pButton);
-        r.pSlider = new TavSlider(m_pDock, TavPostProcessingDockWidget::tr(kRows[i].low),
-                                  TavPostProcessingDockWidget::tr(kRows[i].high));
+        r.pSlider = new TavSlider(m_pDock, QCoreApplication::translate("TavPostProcessingDockWidget", kRows[i].low),
+                                  QCoreApplication::translate("TavPostProcessingDockWidget", kRows[i].high));
         r.pSlider->SetStyleSheet(QStringLiteral("stop:0 #5f5f5f, stop:1 #5f5f5f"));
-        r.pSlider->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr(kRows[i].sliderTooltip)));
+        r.pSlider->setToolTip(
+            GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", kRows[i].sliderTooltip)));
         r.pSlider->SetValueF(0.5f);
         r.pSlider->SetCenterValueF(0.5f);
         panel->addWidget(r.pSlider);
@@ -209,14 +220,14 @@ void COptimizerPanel::OptimizeRowButtonClicked(int row)
     SOptimizerRow &r = m_OptimizerRows[row];
     if (r.pButton->isChecked())
         r.fTrend = r.fStoredTrend;
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
 }
 
 void COptimizerPanel::OptimizeRowSliderChanged(int row)
 {
     SOptimizerRow &r = m_OptimizerRows[row];
     r.fTrend = r.pSlider->GetValueF() - r.fProposal;
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
 }
 
 void COptimizerPanel::optimizeDenoiseButtonClicked() { OptimizeRowButtonClicked(0); }
@@ -233,23 +244,23 @@ void COptimizerPanel::optimizeSharpenSliderChanged() { OptimizeRowSliderChanged(
 void COptimizerPanel::optimizeTypComboBoxChanged(int index)
 {
     (void)index;
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
 }
 
-void COptimizerPanel::optimizeOpacitySliderChanged() { m_pDock->UpdatePostProcessing(true, true); }
+void COptimizerPanel::optimizeOpacitySliderChanged() { m_pHost->UpdatePostProcessing(true, true); }
 
 void COptimizerPanel::optimizeAllActiveButtonClicked()
 {
     if (m_pOptimizerGroupBox->isVisible())
         m_pOptimizerGroupBox->adjustSize();
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
 }
 
 void COptimizerPanel::optimizeAllInActiveButtonClicked()
 {
     if (m_pOptimizerGroupBox->isVisible())
         m_pOptimizerGroupBox->adjustSize();
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
 }
 
 void COptimizerPanel::optimizeTypBrowserButtonClicked()
@@ -262,13 +273,15 @@ void COptimizerPanel::optimizeResetButtonClicked()
 {
     IKitHost *host = IKitHost::Current();
     if (host && host->AlwaysAskSafetyQuestions()) {
-        if (!TavMessageBox::Ask(m_pDock, TavPostProcessingDockWidget::tr("Alle Trends löschen?"),
-                                TavPostProcessingDockWidget::tr("Sollen alle Trends gelöscht werden?"),
-                                TavPostProcessingDockWidget::tr("Ja"), TavPostProcessingDockWidget::tr("Nein")))
+        if (!TavMessageBox::Ask(
+                m_pDock, QCoreApplication::translate("TavPostProcessingDockWidget", "Alle Trends löschen?"),
+                QCoreApplication::translate("TavPostProcessingDockWidget", "Sollen alle Trends gelöscht werden?"),
+                QCoreApplication::translate("TavPostProcessingDockWidget", "Ja"),
+                QCoreApplication::translate("TavPostProcessingDockWidget", "Nein")))
             return;
     }
-    if (!m_pDock->InitialUserPath().isEmpty())
-        QFile::remove(m_pDock->InitialUserPath() + QStringLiteral("optimizer.ini"));
+    if (!m_pHost->InitialUserPath().isEmpty())
+        QFile::remove(m_pHost->InitialUserPath() + QStringLiteral("optimizer.ini"));
     for (int i = 0; i < kOptimizerRows; ++i) {
         m_OptimizerRows[i].fTrend = 0.0f;
         m_OptimizerRows[i].fStoredTrend = 0.0f;
@@ -278,7 +291,7 @@ void COptimizerPanel::optimizeResetButtonClicked()
         TavMainWindowAccess::Parts().pPostProcessingAction->isChecked()) {
         if (g_pTavPresetsDockWidget)
             g_pTavPresetsDockWidget->StopAllPreviews();
-        m_pDock->UpdatePostProcessing(true, true);
+        m_pHost->UpdatePostProcessing(true, true);
         if (g_pTavPresetsDockWidget)
             g_pTavPresetsDockWidget->CreateAllPreviews(true);
     }

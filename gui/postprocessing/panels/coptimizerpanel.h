@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
-class TavPostProcessingDockWidget;
+class IPanelHost;
 class TavSlider;
 struct SPostProcessingDockState;
 
@@ -32,7 +32,7 @@ class COptimizerPanel : public QObject {
     friend struct TavPostProcessingDockTestAccess;
 
 public:
-    explicit COptimizerPanel(TavPostProcessingDockWidget *dock);
+    explicit COptimizerPanel(IPanelHost *host);
 
     struct SOptimizerRow {
         QPushButton *pButton = nullptr;
@@ -77,7 +77,9 @@ private:
     void optimizeColorSliderChanged();
     void optimizeSharpenSliderChanged();
 
-    TavPostProcessingDockWidget *m_pDock;
+    IPanelHost *m_pHost;
+    // The dock: the widget the controls are children of.
+    QWidget *m_pDock;
     void OptimizeRowButtonClicked(int row);
     void OptimizeRowSliderChanged(int row);
     QGroupBox *m_pOptimizerGroupBox = nullptr;

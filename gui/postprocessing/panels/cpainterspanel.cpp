@@ -5,7 +5,8 @@
 #include "cpainterspanel.h"
 
 #include "panelprojectfields.h"
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "ipanelhost.h"
+#include "postprocessing/postprocessing.h"
 #include "gui_kit.h"
 
 #include "MP_calc.h"
@@ -51,8 +52,8 @@ bool AutoUndo(bool stencil)
 
 bool RunPainter(bool stencil, unsigned short *picture, int w, int h)
 {
-    if (TavPostProcessingDockWidget::s_RunPainterWindow)
-        return TavPostProcessingDockWidget::s_RunPainterWindow(stencil, picture, w, h);
+    if (IPanelHost::s_RunPainterWindow)
+        return IPanelHost::s_RunPainterWindow(stencil, picture, w, h);
     if (!g_pTavMainWindow)
         return false;
     if (stencil) {
@@ -77,28 +78,33 @@ bool PresetsShown() { return g_pTavPresetsDockWidget && g_pTavPresetsDockWidget-
 
 } // namespace
 
-CPaintersPanel::CPaintersPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+CPaintersPanel::CPaintersPanel(IPanelHost *host)
+    : QObject(host->PanelParent()), m_pHost(host), m_pDock(host->PanelParent())
+{
+}
 
 void CPaintersPanel::InitializeSelectivePainter()
 {
-    m_pSelectivePainterGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("lokale Anpassungen"), m_pDock);
+    m_pSelectivePainterGroupBox =
+        new QGroupBox(QCoreApplication::translate("TavPostProcessingDockWidget", "lokale Anpassungen"), m_pDock);
     m_pSelectivePainterGroupBox->setMinimumWidth(285);
     m_pSelectivePainterGroupBox->setMaximumWidth(285);
-    m_pDock->ContentLayout()->addWidget(m_pSelectivePainterGroupBox);
+    m_pHost->PanelLayout()->addWidget(m_pSelectivePainterGroupBox);
     m_pSelectivePainterGroupBox->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip SelectivePainter")));
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip SelectivePainter")));
     auto *panel = new QVBoxLayout(m_pSelectivePainterGroupBox);
     auto *row = new QHBoxLayout;
     panel->addLayout(row);
-    m_pSelectivePainterOpenButton =
-        new QPushButton(TavPanelIcons::DockIcon(QStringLiteral("SP_open")),
-                        TavPostProcessingDockWidget::tr("Lokale Anpassungen öffnen"), m_pDock);
-    m_pSelectivePainterOpenButton->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip SelectivePainter Öffnen")));
+    m_pSelectivePainterOpenButton = new QPushButton(
+        TavPanelIcons::DockIcon(QStringLiteral("SP_open")),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Lokale Anpassungen öffnen"), m_pDock);
+    m_pSelectivePainterOpenButton->setToolTip(GUI::TooltipFrame(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip SelectivePainter Öffnen")));
     m_pSelectivePainterOpenButton->setFixedHeight(32);
     row->addWidget(m_pSelectivePainterOpenButton);
     m_pSelectivePainterActiveButton =
-        OnOffButton(m_pDock, GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip SelectivePainter an/aus")));
+        OnOffButton(m_pDock, GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget",
+                                                                           "tooltip SelectivePainter an/aus")));
     row->addWidget(m_pSelectivePainterActiveButton);
     connect(m_pSelectivePainterOpenButton, &QPushButton::clicked, this,
             &CPaintersPanel::selectivePainterOpenButtonClicked);
@@ -110,22 +116,24 @@ void CPaintersPanel::InitializeSelectivePainter()
 
 void CPaintersPanel::InitializeStencilPainter()
 {
-    m_pStencilGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Kratzer/Sensorverunreinigungen"), m_pDock);
+    m_pStencilGroupBox = new QGroupBox(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Kratzer/Sensorverunreinigungen"), m_pDock);
     m_pStencilGroupBox->setMinimumWidth(285);
     m_pStencilGroupBox->setMaximumWidth(285);
-    m_pDock->ContentLayout()->addWidget(m_pStencilGroupBox);
-    m_pStencilGroupBox->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Kratzer & Sensorfehler")));
+    m_pHost->PanelLayout()->addWidget(m_pStencilGroupBox);
+    m_pStencilGroupBox->setToolTip(GUI::TooltipFrame(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Kratzer & Sensorfehler")));
     auto *panel = new QVBoxLayout(m_pStencilGroupBox);
     auto *row = new QHBoxLayout;
     panel->addLayout(row);
-    m_pStencilOpenButton = new QPushButton(TavPostProcessingDockWidget::tr("Korrekturfenster Öffnen"), m_pDock);
-    m_pStencilOpenButton->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Korrekturfenster Öffnen")));
+    m_pStencilOpenButton =
+        new QPushButton(QCoreApplication::translate("TavPostProcessingDockWidget", "Korrekturfenster Öffnen"), m_pDock);
+    m_pStencilOpenButton->setToolTip(GUI::TooltipFrame(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Korrekturfenster Öffnen")));
     m_pStencilOpenButton->setFixedHeight(32);
     row->addWidget(m_pStencilOpenButton);
-    m_pStencilActiveButton =
-        OnOffButton(m_pDock, GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Stencil an/aus")));
+    m_pStencilActiveButton = OnOffButton(m_pDock, GUI::TooltipFrame(QCoreApplication::translate(
+                                                      "TavPostProcessingDockWidget", "tooltip Stencil an/aus")));
     row->addWidget(m_pStencilActiveButton);
     connect(m_pStencilOpenButton, &QPushButton::clicked, this, &CPaintersPanel::stencilOpenButtonClicked);
     connect(m_pStencilActiveButton, &QPushButton::clicked, this, &CPaintersPanel::stencilActiveButtonClicked);
@@ -151,22 +159,22 @@ void CPaintersPanel::ResetSelectivePainterArea()
 void CPaintersPanel::selectivePainterActiveButtonClicked()
 {
     SetSelectiveCalcModefromButton();
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
 }
 
 void CPaintersPanel::stencilActiveButtonClicked()
 {
     SetStencilActiveModefromButton();
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
 }
 
 void CPaintersPanel::RecalculateUnchanged()
 {
-    if (!m_pDock->CurrentPostProcessing())
+    if (!m_pHost->CurrentPostProcessing())
         return;
-    m_pDock->CurrentPostProcessing()->m_bForceRecalc = true;
-    m_pDock->UpdatePostProcessing(false, true);
-    m_pDock->CurrentPostProcessing()->m_bForceRecalc = false;
+    m_pHost->CurrentPostProcessing()->m_bForceRecalc = true;
+    m_pHost->UpdatePostProcessing(false, true);
+    m_pHost->CurrentPostProcessing()->m_bForceRecalc = false;
 }
 
 void CPaintersPanel::selectivePainterOpenButtonClicked() { PainterWindow(false); }
@@ -178,8 +186,8 @@ void CPaintersPanel::stencilOpenButtonClicked() { PainterWindow(true); }
 // accepted or not, and an accepted window recalculates the result.
 void CPaintersPanel::PainterWindow(bool stencil)
 {
-    if (AutoUndo(stencil) && m_pDock->Document())
-        m_pDock->Document()->SaveUndo(false);
+    if (AutoUndo(stencil) && m_pHost->Document())
+        m_pHost->Document()->SaveUndo(false);
     if (g_pTavMainWindow)
         Helper::MainWindowOrDefault().HandleStatisticValue(
             stencil ? QStringLiteral("m_iStencilWindowOpened") : QStringLiteral("m_iSelectivePaintWindowOpened"), 1);
@@ -212,7 +220,7 @@ void CPaintersPanel::PainterWindow(bool stencil)
     if (stencil) {
         MP_UI_SetPPStencilCopyMode(stencilMode);
         int w = 0, h = 0;
-        unsigned short *picture = m_pDock->RadarPicture(true, &w, &h);
+        unsigned short *picture = m_pHost->RadarPicture(true, &w, &h);
         accepted = RunPainter(true, picture, w, h);
         m_pStencilActiveButton->setChecked(true);
         SetStencilActiveModefromButton();
@@ -228,21 +236,21 @@ void CPaintersPanel::PainterWindow(bool stencil)
         // The layer is on again; only what the window changed makes the
         // document changed.
         bool changed = true;
-        if (!TavPostProcessingDockWidget::s_RunPainterWindow && g_pTavMainWindow) {
+        if (!IPanelHost::s_RunPainterWindow && g_pTavMainWindow) {
             const SMainWindowParts parts = TavMainWindowAccess::Parts();
             if (stencil)
                 changed = !stencilLayerWasOn || !parts.pStencilPainter || parts.pStencilPainter->ChangedByLastShow();
             else
                 changed = !parts.pSelectivePainter || parts.pSelectivePainter->ChangedByLastShow();
         }
-        if (m_pDock->CurrentPostProcessing()) {
-            m_pDock->CurrentPostProcessing()->m_bRecalcNeeded = changed;
-            m_pDock->CurrentPostProcessing()->m_bRecalcAfterPreview = true;
+        if (m_pHost->CurrentPostProcessing()) {
+            m_pHost->CurrentPostProcessing()->m_bRecalcNeeded = changed;
+            m_pHost->CurrentPostProcessing()->m_bRecalcAfterPreview = true;
         }
         if (COptions::getInstance()->m_bPreviewMode != previewFlag)
             TogglePreviewMode();
         else if (changed)
-            m_pDock->UpdatePostProcessing(false, false);
+            m_pHost->UpdatePostProcessing(false, false);
         else
             RecalculateUnchanged();
     }
@@ -254,19 +262,26 @@ void CPaintersPanel::PainterWindow(bool stencil)
 
 // ------------------------------------------------------ the project record
 
-void CPaintersPanel::ToProjectState(SPostProcessingDockProject &r) const
-{
-    using PanelProjectFields::ButtonState;
-    r.oStencilActive = ButtonState(m_pStencilActiveButton);
-    r.oSelectivePainterActive = ButtonState(m_pSelectivePainterActiveButton);
-}
+// The panel's side of the record's fields; a member of the panel, so its
+// table may name the private controls.
+struct CPaintersPanel::SProjectFields {
+    static const PanelProjectFields::SControlRow<CPaintersPanel> kControls[];
+};
 
 // The switches: the buttons when stored, the library modes in any case.
+const PanelProjectFields::SControlRow<CPaintersPanel> CPaintersPanel::SProjectFields::kControls[] = {
+    MP_PANEL_ROW(CPaintersPanel, oStencilActive, m_pStencilActiveButton, nullptr,
+                 &CPaintersPanel::SetStencilActiveModefromButton),
+    MP_PANEL_ROW(CPaintersPanel, oSelectivePainterActive, m_pSelectivePainterActiveButton, nullptr,
+                 &CPaintersPanel::SetSelectiveCalcModefromButton),
+};
+
+void CPaintersPanel::ToProjectState(SPostProcessingDockProject &r) const
+{
+    PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
+}
+
 void CPaintersPanel::ApplyProjectState(const SPostProcessingDockProject &r)
 {
-    using PanelProjectFields::ApplyButton;
-    ApplyButton(r.oStencilActive, m_pStencilActiveButton);
-    SetStencilActiveModefromButton();
-    ApplyButton(r.oSelectivePainterActive, m_pSelectivePainterActiveButton);
-    SetSelectiveCalcModefromButton();
+    PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
 }

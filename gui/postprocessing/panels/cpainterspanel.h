@@ -16,7 +16,7 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
-class TavPostProcessingDockWidget;
+class IPanelHost;
 class TavSlider;
 struct SPostProcessingDockState;
 
@@ -33,7 +33,7 @@ class CPaintersPanel : public QObject {
     friend struct TavPostProcessingDockTestAccess;
 
 public:
-    explicit CPaintersPanel(TavPostProcessingDockWidget *dock);
+    explicit CPaintersPanel(IPanelHost *host);
 
     void InitializeSelectivePainter();
     void InitializeStencilPainter();
@@ -56,7 +56,12 @@ private:
     void stencilOpenButtonClicked();
     void stencilActiveButtonClicked();
 
-    TavPostProcessingDockWidget *m_pDock;
+    // The table that pairs the controls with the project record's fields.
+    struct SProjectFields;
+
+    IPanelHost *m_pHost;
+    // The dock: the widget the controls are children of.
+    QWidget *m_pDock;
     void PainterWindow(bool stencil);
     // Processes the current stack again without marking the document changed.
     void RecalculateUnchanged();

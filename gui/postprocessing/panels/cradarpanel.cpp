@@ -4,7 +4,7 @@
 // compare window on the two pictures.
 #include "cradarpanel.h"
 
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "ipanelhost.h"
 #include "gui_kit.h"
 
 #include "MP_calc.h"
@@ -15,6 +15,7 @@
 #include "mainwindow/tavmainwindowaccess.h"
 #include "helper/helper_services.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QImage>
 #include <QLabel>
@@ -31,8 +32,8 @@ namespace {
 
 bool MouseOverPreview()
 {
-    if (TavPostProcessingDockWidget::s_MouseOverPreview)
-        return TavPostProcessingDockWidget::s_MouseOverPreview();
+    if (IPanelHost::s_MouseOverPreview)
+        return IPanelHost::s_MouseOverPreview();
     return g_pPreviewImage && g_pPreviewImage->isVisible() &&
            g_pPreviewImage->rect().contains(g_pPreviewImage->mapFromGlobal(QCursor::pos()));
 }
@@ -44,13 +45,15 @@ QPixmap RadarPixmap(const QImage &image)
 
 } // namespace
 
-CRadarPanel::CRadarPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+CRadarPanel::CRadarPanel(IPanelHost *host) : QObject(host->PanelParent()), m_pHost(host), m_pDock(host->PanelParent())
+{
+}
 
 void CRadarPanel::InitializeRadarLabel()
 {
     m_pRadarCollapsible = new TavCollapsible(m_pDock);
-    m_pDock->ContentLayout()->addWidget(m_pRadarCollapsible);
-    m_pRadarCollapsible->SetHeader(TavPostProcessingDockWidget::tr("Lupe"));
+    m_pHost->PanelLayout()->addWidget(m_pRadarCollapsible);
+    m_pRadarCollapsible->SetHeader(QCoreApplication::translate("TavPostProcessingDockWidget", "Lupe"));
     m_pRadarCollapsible->setMinimumWidth(285);
     m_pRadarCollapsible->setMaximumWidth(285);
     m_pRadarCollapsible->setStyleSheet(QStringLiteral("padding-top: 0px;"));
@@ -58,9 +61,11 @@ void CRadarPanel::InitializeRadarLabel()
 
     // The button and the spacer stay visible while the section is closed.
     m_pRadarWindowButton = new QPushButton(m_pDock);
-    m_pRadarWindowButton->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip RadarWindow Button")));
+    m_pRadarWindowButton->setToolTip(
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip RadarWindow Button")));
     m_pRadarWindowButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("RadarCompareWindow")));
-    m_pRadarWindowButton->setText(QStringLiteral(" ") + TavPostProcessingDockWidget::tr("RadarWindow Button"));
+    m_pRadarWindowButton->setText(QStringLiteral(" ") +
+                                  QCoreApplication::translate("TavPostProcessingDockWidget", "RadarWindow Button"));
     m_pRadarWindowButton->setFixedHeight(24);
     m_pRadarWindowButton->setCheckable(false);
     m_pRadarCollapsible->AddWidget(m_pRadarWindowButton, true, false);
@@ -83,11 +88,12 @@ void CRadarPanel::UpdateRadarTooltip(QString keyText)
         return;
     // The text may carry the key as its placeholder; a text without one
     // gets the key on a line of its own.
-    QString text = TavPostProcessingDockWidget::tr("tooltip Radar groupBox");
+    QString text = QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Radar groupBox");
     if (text.contains(QLatin1String("%1")))
         text = text.arg(keyText);
     else if (!keyText.isEmpty())
-        text += QStringLiteral("<br>") + TavPostProcessingDockWidget::tr("Lupe fixieren: %1").arg(keyText);
+        text += QStringLiteral("<br>") +
+                QCoreApplication::translate("TavPostProcessingDockWidget", "Lupe fixieren: %1").arg(keyText);
     m_pRadarCollapsible->setToolTip(GUI::TooltipFrame(text));
     m_pRadarCollapsible->TransferTooltipToTitle();
 }
@@ -128,8 +134,8 @@ void CRadarPanel::UpdateRadarLabel(float x, float y)
     if (!m_pRadarLabel)
         return;
     int w = 0, h = 0;
-    const unsigned short *before = m_pDock->RadarPicture(false, &w, &h);
-    const unsigned short *after = m_pDock->RadarPicture(true, &w, &h);
+    const unsigned short *before = m_pHost->RadarPicture(false, &w, &h);
+    const unsigned short *after = m_pHost->RadarPicture(true, &w, &h);
     if (!before || !after || w <= 0 || h <= 0)
         return;
     std::vector<uint32_t> bitmap(static_cast<size_t>(kRadarWidth) * kRadarHeight);
@@ -156,16 +162,17 @@ void CRadarPanel::OnRadarLock()
 
 void CRadarPanel::RadarWindowButtonClicked()
 {
-    const std::wstring title = TavPostProcessingDockWidget::tr("Vergleichsansicht").toStdWString();
+    const std::wstring title =
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Vergleichsansicht").toStdWString();
     MP_SRCOMPARE_DATA data{};
     data.title = title.c_str();
-    data.pictureA = m_pDock->RadarPicture(false, &data.widthA, &data.heightA);
-    data.pictureB = m_pDock->RadarPicture(true, &data.widthB, &data.heightB);
+    data.pictureA = m_pHost->RadarPicture(false, &data.widthA, &data.heightA);
+    data.pictureB = m_pHost->RadarPicture(true, &data.widthB, &data.heightB);
     data.split = 0;
     data.centreX = 0.5f;
     data.centreY = 0.5f;
-    if (TavPostProcessingDockWidget::s_ShowCompareWindow) {
-        TavPostProcessingDockWidget::s_ShowCompareWindow(data);
+    if (IPanelHost::s_ShowCompareWindow) {
+        IPanelHost::s_ShowCompareWindow(data);
         return;
     }
     if (g_pTavMainWindow && TavMainWindowAccess::Parts().pSRCompareWindow)

@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
-class TavPostProcessingDockWidget;
+class IPanelHost;
 class TavCollapsible;
 class TavSlider;
 class _QRadarLabel;
@@ -34,7 +34,7 @@ class CRadarPanel : public QObject {
     friend struct TavPostProcessingDockTestAccess;
 
 public:
-    explicit CRadarPanel(TavPostProcessingDockWidget *dock);
+    explicit CRadarPanel(IPanelHost *host);
 
     static constexpr int kRadarWidth = 262;
     static constexpr int kRadarHeight = 196;
@@ -58,7 +58,9 @@ private:
     void RadarLabelClicked();
     void RadarWindowButtonClicked();
 
-    TavPostProcessingDockWidget *m_pDock;
+    IPanelHost *m_pHost;
+    // The dock: the widget the controls are children of.
+    QWidget *m_pDock;
     // The magnifier section ("Lupe"); null until it is built.
     TavCollapsible *m_pRadarCollapsible = nullptr;
     QPushButton *m_pRadarWindowButton = nullptr;

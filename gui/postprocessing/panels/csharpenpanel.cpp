@@ -6,7 +6,7 @@
 // colour-protection and Prime controls.
 #include "csharpenpanel.h"
 
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "ipanelhost.h"
 #include "panelprojectfields.h"
 #include "tavpanelicons.h"
 
@@ -23,6 +23,7 @@
 #include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -83,7 +84,10 @@ bool Checked(const QPushButton *b) { return b && b->isChecked(); }
 
 } // namespace
 
-CSharpenPanel::CSharpenPanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+CSharpenPanel::CSharpenPanel(IPanelHost *host)
+    : QObject(host->PanelParent()), m_pHost(host), m_pDock(host->PanelParent())
+{
+}
 
 QPushButton *CSharpenPanel::SharpenCategoryButton(int index) const
 {
@@ -111,10 +115,11 @@ void CSharpenPanel::InitializeSharpenArea()
     m_pSharpenPresetResetButton = nullptr;
 
     auto *panel = new QVBoxLayout;
-    m_pSharpenGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Bildschärfe"), m_pDock);
+    m_pSharpenGroupBox =
+        new QGroupBox(QCoreApplication::translate("TavPostProcessingDockWidget", "Bildschärfe"), m_pDock);
     m_pSharpenGroupBox->setMinimumWidth(285);
     m_pSharpenGroupBox->setMaximumWidth(285);
-    m_pDock->ContentLayout()->addWidget(m_pSharpenGroupBox);
+    m_pHost->PanelLayout()->addWidget(m_pSharpenGroupBox);
     m_pSharpenGroupBox->setLayout(panel);
 
     // Categories, in the row order All, DeBlur, DeFog, General, Portrait.
@@ -131,20 +136,20 @@ void CSharpenPanel::InitializeSharpenArea()
         member->setFlat(true);
         connect(member, &QPushButton::clicked, this, &CSharpenPanel::SharpenCatButtonClicked);
     };
-    makeCategory(m_apSharpenPresetCatButtons[0], "SharpenCat1", TavPostProcessingDockWidget::tr("Tooltip SharpenCat1"),
-                 true);
-    makeCategory(m_apSharpenPresetCatButtons[3], "SharpenCat4", TavPostProcessingDockWidget::tr("Tooltip SharpenCat4"),
-                 false);
-    makeCategory(m_apSharpenPresetCatButtons[2], "SharpenCat3", TavPostProcessingDockWidget::tr("Tooltip SharpenCat3"),
-                 false);
-    makeCategory(m_apSharpenPresetCatButtons[1], "SharpenCat2", TavPostProcessingDockWidget::tr("Tooltip SharpenCat2"),
-                 false);
-    makeCategory(m_apSharpenPresetCatButtons[4], "SharpenCat5", TavPostProcessingDockWidget::tr("Tooltip SharpenCat5"),
-                 false);
-    makeCategory(m_apSharpenPresetCatButtons[5], "SharpenCat6", TavPostProcessingDockWidget::tr("Tooltip SharpenCat6"),
-                 false);
-    makeCategory(m_apSharpenPresetCatButtons[6], "SharpenCat7", TavPostProcessingDockWidget::tr("Tooltip SharpenCat7"),
-                 false);
+    makeCategory(m_apSharpenPresetCatButtons[0], "SharpenCat1",
+                 QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat1"), true);
+    makeCategory(m_apSharpenPresetCatButtons[3], "SharpenCat4",
+                 QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat4"), false);
+    makeCategory(m_apSharpenPresetCatButtons[2], "SharpenCat3",
+                 QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat3"), false);
+    makeCategory(m_apSharpenPresetCatButtons[1], "SharpenCat2",
+                 QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat2"), false);
+    makeCategory(m_apSharpenPresetCatButtons[4], "SharpenCat5",
+                 QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat5"), false);
+    makeCategory(m_apSharpenPresetCatButtons[5], "SharpenCat6",
+                 QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat6"), false);
+    makeCategory(m_apSharpenPresetCatButtons[6], "SharpenCat7",
+                 QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat7"), false);
     m_apSharpenPresetCatButtons[5]->hide();
     m_apSharpenPresetCatButtons[6]->hide();
 
@@ -152,7 +157,8 @@ void CSharpenPanel::InitializeSharpenArea()
     // nothing; entry 1 is then shown without being applied.
     auto *combo = new GUI::CComboBox(m_pDock);
     panel->addWidget(combo);
-    combo->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip Sharpen Preset Combobox")));
+    combo->setToolTip(GUI::TooltipFrame(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Sharpen Preset Combobox")));
     combo->setMaxVisibleItems(60);
     combo->setFixedHeight(32);
     combo->setFixedWidth(265);
@@ -169,23 +175,27 @@ void CSharpenPanel::InitializeSharpenArea()
         panel->addWidget(member);
         member->setToolTip(GUI::TooltipFrame(tip));
         member->setIcon(TavPanelIcons::Icon(QStringLiteral("SharpenAutoDeBlur")));
-        member->setText(" " + TavPostProcessingDockWidget::tr("Automatisch einstellen"));
+        member->setText(" " + QCoreApplication::translate("TavPostProcessingDockWidget", "Automatisch einstellen"));
         member->setFixedHeight(44);
         member->setCheckable(false);
         member->setFlat(true);
         connect(member, &QPushButton::clicked, this, slot);
     };
-    makeAuto(m_apSharpenAutoButtons[0], TavPostProcessingDockWidget::tr("Tooltip SharpenCat1 Auto"),
+    makeAuto(m_apSharpenAutoButtons[0],
+             QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat1 Auto"),
              &CSharpenPanel::SharpenCat1AutoButtonClicked);
-    makeAuto(m_apSharpenAutoButtons[1], TavPostProcessingDockWidget::tr("Tooltip SharpenCat2 Auto"),
+    makeAuto(m_apSharpenAutoButtons[1],
+             QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat2 Auto"),
              &CSharpenPanel::SharpenCat2AutoButtonClicked);
-    makeAuto(m_apSharpenAutoButtons[2], TavPostProcessingDockWidget::tr("Tooltip SharpenCat3 Auto"),
+    makeAuto(m_apSharpenAutoButtons[2],
+             QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat3 Auto"),
              &CSharpenPanel::SharpenCat3AutoButtonClicked);
     auto *presetReset = new QPushButton(m_pDock);
     panel->addWidget(presetReset);
-    presetReset->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip SharpenCat Reset")));
+    presetReset->setToolTip(
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat Reset")));
     presetReset->setIcon(TavPanelIcons::Icon(QStringLiteral("SharpenAutoReset")));
-    presetReset->setText(" " + TavPostProcessingDockWidget::tr("Zurücksetzen"));
+    presetReset->setText(" " + QCoreApplication::translate("TavPostProcessingDockWidget", "Zurücksetzen"));
     presetReset->setFixedHeight(28);
     presetReset->setCheckable(false);
     presetReset->setFlat(true);
@@ -195,7 +205,7 @@ void CSharpenPanel::InitializeSharpenArea()
     panel->addSpacing(6);
 
     // Methods: chosen by presets only, so the buttons stay hidden.
-    m_pSharpenMethodLabel = new QLabel(TavPostProcessingDockWidget::tr("Methode"), m_pDock);
+    m_pSharpenMethodLabel = new QLabel(QCoreApplication::translate("TavPostProcessingDockWidget", "Methode"), m_pDock);
     m_pSharpenMethodLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panel->addWidget(m_pSharpenMethodLabel, 1);
     auto *methodRow = new QHBoxLayout;
@@ -212,11 +222,11 @@ void CSharpenPanel::InitializeSharpenArea()
         connect(member, &QPushButton::clicked, this, &CSharpenPanel::SharpenTypButtonClicked);
     };
     makeMethod(m_apSharpenMethodButtons[0], "SharpenTyp1",
-               TavPostProcessingDockWidget::tr("Tooltip SharpenTyp1 Allgemein"), false);
+               QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenTyp1 Allgemein"), false);
     makeMethod(m_apSharpenMethodButtons[1], "SharpenTyp2",
-               TavPostProcessingDockWidget::tr("Tooltip SharpenTyp2 DeBlur"), true);
+               QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenTyp2 DeBlur"), true);
     makeMethod(m_apSharpenMethodButtons[2], "SharpenTyp3",
-               TavPostProcessingDockWidget::tr("Tooltip SharpenTyp3 Portrait"), false);
+               QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenTyp3 Portrait"), false);
     m_pSharpenMethodLabel->hide();
     for (QPushButton *b : m_apSharpenMethodButtons)
         b->hide();
@@ -224,9 +234,10 @@ void CSharpenPanel::InitializeSharpenArea()
     // Colour space.
     auto *rgbTitleRow = new QHBoxLayout;
     panel->addLayout(rgbTitleRow);
-    m_pSharpenRGBLabel = new QLabel(TavPostProcessingDockWidget::tr("Schärfen-Farbraum"), m_pDock);
-    m_pSharpenRGBLabel->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip SchärfenFarbraum Label")));
+    m_pSharpenRGBLabel =
+        new QLabel(QCoreApplication::translate("TavPostProcessingDockWidget", "Schärfen-Farbraum"), m_pDock);
+    m_pSharpenRGBLabel->setToolTip(GUI::TooltipFrame(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SchärfenFarbraum Label")));
     m_pSharpenRGBLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rgbTitleRow->addWidget(m_pSharpenRGBLabel, 1);
     panel->addSpacing(-4);
@@ -247,26 +258,26 @@ void CSharpenPanel::InitializeSharpenArea()
         connect(member, &QPushButton::clicked, this, &CSharpenPanel::SharpenRGBButtonClicked);
     };
     makeRGB(m_apSharpenRGBButtons[0], "DeNoiseRGB_Auto",
-            TavPostProcessingDockWidget::tr("Tooltip DeNoiseRGB Mittelwert"), false);
-    makeRGB(m_apSharpenRGBButtons[9], "DeNoiseRGB_Eye", TavPostProcessingDockWidget::tr("Tooltip DeNoiseRGB Auge"),
-            true);
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip DeNoiseRGB Mittelwert"), false);
+    makeRGB(m_apSharpenRGBButtons[9], "DeNoiseRGB_Eye",
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip DeNoiseRGB Auge"), true);
     rgbRow->addSpacing(10);
-    makeRGB(m_apSharpenRGBButtons[1], "DeNoiseRGB_weiss", TavPostProcessingDockWidget::tr("Tooltip DeNoiseRGB weiss"),
-            false);
-    makeRGB(m_apSharpenRGBButtons[2], "DeNoiseRGB_rot", TavPostProcessingDockWidget::tr("Tooltip DeNoiseRGB rot"),
-            false);
-    makeRGB(m_apSharpenRGBButtons[3], "DeNoiseRGB_orange", TavPostProcessingDockWidget::tr("Tooltip DeNoiseRGB orange"),
-            false);
-    makeRGB(m_apSharpenRGBButtons[4], "DeNoiseRGB_gelb", TavPostProcessingDockWidget::tr("Tooltip DeNoiseRGB gelb"),
-            false);
-    makeRGB(m_apSharpenRGBButtons[5], "DeNoiseRGB_grun", TavPostProcessingDockWidget::tr("Tooltip DeNoiseRGB grun"),
-            false);
-    makeRGB(m_apSharpenRGBButtons[6], "DeNoiseRGB_cyan", TavPostProcessingDockWidget::tr("Tooltip DeNoiseRGB cyan"),
-            false);
-    makeRGB(m_apSharpenRGBButtons[7], "DeNoiseRGB_blau", TavPostProcessingDockWidget::tr("Tooltip DeNoiseRGB blau"),
-            false);
+    makeRGB(m_apSharpenRGBButtons[1], "DeNoiseRGB_weiss",
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip DeNoiseRGB weiss"), false);
+    makeRGB(m_apSharpenRGBButtons[2], "DeNoiseRGB_rot",
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip DeNoiseRGB rot"), false);
+    makeRGB(m_apSharpenRGBButtons[3], "DeNoiseRGB_orange",
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip DeNoiseRGB orange"), false);
+    makeRGB(m_apSharpenRGBButtons[4], "DeNoiseRGB_gelb",
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip DeNoiseRGB gelb"), false);
+    makeRGB(m_apSharpenRGBButtons[5], "DeNoiseRGB_grun",
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip DeNoiseRGB grun"), false);
+    makeRGB(m_apSharpenRGBButtons[6], "DeNoiseRGB_cyan",
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip DeNoiseRGB cyan"), false);
+    makeRGB(m_apSharpenRGBButtons[7], "DeNoiseRGB_blau",
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip DeNoiseRGB blau"), false);
     makeRGB(m_apSharpenRGBButtons[8], "DeNoiseRGB_violett",
-            TavPostProcessingDockWidget::tr("Tooltip DeNoiseRGB violett"), false);
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip DeNoiseRGB violett"), false);
     ResetSharpenRGBButtons();
 
     panel->addSpacing(6);
@@ -293,12 +304,14 @@ void CSharpenPanel::InitializeSharpenArea()
         label->setText(text);
         row->addWidget(label);
     };
-    const QString minus = TavPostProcessingDockWidget::tr("-"), plus = TavPostProcessingDockWidget::tr("+");
+    const QString minus = QCoreApplication::translate("TavPostProcessingDockWidget", "-"),
+                  plus = QCoreApplication::translate("TavPostProcessingDockWidget", "+");
 
     // Method 0: general sharpness.
-    makeReset(
-        m_pSharpenCat1ResetButton, m_pSharpenCat1Label, TavPostProcessingDockWidget::tr("Tooltip SharpenCat1 Reset"),
-        TavPostProcessingDockWidget::tr("Allgemeine Bildschärfe"), true, &CSharpenPanel::SharpenCat1ResetButtonClicked);
+    makeReset(m_pSharpenCat1ResetButton, m_pSharpenCat1Label,
+              QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat1 Reset"),
+              QCoreApplication::translate("TavPostProcessingDockWidget", "Allgemeine Bildschärfe"), true,
+              &CSharpenPanel::SharpenCat1ResetButtonClicked);
     auto *typRow = new QHBoxLayout;
     panel->addLayout(typRow);
     auto makeTyp = [&](QPushButton *&member, const QString &text, const QString &tip, bool checked) {
@@ -310,32 +323,36 @@ void CSharpenPanel::InitializeSharpenArea()
         member->setFlat(true);
         connect(member, &QPushButton::clicked, this, &CSharpenPanel::SharpenCat1TypButtonClicked);
     };
-    makeTyp(m_pSharpenCat1TypLumButton, TavPostProcessingDockWidget::tr("Helligkeit"),
-            TavPostProcessingDockWidget::tr("Tooltip SharpenCatTypLum"), true);
-    makeTyp(m_pSharpenCat1TypRGBButton, TavPostProcessingDockWidget::tr("Farbe"),
-            TavPostProcessingDockWidget::tr("Tooltip SharpenCatTypRGB"), false);
+    makeTyp(m_pSharpenCat1TypLumButton, QCoreApplication::translate("TavPostProcessingDockWidget", "Helligkeit"),
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCatTypLum"), true);
+    makeTyp(m_pSharpenCat1TypRGBButton, QCoreApplication::translate("TavPostProcessingDockWidget", "Farbe"),
+            QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCatTypRGB"), false);
     const auto cat1 = &CSharpenPanel::SharpenCat1SliderChanged;
-    m_pSharpenCat1IntensitySlider =
-        MakeSharpenSlider(panel, TavPostProcessingDockWidget::tr("Schärfe"), minus, plus, "%", 0, 100, 10,
-                          kGradientSharpness, TavPostProcessingDockWidget::tr("Tooltip Cat1 Schärfe Slider"), cat1);
+    m_pSharpenCat1IntensitySlider = MakeSharpenSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Schärfe"), minus, plus, "%", 0, 100, 10,
+        kGradientSharpness, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Cat1 Schärfe Slider"),
+        cat1);
     m_pSharpenCat1IntensitySlider->SetCenterValueF(0.0f);
     m_pSharpenCat1IntensitySlider->SetToCenterValue();
-    m_pSharpenCat1QualitySlider =
-        MakeSharpenSlider(panel, TavPostProcessingDockWidget::tr("Qualität"), TavPostProcessingDockWidget::tr("1"),
-                          TavPostProcessingDockWidget::tr("10"), " ", 1, 10, 1, kGradientQuality,
-                          TavPostProcessingDockWidget::tr("Tooltip Cat1 Qualität Slider"), cat1);
+    m_pSharpenCat1QualitySlider = MakeSharpenSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Qualität"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "1"),
+        QCoreApplication::translate("TavPostProcessingDockWidget", "10"), " ", 1, 10, 1, kGradientQuality,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Cat1 Qualität Slider"), cat1);
     m_pSharpenCat1QualitySlider->SetCenterValueF(0.112f);
     m_pSharpenCat1QualitySlider->SetToCenterValue();
-    m_pSharpenCat1DeNoiseSlider =
-        MakeSharpenSlider(panel, TavPostProcessingDockWidget::tr("Entrauschen"), minus, plus, "%", 0, 100, 10,
-                          kGradientNoise, TavPostProcessingDockWidget::tr("Tooltip Cat1 DeNoise Slider"), cat1);
+    m_pSharpenCat1DeNoiseSlider = MakeSharpenSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Entrauschen"), minus, plus, "%", 0, 100, 10,
+        kGradientNoise, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Cat1 DeNoise Slider"),
+        cat1);
     m_pSharpenCat1DeNoiseSlider->SetCenterValueF(0.0f);
     m_pSharpenCat1DeNoiseSlider->SetToCenterValue();
 
     // Method 1: camera shake.
-    makeReset(
-        m_pSharpenCat2ResetButton, m_pSharpenCat2Label, TavPostProcessingDockWidget::tr("Tooltip SharpenCat2 Reset"),
-        TavPostProcessingDockWidget::tr("Verwacklung reduzieren"), true, &CSharpenPanel::SharpenCat2ResetButtonClicked);
+    makeReset(m_pSharpenCat2ResetButton, m_pSharpenCat2Label,
+              QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat2 Reset"),
+              QCoreApplication::translate("TavPostProcessingDockWidget", "Verwacklung reduzieren"), true,
+              &CSharpenPanel::SharpenCat2ResetButtonClicked);
     auto *primeRow = new QHBoxLayout;
     panel->addLayout(primeRow);
     auto makePrime = [&](QPushButton *&member, const QString &text, const QString &tip) {
@@ -349,42 +366,47 @@ void CSharpenPanel::InitializeSharpenArea()
             GUI::CStyle::SetButtonStyleGreen(member);
         connect(member, &QPushButton::clicked, this, &CSharpenPanel::SharpenCat2PrimeButtonClicked);
     };
-    makePrime(m_apSharpenPrimeButtons[0], TavPostProcessingDockWidget::tr("Sharpen Prime 1"),
-              TavPostProcessingDockWidget::tr("Tooltip Sharpen PrimeMode 1 Button"));
-    makePrime(m_apSharpenPrimeButtons[1], TavPostProcessingDockWidget::tr("Sharpen Prime 2"),
-              TavPostProcessingDockWidget::tr("Tooltip Sharpen PrimeMode 2 Button"));
-    makePrime(m_apSharpenPrimeButtons[2], TavPostProcessingDockWidget::tr("Sharpen Prime 3"),
-              TavPostProcessingDockWidget::tr("Tooltip Sharpen PrimeMode 3 Button"));
+    makePrime(m_apSharpenPrimeButtons[0], QCoreApplication::translate("TavPostProcessingDockWidget", "Sharpen Prime 1"),
+              QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Sharpen PrimeMode 1 Button"));
+    makePrime(m_apSharpenPrimeButtons[1], QCoreApplication::translate("TavPostProcessingDockWidget", "Sharpen Prime 2"),
+              QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Sharpen PrimeMode 2 Button"));
+    makePrime(m_apSharpenPrimeButtons[2], QCoreApplication::translate("TavPostProcessingDockWidget", "Sharpen Prime 3"),
+              QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Sharpen PrimeMode 3 Button"));
     const auto cat2 = &CSharpenPanel::SharpenCat2SliderChanged;
-    m_pSharpenCat2IntensitySlider =
-        MakeSharpenSlider(panel, TavPostProcessingDockWidget::tr("Korrektur"), minus, plus, "%", 0, 100, 10,
-                          kGradientSharpness, TavPostProcessingDockWidget::tr("Tooltip Cat2 Schärfe Slider"), cat2);
+    m_pSharpenCat2IntensitySlider = MakeSharpenSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Korrektur"), minus, plus, "%", 0, 100, 10,
+        kGradientSharpness, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Cat2 Schärfe Slider"),
+        cat2);
     m_pSharpenCat2IntensitySlider->SetCenterValueF(0.0f);
     m_pSharpenCat2IntensitySlider->SetToCenterValue();
-    m_pSharpenCat2RadiusSlider =
-        MakeSharpenSlider(panel, TavPostProcessingDockWidget::tr("Radius"), minus, plus, "%", 0, 200, 10,
-                          kGradientRadius, TavPostProcessingDockWidget::tr("Tooltip Cat2 Radius Slider"), cat2);
+    m_pSharpenCat2RadiusSlider = MakeSharpenSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Radius"), minus, plus, "%", 0, 200, 10,
+        kGradientRadius, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Cat2 Radius Slider"),
+        cat2);
     m_pSharpenCat2RadiusSlider->SetCenterValueInt(100);
     m_pSharpenCat2RadiusSlider->SetToCenterValue();
-    m_pSharpenCat2QualitySlider =
-        MakeSharpenSlider(panel, TavPostProcessingDockWidget::tr("Qualität"), minus, plus, "%", 0, 200, 10,
-                          kGradientQuality, TavPostProcessingDockWidget::tr("Tooltip Cat2 Quality Slider"), cat2);
+    m_pSharpenCat2QualitySlider = MakeSharpenSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Qualität"), minus, plus, "%", 0, 200, 10,
+        kGradientQuality, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Cat2 Quality Slider"),
+        cat2);
     m_pSharpenCat2QualitySlider->SetCenterValueF(0.5f);
     m_pSharpenCat2QualitySlider->SetToCenterValue();
-    m_pSharpenCat2FeinheitSlider =
-        MakeSharpenSlider(panel, TavPostProcessingDockWidget::tr("Feinheit"), minus, plus, "%", 0, 200, 10,
-                          kGradientFineness, TavPostProcessingDockWidget::tr("Tooltip Cat2 Feinheit Slider"), cat2);
+    m_pSharpenCat2FeinheitSlider = MakeSharpenSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Feinheit"), minus, plus, "%", 0, 200, 10,
+        kGradientFineness, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Cat2 Feinheit Slider"),
+        cat2);
     m_pSharpenCat2FeinheitSlider->SetCenterValueF(0.5f);
     m_pSharpenCat2FeinheitSlider->SetToCenterValue();
-    m_pSharpenCat2DeNoiseSlider =
-        MakeSharpenSlider(panel, TavPostProcessingDockWidget::tr("Entrauschen"), minus, plus, "%", 0, 100, 10,
-                          kGradientNoise, TavPostProcessingDockWidget::tr("Tooltip Cat2 DeNoise Slider"), cat2);
+    m_pSharpenCat2DeNoiseSlider = MakeSharpenSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Entrauschen"), minus, plus, "%", 0, 100, 10,
+        kGradientNoise, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Cat2 DeNoise Slider"),
+        cat2);
     m_pSharpenCat2DeNoiseSlider->SetCenterValueF(0.0f);
     m_pSharpenCat2DeNoiseSlider->SetToCenterValue();
     m_pSharpenCat2RGBModeButton = new QPushButton(m_pDock);
     panel->addWidget(m_pSharpenCat2RGBModeButton);
     m_pSharpenCat2RGBModeButton->setToolTip(
-        GUI::TooltipFrame(TavPostProcessingDockWidget::tr("Tooltip HD Farbschutz Button")));
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip HD Farbschutz Button")));
     m_pSharpenCat2RGBModeButton->setIcon(TavPanelIcons::Icon(QStringLiteral("SharpenRGBMode")));
     m_pSharpenCat2RGBModeButton->setFixedHeight(24);
     m_pSharpenCat2RGBModeButton->setCheckable(true);
@@ -394,23 +416,27 @@ void CSharpenPanel::InitializeSharpenArea()
     ResetSharpenRGBModeButton();
 
     // Method 2: portrait.
-    makeReset(
-        m_pSharpenCat3ResetButton, m_pSharpenCat3Label, TavPostProcessingDockWidget::tr("Tooltip SharpenCat3 Reset"),
-        TavPostProcessingDockWidget::tr("Porträt optimieren"), true, &CSharpenPanel::SharpenCat3ResetButtonClicked);
+    makeReset(m_pSharpenCat3ResetButton, m_pSharpenCat3Label,
+              QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenCat3 Reset"),
+              QCoreApplication::translate("TavPostProcessingDockWidget", "Porträt optimieren"), true,
+              &CSharpenPanel::SharpenCat3ResetButtonClicked);
     const auto cat3 = &CSharpenPanel::SharpenCat3SliderChanged;
-    m_pSharpenCat3IntensitySlider =
-        MakeSharpenSlider(panel, TavPostProcessingDockWidget::tr("Schärfe"), minus, plus, "%", 0, 100, 10,
-                          kGradientSharpness, TavPostProcessingDockWidget::tr("Tooltip Cat3 Schärfe Slider"), cat3);
+    m_pSharpenCat3IntensitySlider = MakeSharpenSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Schärfe"), minus, plus, "%", 0, 100, 10,
+        kGradientSharpness, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Cat3 Schärfe Slider"),
+        cat3);
     m_pSharpenCat3IntensitySlider->SetCenterValueF(0.0f);
     m_pSharpenCat3IntensitySlider->SetToCenterValue();
-    m_pSharpenCat3FeinheitSlider =
-        MakeSharpenSlider(panel, TavPostProcessingDockWidget::tr("Feinheit"), minus, plus, "%", 0, 200, 10,
-                          kGradientFineness, TavPostProcessingDockWidget::tr("Tooltip Cat3 Feinheit Slider"), cat3);
+    m_pSharpenCat3FeinheitSlider = MakeSharpenSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Feinheit"), minus, plus, "%", 0, 200, 10,
+        kGradientFineness, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Cat3 Feinheit Slider"),
+        cat3);
     m_pSharpenCat3FeinheitSlider->SetCenterValueF(0.5f);
     m_pSharpenCat3FeinheitSlider->SetToCenterValue();
-    m_pSharpenCat3DeNoiseSlider =
-        MakeSharpenSlider(panel, TavPostProcessingDockWidget::tr("Entrauschen"), minus, plus, "%", 0, 100, 10,
-                          kGradientNoise, TavPostProcessingDockWidget::tr("Tooltip Cat3 DeNoise Slider"), cat3);
+    m_pSharpenCat3DeNoiseSlider = MakeSharpenSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Entrauschen"), minus, plus, "%", 0, 100, 10,
+        kGradientNoise, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Cat3 DeNoise Slider"),
+        cat3);
     m_pSharpenCat3DeNoiseSlider->SetCenterValueF(0.0f);
     m_pSharpenCat3DeNoiseSlider->SetToCenterValue();
 
@@ -422,34 +448,39 @@ void CSharpenPanel::InitializeSharpenArea()
 
     // Photographic settings, for every method.
     makeReset(m_pSharpenGeneralResetButton, m_pSharpenGeneralLabel,
-              TavPostProcessingDockWidget::tr("Tooltip SharpenGeneral Reset"),
-              TavPostProcessingDockWidget::tr("Fotografische Einstellungen"), false,
+              QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip SharpenGeneral Reset"),
+              QCoreApplication::translate("TavPostProcessingDockWidget", "Fotografische Einstellungen"), false,
               &CSharpenPanel::SharpenGeneralResetButtonClicked);
     const auto general = &CSharpenPanel::SharpenGeneralSliderChanged;
-    m_pSharpenGeneralFogSlider =
-        MakeSharpenSlider(panel, TavPostProcessingDockWidget::tr("Dunst entfernen"), minus, plus, "%", 0, 100, 10,
-                          kGradientHaze, TavPostProcessingDockWidget::tr("Tooltip Sharpen Dunst Slider"), general);
+    m_pSharpenGeneralFogSlider = MakeSharpenSlider(
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Dunst entfernen"), minus, plus, "%", 0, 100,
+        10, kGradientHaze, QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Sharpen Dunst Slider"),
+        general);
     m_pSharpenGeneralFogSlider->SetCenterValueF(0.0f);
     m_pSharpenGeneralFogSlider->SetToCenterValue();
     panel->addSpacing(6);
     m_pSharpenGeneralBrillanceSlider = MakeSharpenSlider(
-        panel, TavPostProcessingDockWidget::tr("Brillance"), minus, plus, "%", 0, 100, 10, kGradientDarkToLight,
-        TavPostProcessingDockWidget::tr("Tooltip Sharpen Brillance Slider"), general);
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Brillance"), minus, plus, "%", 0, 100, 10,
+        kGradientDarkToLight,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Sharpen Brillance Slider"), general);
     m_pSharpenGeneralBrillanceSlider->SetCenterValueF(0.0f);
     m_pSharpenGeneralBrillanceSlider->SetToCenterValue();
     m_pSharpenGeneralBrightnessSlider = MakeSharpenSlider(
-        panel, TavPostProcessingDockWidget::tr("Helligkeit"), minus, plus, "%", -100, 100, 10, kGradientDarkToLight,
-        TavPostProcessingDockWidget::tr("Tooltip Sharpen Brightness Slider"), general);
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Helligkeit"), minus, plus, "%", -100, 100,
+        10, kGradientDarkToLight,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Sharpen Brightness Slider"), general);
     m_pSharpenGeneralBrightnessSlider->SetCenterValueF(0.5f);
     m_pSharpenGeneralBrightnessSlider->SetToCenterValue();
     m_pSharpenGeneralColorSlider = MakeSharpenSlider(
-        panel, TavPostProcessingDockWidget::tr("Farbe"), minus, plus, "%", -100, 300, 10, GUI::kColourStepsGradient,
-        TavPostProcessingDockWidget::tr("Tooltip Sharpen Color Slider"), general);
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Farbe"), minus, plus, "%", -100, 300, 10,
+        GUI::kColourStepsGradient,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Sharpen Color Slider"), general);
     m_pSharpenGeneralColorSlider->SetCenterValueF(0.5f);
     m_pSharpenGeneralColorSlider->SetToCenterValue();
     m_pSharpenGeneralDetailSlider = MakeSharpenSlider(
-        panel, TavPostProcessingDockWidget::tr("Struktur"), minus, plus, "%", -100, 100, 10, kGradientStructure,
-        TavPostProcessingDockWidget::tr("Tooltip Sharpen Struktur Slider"), general);
+        panel, QCoreApplication::translate("TavPostProcessingDockWidget", "Struktur"), minus, plus, "%", -100, 100, 10,
+        kGradientStructure,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Tooltip Sharpen Struktur Slider"), general);
     m_pSharpenGeneralDetailSlider->SetCenterValueF(0.5f);
     m_pSharpenGeneralDetailSlider->SetToCenterValue();
 
@@ -832,7 +863,7 @@ void CSharpenPanel::SharpenRecalcImage()
     SetSharpenCategoryRestoreValues();
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->StopAllPreviews();
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->CreateAllPreviews(true);
 }
@@ -967,7 +998,8 @@ void CSharpenPanel::SetSharpenPresetComboBoxByCategory()
     m_pSharpenPresetComboBox->clear();
     const int c = SharpenCurrentCategory();
     auto addPreset = [this](int n) {
-        m_pSharpenPresetComboBox->addItem(QIcon(), TavPostProcessingDockWidget::tr(kPresetTexts[n]), n);
+        m_pSharpenPresetComboBox->addItem(
+            QIcon(), QCoreApplication::translate("TavPostProcessingDockWidget", kPresetTexts[n]), n);
     };
     if (c < 0) {
         addPreset(0);
@@ -1061,8 +1093,9 @@ void CSharpenPanel::SharpenCatResetButtonClicked()
 
 void CSharpenPanel::ShowSharpenMessage(const QString &text)
 {
-    TavMessageBox box(m_pDock, QMessageBox::Information, TavPostProcessingDockWidget::tr("Korrektur nicht notwendig"),
-                      text, QString(), TavPostProcessingDockWidget::tr("Ok"));
+    TavMessageBox box(m_pDock, QMessageBox::Information,
+                      QCoreApplication::translate("TavPostProcessingDockWidget", "Korrektur nicht notwendig"), text,
+                      QString(), QCoreApplication::translate("TavPostProcessingDockWidget", "Ok"));
     box.setStyleSheet(QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
     box.exec();
 }
@@ -1074,7 +1107,8 @@ void CSharpenPanel::SharpenCat1AutoButtonClicked()
     static const float limits[] = {0.012f, 0.024f, 0.043f};
     const int index = BlurIndex(m_fSharpenBlurEstimate, limits, 3);
     if (index == 0) {
-        ShowSharpenMessage(TavPostProcessingDockWidget::tr(
+        ShowSharpenMessage(QCoreApplication::translate(
+            "TavPostProcessingDockWidget",
             "Ihr eingeladenes Foto macht einen scharfen Eindruck. Von einer Unschärfekorrektur "
             "wird abgeraten, um den Eindruck der Überschärfung zu vermeiden."));
         return;
@@ -1091,7 +1125,8 @@ void CSharpenPanel::SharpenCat2AutoButtonClicked()
             (1.0f - m_fHistogramPercentil95 + m_fHistogramPercentil05 + std::fabs(0.5f - m_fHistogramPercentil50)) /
             2.5f;
         if (s < 0.05f) {
-            ShowSharpenMessage(TavPostProcessingDockWidget::tr(
+            ShowSharpenMessage(QCoreApplication::translate(
+                "TavPostProcessingDockWidget",
                 "Das Foto macht bereits einen brillanten Eindruck. Von einer Dunst & Nebelkorrektur wird "
                 "abgeraten."));
             return;
@@ -1103,7 +1138,8 @@ void CSharpenPanel::SharpenCat2AutoButtonClicked()
     static const float limits[] = {0.01f, 0.02f, 0.035f, 0.055f, 0.08f};
     int index = BlurIndex(m_fSharpenBlurEstimate, limits, 5);
     if (index == 0) {
-        ShowSharpenMessage(TavPostProcessingDockWidget::tr(
+        ShowSharpenMessage(QCoreApplication::translate(
+            "TavPostProcessingDockWidget",
             "Ihr eingeladenes Foto macht einen scharfen Eindruck. Von einer Unschärfekorrektur "
             "wird abgeraten, um den Eindruck der Überschärfung zu vermeiden."));
         return;
@@ -1120,7 +1156,8 @@ void CSharpenPanel::SharpenCat3AutoButtonClicked()
     static const float limits[] = {0.012f, 0.024f, 0.043f};
     int index = BlurIndex(m_fSharpenBlurEstimate, limits, 3);
     if (index == 0) {
-        ShowSharpenMessage(TavPostProcessingDockWidget::tr(
+        ShowSharpenMessage(QCoreApplication::translate(
+            "TavPostProcessingDockWidget",
             "Ihr eingeladenes Foto macht einen scharfen Eindruck. Von einer Unschärfekorrektur "
             "wird abgeraten, um den Eindruck der Überschärfung zu vermeiden."));
         return;
@@ -1187,10 +1224,12 @@ void CSharpenPanel::SetSharpenRGBModeButtonText()
     if (!m_pSharpenCat2RGBModeButton)
         return;
     if (m_pSharpenCat2RGBModeButton->isChecked()) {
-        m_pSharpenCat2RGBModeButton->setText(" " + TavPostProcessingDockWidget::tr("HD Farbschutz: aktiv"));
+        m_pSharpenCat2RGBModeButton->setText(
+            " " + QCoreApplication::translate("TavPostProcessingDockWidget", "HD Farbschutz: aktiv"));
         m_pSharpenCat2RGBModeButton->setIcon(TavPanelIcons::Icon(QStringLiteral("SharpenRGBMode")));
     } else {
-        m_pSharpenCat2RGBModeButton->setText(" " + TavPostProcessingDockWidget::tr("HD Farbschutz: nicht aktiv"));
+        m_pSharpenCat2RGBModeButton->setText(
+            " " + QCoreApplication::translate("TavPostProcessingDockWidget", "HD Farbschutz: nicht aktiv"));
         m_pSharpenCat2RGBModeButton->setIcon(TavPanelIcons::Icon(QStringLiteral("SharpenRGBModeOff")));
     }
 }
@@ -1218,9 +1257,12 @@ void CSharpenPanel::SharpenCat2PrimeButtonClicked()
         return;
     }
     if (s == m_apSharpenPrimeButtons[2] && g_pOptionsWindow && COptionsSnapshot::Current().bAutoSafeBox) {
-        if (!TavMessageBox::Ask(m_pDock, TavPostProcessingDockWidget::tr("Prime Plus aktivieren"),
-                                TavPostProcessingDockWidget::tr("Wollen Sie den Prime Plus Modus aktivieren?"),
-                                TavPostProcessingDockWidget::tr("Ja"), TavPostProcessingDockWidget::tr("Nein"))) {
+        if (!TavMessageBox::Ask(m_pDock,
+                                QCoreApplication::translate("TavPostProcessingDockWidget", "Prime Plus aktivieren"),
+                                QCoreApplication::translate("TavPostProcessingDockWidget",
+                                                            "Wollen Sie den Prime Plus Modus aktivieren?"),
+                                QCoreApplication::translate("TavPostProcessingDockWidget", "Ja"),
+                                QCoreApplication::translate("TavPostProcessingDockWidget", "Nein"))) {
             s->setChecked(false);
             return;
         }
@@ -1354,8 +1396,8 @@ const CSharpenPanel::SProjectFields::SRemembered CSharpenPanel::SProjectFields::
 #undef MP_REM_INT
 #undef MP_REM_FLOAT
 
-#define MP_SLIDERS(field, control, before, after) MP_PANEL_SLIDERS(CSharpenPanel, field, control, before, after)
-#define MP_BUTTONS(field, control, before, after) MP_PANEL_BUTTONS(CSharpenPanel, field, control, before, after)
+#define MP_SLIDERS(field, control, before, after) MP_PANEL_ROW(CSharpenPanel, field, control, before, after)
+#define MP_BUTTONS(field, control, before, after) MP_PANEL_ROW(CSharpenPanel, field, control, before, after)
 const PanelProjectFields::SControlRow<CSharpenPanel> CSharpenPanel::SProjectFields::kControls[] = {
     MP_BUTTONS(aoSharpenPresetCat, m_apSharpenPresetCatButtons, nullptr,
                &CSharpenPanel::SetSharpenPresetComboBoxByCategory),

@@ -15,7 +15,7 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 class QGroupBox;
-class TavPostProcessingDockWidget;
+class IPanelHost;
 class TavSlider;
 struct SPostProcessingDockState;
 
@@ -39,7 +39,7 @@ public:
     static constexpr int kSharpenPresets = 25;
     static constexpr int kSharpenPresetColumns = 18;
 
-    explicit CSharpenPanel(TavPostProcessingDockWidget *dock);
+    explicit CSharpenPanel(IPanelHost *host);
 
     // Builds the panel into the dock's content column.
     void InitializeSharpenArea();
@@ -150,7 +150,9 @@ private:
     void FillSharpenPresetIndex(SPostProcessingDockProject &r) const;
     void ApplySharpenPresetIndex(const SPostProcessingDockProject &r);
 
-    TavPostProcessingDockWidget *m_pDock;
+    IPanelHost *m_pHost;
+    // The dock: the widget the controls are children of.
+    QWidget *m_pDock;
     // One row per preset number; columns 1-18 as fractions, 6 method, 7 type.
     static const float SharpenPresetTable[kSharpenPresets][kSharpenPresetColumns];
     // The ten colour-space buttons' luminance weights R, G, B.

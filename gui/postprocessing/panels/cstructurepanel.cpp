@@ -5,7 +5,9 @@
 #include "gui_style.h"
 #include "cstructurepanel.h"
 
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "ipanelhost.h"
+#include "panelprojectfields.h"
+#include "postprocessing/postprocessing.h"
 #include "gui_kit.h"
 
 #include "ikithost.h"
@@ -13,6 +15,7 @@
 #include "presets/tavpresetsdockwidget.h"
 #include "tavslider.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -130,7 +133,10 @@ QWidget *SeparatorLine(QWidget *parent)
 
 } // namespace
 
-CStructurePanel::CStructurePanel(TavPostProcessingDockWidget *dock) : QObject(dock), m_pDock(dock) {}
+CStructurePanel::CStructurePanel(IPanelHost *host)
+    : QObject(host->PanelParent()), m_pHost(host), m_pDock(host->PanelParent())
+{
+}
 
 void CStructurePanel::InitializeStructureDetection()
 {
@@ -138,23 +144,26 @@ void CStructurePanel::InitializeStructureDetection()
         for (float &v : row)
             v = 1.0f;
 
-    m_pStructureGroupBox = new QGroupBox(TavPostProcessingDockWidget::tr("Struktur-Assistent"), m_pDock);
+    m_pStructureGroupBox =
+        new QGroupBox(QCoreApplication::translate("TavPostProcessingDockWidget", "Struktur-Assistent"), m_pDock);
     m_pStructureGroupBox->setMinimumWidth(285);
     m_pStructureGroupBox->setMaximumWidth(285);
-    m_pDock->ContentLayout()->addWidget(m_pStructureGroupBox);
-    m_pStructureGroupBox->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Struktur-Assistent")));
+    m_pHost->PanelLayout()->addWidget(m_pStructureGroupBox);
+    m_pStructureGroupBox->setToolTip(
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Struktur-Assistent")));
     auto *panel = new QVBoxLayout(m_pStructureGroupBox);
 
     auto typeButton = [this](int t) {
         auto *b = new QPushButton(m_pDock);
         if (t == 0) {
-            b->setText(TavPostProcessingDockWidget::tr("-"));
+            b->setText(QCoreApplication::translate("TavPostProcessingDockWidget", "-"));
             b->setFixedSize(20, 22);
         } else {
             b->setIcon(TavPanelIcons::DockIcon(QString::fromLatin1(kStructureTable[t].icon)));
             b->setFixedSize(32, 22);
         }
-        b->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr(kStructureTable[t].tooltip)));
+        b->setToolTip(
+            GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", kStructureTable[t].tooltip)));
         b->setCheckable(true);
         b->setChecked(t == 0);
         connect(b, &QPushButton::clicked, this, &CStructurePanel::structureTypButtonClicked);
@@ -169,7 +178,8 @@ void CStructurePanel::InitializeStructureDetection()
         row1->addWidget(typeButton(t));
     m_pStructureShowButton = new QPushButton(m_pDock);
     m_pStructureShowButton->setIcon(TavPanelIcons::DockIcon(QStringLiteral("StructureShowDetection")));
-    m_pStructureShowButton->setToolTip(GUI::TooltipFrame(TavPostProcessingDockWidget::tr("tooltip Struktur anzeigen")));
+    m_pStructureShowButton->setToolTip(
+        GUI::TooltipFrame(QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Struktur anzeigen")));
     m_pStructureShowButton->setFixedSize(20, 22);
     m_pStructureShowButton->setCheckable(true);
     m_pStructureShowButton->setEnabled(false);
@@ -188,11 +198,13 @@ void CStructurePanel::InitializeStructureDetection()
     row2->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     row2->setSpacing(21);
     panel->addLayout(row2);
-    m_pStructureZeroButton = setValueButton(TavPostProcessingDockWidget::tr("tooltip Struktur Typ Zero"));
+    m_pStructureZeroButton =
+        setValueButton(QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Struktur Typ Zero"));
     row2->addWidget(m_pStructureZeroButton);
     for (int t = 6; t <= 10; ++t)
         row2->addWidget(typeButton(t));
-    m_pStructureFullButton = setValueButton(TavPostProcessingDockWidget::tr("tooltip Struktur Typ Full"));
+    m_pStructureFullButton =
+        setValueButton(QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Struktur Typ Full"));
     row2->addWidget(m_pStructureFullButton);
     connect(m_pStructureZeroButton, &QPushButton::clicked, this, &CStructurePanel::structureTypToZeroButtonClicked);
     connect(m_pStructureFullButton, &QPushButton::clicked, this, &CStructurePanel::structureTypToFullButtonClicked);
@@ -202,9 +214,9 @@ void CStructurePanel::InitializeStructureDetection()
     m_pStructureLine1->hide();
 
     auto makeSlider = [&](const QString &caption, const char *groove, const QString &tooltip, float value) {
-        auto *s = new TavSlider(m_pDock, caption, TavPostProcessingDockWidget::tr("0%"),
-                                TavPostProcessingDockWidget::tr("100%"), QStringLiteral("%"), 0, 100, 10, 1, false,
-                                QString::fromLatin1(groove), false);
+        auto *s = new TavSlider(m_pDock, caption, QCoreApplication::translate("TavPostProcessingDockWidget", "0%"),
+                                QCoreApplication::translate("TavPostProcessingDockWidget", "100%"), QStringLiteral("%"),
+                                0, 100, 10, 1, false, QString::fromLatin1(groove), false);
         s->setToolTip(GUI::TooltipFrame(tooltip));
         s->SetValueF(value);
         if (auto *inner = dynamic_cast<_QSlider *>(s->findChild<QSlider *>()))
@@ -214,15 +226,16 @@ void CStructurePanel::InitializeStructureDetection()
     };
     for (TavSlider *&s : m_pStructureValueSliders) {
         s = makeSlider(QStringLiteral(" "), "stop:0 #3f3f3f, stop:1 #bfbfbf",
-                       TavPostProcessingDockWidget::tr("tooltip Struktur Slider"), 1.0f);
+                       QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Struktur Slider"), 1.0f);
         panel->addWidget(s);
         s->hide();
     }
     m_pStructureLine2 = SeparatorLine(m_pDock);
     panel->addWidget(m_pStructureLine2);
     m_pStructureLine2->hide();
-    m_pStructureSmoothSlider = makeSlider(TavPostProcessingDockWidget::tr("Glättung"), kSmoothGroove,
-                                          TavPostProcessingDockWidget::tr("tooltip Struktur Glättung Slider"), 0.25f);
+    m_pStructureSmoothSlider = makeSlider(
+        QCoreApplication::translate("TavPostProcessingDockWidget", "Glättung"), kSmoothGroove,
+        QCoreApplication::translate("TavPostProcessingDockWidget", "tooltip Struktur Glättung Slider"), 0.25f);
     m_pStructureSmoothSlider->SetCenterValueF(0.25f);
     panel->addWidget(m_pStructureSmoothSlider);
     m_pStructureSmoothSlider->hide();
@@ -258,7 +271,7 @@ void CStructurePanel::setStructureType(int t)
     for (int i = 0; i < 4; ++i) {
         TavSlider *s = m_pStructureValueSliders[i];
         s->setVisible(!none && (i < 3 || t <= 7));
-        s->SetName(TavPostProcessingDockWidget::tr(type.classes[i].name));
+        s->SetName(QCoreApplication::translate("TavPostProcessingDockWidget", type.classes[i].name));
         // An empty groove keeps the old one.
         const QString colour = QString::fromLatin1(type.classes[i].groove);
         s->SetStyleSheet(colour.isEmpty() ? QString() : QStringLiteral("stop:0 #3f3f3f, stop:1 ") + colour);
@@ -299,7 +312,7 @@ void CStructurePanel::HandStructureDataOn()
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->SetAllStructureData(type, smooth, v[0], v[1], v[2], v[3], show, c[0], c[1], c[2],
                                                      c[3]);
-    if (CPostProcessing *stack = m_pDock->CurrentPostProcessing())
+    if (CPostProcessing *stack = m_pHost->CurrentPostProcessing())
         stack->SetStructureData(type, smooth, v[0], v[1], v[2], v[3], show, c[0], c[1], c[2], c[3]);
 }
 
@@ -307,7 +320,7 @@ void CStructurePanel::StructureRecalc()
 {
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->StopAllPreviews();
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
     if (g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->CreateAllPreviews(true);
 }
@@ -339,7 +352,7 @@ void CStructurePanel::structureTypButtonClicked()
     const bool showing = m_pStructureShowButton->isChecked();
     if (!showing && g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->StopAllPreviews();
-    m_pDock->UpdatePostProcessing(true, true);
+    m_pHost->UpdatePostProcessing(true, true);
     if (!showing && g_pTavPresetsDockWidget)
         g_pTavPresetsDockWidget->CreateAllPreviews(true);
 }
@@ -383,22 +396,35 @@ void CStructurePanel::structureTypToZeroButtonClicked()
 
 // ------------------------------------------------------ the project record
 
-void CStructurePanel::ToProjectState(SPostProcessingDockProject &r) const
+// The panel's side of the record's fields; a member of the panel, so its
+// table may name the private controls. All are written for reference only.
+struct CStructurePanel::SProjectFields {
+    static const PanelProjectFields::SControlRow<CStructurePanel> kControls[];
+};
+
+const PanelProjectFields::SControlRow<CStructurePanel> CStructurePanel::SProjectFields::kControls[] = {
+    MP_PANEL_OWN(&CStructurePanel::FillStructureType, nullptr, nullptr, nullptr),
+    MP_PANEL_WRITTEN(CStructurePanel, fStructureSmooth, m_pStructureSmoothSlider),
+    MP_PANEL_WRITTEN(CStructurePanel, afStructureValues, m_pStructureValueSliders),
+    MP_PANEL_WRITTEN(CStructurePanel, afStructureRecover, m_fStructureRecoverValues),
+};
+
+void CStructurePanel::FillStructureType(SPostProcessingDockProject &r) const
 {
-    if (m_pStructureSmoothSlider) {
-        r.bHasStructure = true;
-        r.iStructureType = getStructureType();
-        r.fStructureSmooth = m_pStructureSmoothSlider->GetValueF();
-        for (int i = 0; i < 4; ++i)
-            r.afStructureValues[i] = m_pStructureValueSliders[i]->GetValueF();
-        for (int t = 0; t < kStructureTypes; ++t)
-            for (int i = 0; i < 4; ++i)
-                r.afStructureRecover[t][i] = m_fStructureRecoverValues[t][i];
-    }
+    r.bHasStructure = true;
+    r.iStructureType = getStructureType();
 }
 
-void CStructurePanel::ApplyProjectState(const SPostProcessingDockProject &)
+// A record without the assistant's controls says so (bHasStructure false).
+void CStructurePanel::ToProjectState(SPostProcessingDockProject &r) const
 {
+    if (m_pStructureSmoothSlider)
+        PanelProjectFields::FillRecord(SProjectFields::kControls, *this, r);
+}
+
+void CStructurePanel::ApplyProjectState(const SPostProcessingDockProject &r)
+{
+    PanelProjectFields::ApplyRecord(SProjectFields::kControls, *this, r);
     // The structure assistant starts over whatever the project holds.
     if (m_pStructureSmoothSlider) {
         setStructureType(0);

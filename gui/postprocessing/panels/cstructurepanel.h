@@ -15,7 +15,7 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
-class TavPostProcessingDockWidget;
+class IPanelHost;
 class TavSlider;
 struct SPostProcessingDockState;
 
@@ -32,7 +32,7 @@ class CStructurePanel : public QObject {
     friend struct TavPostProcessingDockTestAccess;
 
 public:
-    explicit CStructurePanel(TavPostProcessingDockWidget *dock);
+    explicit CStructurePanel(IPanelHost *host);
 
     // --- end of film type, colour tones, light effect and web animation ----------
     // ==== structure assistant, optimizer, magnifier, painter and export panels ====
@@ -60,7 +60,14 @@ private:
     void structureTypToZeroButtonClicked();
     void structureTypToFullButtonClicked();
 
-    TavPostProcessingDockWidget *m_pDock;
+    // The table that pairs the controls with the project record's fields,
+    // and the assistant's type's own step.
+    struct SProjectFields;
+    void FillStructureType(SPostProcessingDockProject &r) const;
+
+    IPanelHost *m_pHost;
+    // The dock: the widget the controls are children of.
+    QWidget *m_pDock;
     void HandStructureDataOn();
     void StructureRecalc();
     void StoreStructureValues(int type);

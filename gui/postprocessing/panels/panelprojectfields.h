@@ -5,12 +5,13 @@
 #define PANELPROJECTFIELDS_H
 
 #include "postprocessing/panels/spostprocessingdockproject.h"
+#include "gui_combobox.h"
 #include "tavslider.h"
 
 #include <QPushButton>
 
 #include <cstddef>
-#include <utility>
+#include <optional>
 
 namespace PanelProjectFields {
 
@@ -42,123 +43,134 @@ inline void ApplySlider(const R::OptFloat &state, TavSlider *t)
         t->SetValueF(*state);
 }
 
-template <std::size_t N>
-void ButtonStates(QPushButton *const (&buttons)[N], R::OptBool (&state)[N])
+// A slider's centre (the value its reset returns to) as a control of its own.
+struct SCentre {
+    TavSlider *slider;
+};
+inline SCentre CentreOf(TavSlider *slider) { return {slider}; }
+
+// One control (or a value the panel keeps) into its field, by their kinds:
+// a slider's value, a button's check state, a combo box's index, a slider's
+// centre, a value of the panel's own. A field that is always written (no
+// optional) takes a built slider's value and is left as it is without one.
+inline void Fill(const TavSlider *t, R::OptFloat &field) { field = SliderState(t); }
+inline void Fill(const TavSlider *t, float &field)
+{
+    if (t)
+        field = t->GetValueF();
+}
+inline void Fill(const QPushButton *b, R::OptBool &field) { field = ButtonState(b); }
+inline void Fill(const GUI::CComboBox *c, R::OptInt &field) { field = c ? R::OptInt(c->currentIndex()) : std::nullopt; }
+inline void Fill(SCentre c, R::OptFloat &field)
+{
+    field = c.slider ? R::OptFloat(c.slider->GetCenterValueF()) : std::nullopt;
+}
+inline void Fill(float value, R::OptFloat &field) { field = value; }
+inline void Fill(float value, float &field) { field = value; }
+// As many controls as fields, side by side.
+template <class Control, class Field, std::size_t N>
+void Fill(const Control (&controls)[N], Field (&fields)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
-        state[i] = ButtonState(buttons[i]);
+        Fill(controls[i], fields[i]);
 }
 
-template <std::size_t N>
-void ApplyButtons(const R::OptBool (&state)[N], QPushButton *const (&buttons)[N])
+// A present field back into its control (or the panel's value).
+inline void Apply(const R::OptFloat &field, TavSlider *t) { ApplySlider(field, t); }
+inline void Apply(const R::OptBool &field, QPushButton *b) { ApplyButton(field, b); }
+inline void Apply(const R::OptFloat &field, SCentre c)
+{
+    if (c.slider && field)
+        c.slider->SetCenterValueF(*field);
+}
+inline void Apply(const R::OptFloat &field, float &value)
+{
+    if (field)
+        value = *field;
+}
+template <class Field, class Control, std::size_t N>
+void Apply(const Field (&fields)[N], Control (&controls)[N])
 {
     for (std::size_t i = 0; i < N; ++i)
-        ApplyButton(state[i], buttons[i]);
+        Apply(fields[i], controls[i]);
 }
-// One row of a panel's table of (record field, control) pairs: `count`
-// sliders or buttons and as many fields beside each other, or a pair of the
-// panel's own functions for a field that takes more than a control's state.
-// Both directions walk the same table in its order; only taking a record back
-// calls the row's `before` and `after` steps, which keep the controls that
-// depend on each other consistent while they are set.
+
+// One row of a panel's table of (record field, control) pairs: a control (or
+// as many controls as fields beside each other) with its field, or a pair of
+// the panel's own functions for a field that takes more than a control's
+// state. Both directions walk the same table in its order. A row without a
+// way back is written for reference only: taking a record back skips it.
+// Only taking a record back calls the row's `before` and `after` steps, which
+// keep the controls that depend on each other consistent while they are set.
 template <class Panel>
 struct SControlRow {
     using Hook = void (Panel::*)();
-    R::OptFloat *(*floats)(R &) = nullptr;
-    TavSlider *const *(*sliders)(const Panel &) = nullptr;
-    R::OptBool *(*bools)(R &) = nullptr;
-    QPushButton *const *(*buttons)(const Panel &) = nullptr;
-    std::size_t count = 0;
-    void (Panel::*fill)(R &) const = nullptr;
-    void (Panel::*apply)(const R &) = nullptr;
+    void (*fill)(const Panel &, R &) = nullptr;
+    void (*apply)(Panel &, const R &) = nullptr;
+    void (Panel::*ownFill)(R &) const = nullptr;
+    void (Panel::*ownApply)(const R &) = nullptr;
     Hook before = nullptr;
     Hook after = nullptr;
 };
-
-// The first element and the number of elements of a field or control that is
-// one value or an array of them.
-template <class T, std::size_t N>
-T *First(T (&a)[N])
-{
-    return a;
-}
-template <class T>
-T *First(T &a)
-{
-    return &a;
-}
-template <std::size_t FieldCount, std::size_t ControlCount>
-constexpr std::size_t SameCount()
-{
-    static_assert(FieldCount == ControlCount, "a row pairs as many fields as controls");
-    return FieldCount;
-}
 
 template <class Panel, std::size_t N>
 void FillRecord(const SControlRow<Panel> (&rows)[N], const Panel &panel, R &r)
 {
     for (const SControlRow<Panel> &row : rows) {
-        if (row.fill) {
-            (panel.*row.fill)(r);
-            continue;
-        }
-        for (std::size_t i = 0; i < row.count; ++i) {
-            if (row.sliders)
-                row.floats(r)[i] = SliderState(row.sliders(panel)[i]);
-            else
-                row.bools(r)[i] = ButtonState(row.buttons(panel)[i]);
-        }
+        if (row.ownFill)
+            (panel.*row.ownFill)(r);
+        if (row.fill)
+            row.fill(panel, r);
     }
 }
 
 template <class Panel, std::size_t N>
 void ApplyRecord(const SControlRow<Panel> (&rows)[N], Panel &panel, const R &r)
 {
-    // The field accessors serve both directions; taking the record back only
-    // reads through them.
-    R &fields = const_cast<R &>(r);
     for (const SControlRow<Panel> &row : rows) {
         if (row.before)
             (panel.*row.before)();
+        if (row.ownApply)
+            (panel.*row.ownApply)(r);
         if (row.apply)
-            (panel.*row.apply)(r);
-        for (std::size_t i = 0; i < row.count; ++i) {
-            if (row.sliders)
-                ApplySlider(row.floats(fields)[i], row.sliders(panel)[i]);
-            else
-                ApplyButton(row.bools(fields)[i], row.buttons(panel)[i]);
-        }
+            row.apply(panel, r);
         if (row.after)
             (panel.*row.after)();
     }
 }
 } // namespace PanelProjectFields
 
-// A row of `Panel`'s table: its sliders (or buttons) `control` paired with
-// the record's `field`, each one value or an array of as many, and the steps
-// taken before and after the row is applied (or nullptr).
-#define MP_PANEL_SLIDERS(Panel, field, control, before, after)                                                         \
+// A row of `Panel`'s table: its control (or array of controls) `control`
+// paired with the record's `field` (one value or an array of as many), and
+// the steps taken before and after the row is taken back (or nullptr).
+#define MP_PANEL_ROW(Panel, field, control, before, after)                                                             \
     {                                                                                                                  \
-        [](PanelProjectFields::R &r) { return PanelProjectFields::First(r.field); },                                   \
-            [](const Panel &p) { return PanelProjectFields::First(p.control); }, nullptr, nullptr,                     \
-            PanelProjectFields::SameCount<sizeof(PanelProjectFields::R::field) /                                       \
-                                              sizeof(PanelProjectFields::R::OptFloat),                                 \
-                                          sizeof(Panel::control) / sizeof(TavSlider *)>(),                             \
+        [](const Panel &p, PanelProjectFields::R &r) { PanelProjectFields::Fill(p.control, r.field); },                \
+            [](Panel &p, const PanelProjectFields::R &r) { PanelProjectFields::Apply(r.field, p.control); }, nullptr,  \
+            nullptr, before, after                                                                                     \
+    }
+// The same for a field written for reference and never taken back.
+#define MP_PANEL_WRITTEN(Panel, field, control)                                                                        \
+    {                                                                                                                  \
+        [](const Panel &p, PanelProjectFields::R &r) { PanelProjectFields::Fill(p.control, r.field); }, nullptr,       \
+            nullptr, nullptr, nullptr, nullptr                                                                         \
+    }
+// A row of the slider `slider`'s centre.
+#define MP_PANEL_CENTRE(Panel, field, slider, before, after)                                                           \
+    {                                                                                                                  \
+        [](const Panel &p, PanelProjectFields::R &r) {                                                                 \
+            PanelProjectFields::Fill(PanelProjectFields::CentreOf(p.slider), r.field);                                 \
+        },                                                                                                             \
+            [](Panel &p, const PanelProjectFields::R &r) {                                                             \
+                PanelProjectFields::Apply(r.field, PanelProjectFields::CentreOf(p.slider));                            \
+            },                                                                                                         \
             nullptr, nullptr, before, after                                                                            \
     }
-#define MP_PANEL_BUTTONS(Panel, field, control, before, after)                                                         \
-    {                                                                                                                  \
-        nullptr, nullptr, [](PanelProjectFields::R &r) { return PanelProjectFields::First(r.field); },                 \
-            [](const Panel &p) { return PanelProjectFields::First(p.control); },                                       \
-            PanelProjectFields::SameCount<sizeof(PanelProjectFields::R::field) /                                       \
-                                              sizeof(PanelProjectFields::R::OptBool),                                  \
-                                          sizeof(Panel::control) / sizeof(QPushButton *)>(),                           \
-            nullptr, nullptr, before, after                                                                            \
-    }
-// A row whose field the panel's own `fill` and `apply` functions handle.
+// A row whose field the panel's own `fill` and `apply` functions handle
+// (`apply` nullptr: written for reference only).
 #define MP_PANEL_OWN(fill, apply, before, after)                                                                       \
     {                                                                                                                  \
-        nullptr, nullptr, nullptr, nullptr, 0, fill, apply, before, after                                              \
+        nullptr, nullptr, fill, apply, before, after                                                                   \
     }
 
 #endif

@@ -7,17 +7,17 @@
 // their handlers; the follow-up calls after each group refresh the panels.
 // Only the catalogue's category filter buttons are clicked, because the
 // filtering is their click handling.
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
-#include "cfilmtypepanel.h"
-#include "cgrainpanel.h"
-#include "cgreypanel.h"
-#include "coptimizerpanel.h"
-#include "cpainterspanel.h"
-#include "clighteffectpanel.h"
-#include "cradarpanel.h"
-#include "csharpenpanel.h"
-#include "cstructurepanel.h"
-#include "panelprojectfields.h"
+#include "tavpostprocessingdockwidget.h"
+#include "postprocessing/panels/cfilmtypepanel.h"
+#include "postprocessing/panels/cgrainpanel.h"
+#include "postprocessing/panels/cgreypanel.h"
+#include "postprocessing/panels/coptimizerpanel.h"
+#include "postprocessing/panels/cpainterspanel.h"
+#include "postprocessing/panels/clighteffectpanel.h"
+#include "postprocessing/panels/cradarpanel.h"
+#include "postprocessing/panels/csharpenpanel.h"
+#include "postprocessing/panels/cstructurepanel.h"
+#include "postprocessing/panels/panelprojectfields.h"
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
 
@@ -86,11 +86,7 @@ static_assert(R::kOptimizerRows == COptimizerPanel::kOptimizerRows, "one count o
 static_assert(R::kMaxStencils == CStencilPainter::kMaxStencils, "the stencil count is bounded by the painter");
 
 using PanelProjectFields::ApplyButton;
-using PanelProjectFields::ApplyButtons;
-using PanelProjectFields::ApplySlider;
 using PanelProjectFields::ButtonState;
-using PanelProjectFields::ButtonStates;
-using PanelProjectFields::SliderState;
 
 } // namespace
 

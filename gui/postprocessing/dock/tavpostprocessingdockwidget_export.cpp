@@ -2,9 +2,9 @@
 // send the result back to Lightroom, Photoshop or Photoshop Elements, or
 // cancel the run. Only the button of the calling host shows, and the cancel
 // button only for a filter plug-in.
-#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "tavpostprocessingdockwidget.h"
 
-#include "tavpanelicons.h"
+#include "postprocessing/panels/tavpanelicons.h"
 
 #include <QVBoxLayout>
 
