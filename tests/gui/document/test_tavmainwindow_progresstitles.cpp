@@ -191,6 +191,8 @@ TEST(TavMainWindowProgressTitles, EachJobShowsItsOwnTitleAndNoMergeLinesForOnePh
                     ++at;
             EXPECT_EQ(at, expected.size()) << shown;
             EXPECT_EQ(last.last(), expected.last()) << shown;
+            // One window for the whole open, shown once.
+            EXPECT_EQ(watch.shown.size(), 1) << shown;
         } else {
             EXPECT_EQ(last, expected) << shown;
         }
