@@ -5,8 +5,9 @@
 // one, a sharpen slider or an operator slider moving, and the split of such
 // a move per operator), and
 // open, process at full size and save as JPEG end to end, beside `vips
-// sharpen` over the same file in the same run, and the steps of that road
-// (those two at the program's own thread count, the rest at 8 threads).
+// sharpen` over the same file in the same run, and the steps of that road,
+// on the 24 MP photo and on a 1 MP one (those at the program's own thread
+// count, the rest at 8 threads).
 // The main window runs offscreen with its own temporary HOME, the program's
 // allocator settings and the library started as the program starts it.
 #include "mainwindow/tavmainwindow.h"
@@ -586,16 +587,16 @@ double VipsSharpenOnce(const QString &source, const QString &target, int quality
     return ms;
 }
 
-// Open, process at full size with the program's stack and save as JPEG; each
-// iteration also runs `vips sharpen` over the same file (untimed here, its
-// mean in vips_ms and the ratio of ours to it in vs_vips). Both use every
-// core, as the program does with its start-up thread count and vips does by
-// default (BENCH_THREADS chooses ours).
-void OpenProcessSave(benchmark::State &state)
+// Open, process at full size with the program's stack and save as JPEG, of
+// the 24 MP photo or of a 1 MP one; each iteration also runs `vips sharpen`
+// over the same file (untimed here, its mean in vips_ms and the ratio of ours
+// to it in vs_vips). Both use every core, as the program does with its
+// start-up thread count and vips does by default (BENCH_THREADS chooses ours).
+void OpenProcessSaveOf(benchmark::State &state, int w, int h)
 {
     CProgramThreadCount threads;
     state.counters["threads"] = MP_UI_GetIdealThreadCount();
-    const QString path = Picture24MP();
+    const QString path = Picture(w, h);
     const QString out = g_pDir->path() + "/result.jpg";
     const int quality = CImageWriter::JpegQuality(100, g_pWindow->Document().SaveOptionsSnapshot());
     COptions::getInstance()->m_bPreviewMode = false;
@@ -628,17 +629,21 @@ void OpenProcessSave(benchmark::State &state)
     g_pWindow->SyncEngineOptions();
 }
 
+void OpenProcessSave(benchmark::State &state) { OpenProcessSaveOf(state, 6000, 4000); }
+void OpenProcessSave1MP(benchmark::State &state) { OpenProcessSaveOf(state, 1224, 816); }
+
 // Where open-process-save goes, step by step, in ms per step: the file's
 // decode and its conversion to the 16-bit working picture (as the loader
 // does them), the rest of the open to the fitted preview, the full-size merge
 // and stack and pixmap the save switches to, the whole writer and, of it,
 // the thumbnail and the JPEG encode alone (FreeImage's, and the banded one
-// the writer uses), and the return to the preview.
-void OpenProcessSaveSteps(benchmark::State &state)
+// the writer uses), and the return to the preview; of the 24 MP photo or of
+// a 1 MP one.
+void OpenProcessSaveStepsOf(benchmark::State &state, int w, int h)
 {
     CProgramThreadCount threads;
     state.counters["threads"] = MP_UI_GetIdealThreadCount();
-    const QString path = Picture24MP();
+    const QString path = Picture(w, h);
     const QString out = g_pDir->path() + "/result.jpg";
     double decode = 0, to16 = 0, open = 0, full = 0, write = 0, thumb = 0, encode = 0, bands = 0, back = 0;
     QElapsedTimer t;
@@ -713,6 +718,9 @@ void OpenProcessSaveSteps(benchmark::State &state)
     g_pWindow->SyncEngineOptions();
 }
 
+void OpenProcessSaveSteps(benchmark::State &state) { OpenProcessSaveStepsOf(state, 6000, 4000); }
+void OpenProcessSaveSteps1MP(benchmark::State &state) { OpenProcessSaveStepsOf(state, 1224, 816); }
+
 // The photo's banded JPEG decode with the band count of the argument (0:
 // FreeImage's own decode on one thread), from the file's bytes in memory.
 void JpegDecodeBands(benchmark::State &state)
@@ -772,6 +780,8 @@ BENCHMARK(SliderMoveOperators1MP_ThreeOperators)->Unit(benchmark::kMillisecond)-
 BENCHMARK(SliderMoveSteps24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(OpenProcessSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(OpenProcessSaveSteps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(OpenProcessSave1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(OpenProcessSaveSteps1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char **argv)
 {

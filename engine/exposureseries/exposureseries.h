@@ -183,6 +183,19 @@ public:
 
     // The merge run: builds the working image; true when it ran.
     bool HDR(bool force, bool unused = true);
+    // While one is held, a merge at full size leaves the preview scale's
+    // working image as it is: for a moment at full size (a save) whose
+    // return to the preview scale merges that image again. Holds nest.
+    class CPreviewMergeKept {
+    public:
+        explicit CPreviewMergeKept(CExposureSeries *series);
+        ~CPreviewMergeKept();
+        CPreviewMergeKept(const CPreviewMergeKept &) = delete;
+        CPreviewMergeKept &operator=(const CPreviewMergeKept &) = delete;
+
+    private:
+        CExposureSeries *m_pSeries;
+    };
     // How many merge runs have run in this process, of every series: what
     // an open or an edit costs in merges, as the tests count it.
     static int MergeRunCount();
@@ -229,6 +242,7 @@ private:
     int m_iDummyHolders = 0;
     SState m_State;
     double m_dLastRunTime = 0.0;
+    int m_iPreviewMergeKept = 0;
 };
 
 // The document series (null while there is none). Batch series leave it alone.

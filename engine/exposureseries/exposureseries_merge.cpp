@@ -7,6 +7,7 @@
 #include "alignment/alignmentthreads.h"
 #include "exposure/kernelcall.h"
 #include "helper/helper_services.h"
+#include "kernelthreads.h"
 #include "openclmanager.h"
 
 #include "MP_calc.h"
@@ -63,6 +64,18 @@ QVector<QPair<unsigned, unsigned>> CExposureSeries::LuminanceMapBands(unsigned h
 
 int CExposureSeries::MergeRunCount() { return g_iMergeRuns.load(); }
 
+CExposureSeries::CPreviewMergeKept::CPreviewMergeKept(CExposureSeries *series) : m_pSeries(series)
+{
+    if (m_pSeries)
+        ++m_pSeries->m_iPreviewMergeKept;
+}
+
+CExposureSeries::CPreviewMergeKept::~CPreviewMergeKept()
+{
+    if (m_pSeries)
+        --m_pSeries->m_iPreviewMergeKept;
+}
+
 bool CExposureSeries::HDR(bool force, bool)
 {
     const int oldPanorama = MP_UI_GetPanoramaMode();
@@ -95,9 +108,12 @@ bool CExposureSeries::HDR(bool force, bool)
     const bool series = m_Exposures.size() > 1;
     const bool entryPreview = Helper::EngineOptions().bPreview;
     const int passes = entryPreview ? 1 : 2;
+    // The preview pass comes first at full size, unless the preview's image
+    // is kept as it is.
+    const int firstPass = !entryPreview && m_iPreviewMergeKept > 0 ? 1 : 0;
     std::unique_ptr<MP_HDR_DATA> data(new MP_HDR_DATA);
     std::unique_ptr<MP_Params> params(new MP_Params);
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = firstPass; pass < passes; ++pass) {
         const bool preview = pass == 0;
         const bool last = pass == passes - 1;
         Helper::EngineOptions().bPreview = preview;
@@ -216,7 +232,14 @@ bool CExposureSeries::HDR(bool force, bool)
             // integer shares would only take levels off the picture (down to
             // 7943/8192 where a painted weight ends small and odd). The
             // working image is the picture itself.
-            std::memcpy(result, data->reference, std::size_t(w) * h * 6);
+            // In row bands: a 24-megapixel copy is 144 MB, which one core
+            // moves in about 20 ms.
+            const unsigned short *reference = data->reference;
+            const std::size_t rowValues = std::size_t(w) * 3;
+            CKernelThreads::RunBands(int(h), 256, [=](int first, int end) {
+                std::memcpy(result + std::size_t(first) * rowValues, reference + std::size_t(first) * rowValues,
+                            std::size_t(end - first) * rowValues * sizeof(unsigned short));
+            });
             if (out)
                 qCDebug(lcTiming, "%11.4f ms copy image to HDR", MP_UI_CalcTimeDifference(t0));
             if (preview) {

@@ -205,7 +205,29 @@ void TavStatistic::HandleValue(QString key, int amount)
         }
         break;
     }
-    WriteLocked();
+    if (m_iHolds > 0)
+        m_bReportedWhileHeld = true;
+    else
+        WriteLocked();
+}
+
+TavStatistic::CHold::CHold(TavStatistic *statistic) : m_pStatistic(statistic)
+{
+    if (m_pStatistic == nullptr)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_pStatistic->m_Mutex);
+    ++m_pStatistic->m_iHolds;
+}
+
+TavStatistic::CHold::~CHold()
+{
+    if (m_pStatistic == nullptr)
+        return;
+    std::lock_guard<std::recursive_mutex> lock(m_pStatistic->m_Mutex);
+    if (--m_pStatistic->m_iHolds > 0 || !m_pStatistic->m_bReportedWhileHeld)
+        return;
+    m_pStatistic->m_bReportedWhileHeld = false;
+    m_pStatistic->WriteLocked();
 }
 
 const QString &TavStatistic::CreateText()

@@ -1,9 +1,11 @@
 #pragma once
 // Local usage counters, kept in "statistic.ini" in the application data
 // folder and shown as an HTML page by the statistic window. Every report
-// rewrites the file at once; reports may come from the GUI thread and from
-// the batch processing thread at the same time, so an update and the write
-// that follows it are done under one lock.
+// rewrites the file at once, except while a hold is taken: one operation
+// (opening a photo reports three or four counters) then writes the file once,
+// when its hold ends. Reports may come from the GUI thread and from the batch
+// processing thread at the same time, so an update and the write that
+// follows it are done under one lock.
 #include <QString>
 
 #include <mutex>
@@ -30,6 +32,20 @@ public:
     // Builds the page anew and returns it; the text lives until the next call.
     const QString &CreateText();
 
+    // While a hold is taken (holds nest), reports change the counters at
+    // once and the file is rewritten when the last hold ends, once, if a
+    // report came in meanwhile. A null statistic holds nothing.
+    class CHold {
+    public:
+        explicit CHold(TavStatistic *statistic);
+        ~CHold();
+        CHold(const CHold &) = delete;
+        CHold &operator=(const CHold &) = delete;
+
+    private:
+        TavStatistic *m_pStatistic;
+    };
+
 private:
     struct SCounter;
     static const SCounter *Counters(int *count);
@@ -37,6 +53,9 @@ private:
     bool WriteLocked();
 
     mutable std::recursive_mutex m_Mutex;
+    // Holds taken, and whether a report came in under them (under m_Mutex).
+    int m_iHolds = 0;
+    bool m_bReportedWhileHeld = false;
 
     QString m_strIniPath;
     QString m_strStatisticText;

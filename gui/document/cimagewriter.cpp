@@ -25,9 +25,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <thread>
 #include <new>
 #include <vector>
@@ -220,6 +222,12 @@ std::vector<PictureFile::SIptcText> IptcTexts(FIBITMAP *bitmap)
     FreeImage_FindCloseMetadata(handle);
     return out;
 }
+
+// Save, telling encodedHook (when given, on the saving thread) as soon as
+// the picture is encoded, before its metadata are finished and the bytes are
+// written; not told when the encode failed.
+bool SaveBitmap(int format, FIBITMAP *bitmap, const QString &path, int flags, const QString &masterPath,
+                const std::function<void()> &encodedHook);
 
 } // namespace
 
@@ -415,6 +423,14 @@ bool EncodeWithoutMetadata(int format, FIBITMAP *bitmap, int flags, SZeroGrowing
 
 bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int flags, const QString &masterPath)
 {
+    return SaveBitmap(format, bitmap, path, flags, masterPath, std::function<void()>());
+}
+
+namespace {
+
+bool SaveBitmap(int format, FIBITMAP *bitmap, const QString &path, int flags, const QString &masterPath,
+                const std::function<void()> &encodedHook)
+{
     t_sReason.clear();
     t_bMetadataLost = false;
     if (bitmap == nullptr || path.isEmpty())
@@ -449,6 +465,10 @@ bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int f
             size = DWORD(file.bytes.size());
         }
     }
+    // The picture's pixels are in the file's bytes now: the bitmap is not
+    // read again, only its metadata.
+    if (ok && encodedHook)
+        encodedHook();
     const char *bytes = reinterpret_cast<const char *>(data);
     qint64 length = qint64(size);
     // The written file carries the master's EXIF data (FreeImage passes it
@@ -491,6 +511,8 @@ bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int f
     t_bMetadataLost = t_bMetadataLost && ok;
     return ok && !t_bMetadataLost;
 }
+
+} // namespace
 
 FIBITMAP *CImageWriter::MakeThumbnail(FIBITMAP *bitmap, int maxSide)
 {
@@ -827,14 +849,31 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
     bool ok = false;
     if (alongside) {
         // The encoder works on `target` alone, so the caller's next step can
-        // run beside it; the reason for a failure is the writing thread's.
+        // run beside the save. It starts once the picture is encoded: the
+        // encoder's bands want every core, as that step does, while what
+        // follows (the metadata copy in a decoding process, the write and
+        // its flush to disk) waits on another process and the disk. The
+        // reason for a failure is the writing thread's.
         QString reason;
         bool lost = false;
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool encoded = false;
+        const auto tell = [&]() {
+            std::lock_guard<std::mutex> lock(mutex);
+            encoded = true;
+            wake.notify_all();
+        };
         std::thread writer([&]() {
-            ok = Save(f.iFormat, target, writePath, flags, metadataFrom);
+            ok = SaveBitmap(f.iFormat, target, writePath, flags, metadataFrom, tell);
             reason = t_sReason;
             lost = t_bMetadataLost;
+            tell();
         });
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            wake.wait(lock, [&] { return encoded; });
+        }
         alongside();
         writer.join();
         t_sReason = reason;

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -110,10 +111,23 @@ int CSafeFileWriter::RemoveStaleTemporaries(const QString &target)
     QDir dir(info.absolutePath());
     const QString prefix = QLatin1Char('.') + name + QLatin1Char('.');
     int removed = 0;
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // The folder's names alone are read: a photographer's folder holds
+    // thousands of pictures, and only the few names that are this target's
+    // temporaries are looked at more closely (a folder of that name stays).
+    QStringList entries;
+    if (DIR *folder = ::opendir(QFile::encodeName(dir.absolutePath()).constData())) {
+        while (const dirent *e = ::readdir(folder)) {
+            const QString entry = QFile::decodeName(e->d_name);
+            if (!IsTemporaryFor(entry, name))
+                continue;
+            struct stat st;
+            if (::stat(QFile::encodeName(dir.filePath(entry)).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+                continue;
+            entries << entry;
+        }
+        ::closedir(folder);
+    }
     for (const QString &entry : entries) {
-        if (!IsTemporaryFor(entry, name))
-            continue;
         const QString middle = entry.mid(prefix.size(), entry.size() - prefix.size() - kSuffix.size());
         const QString pidText = MiddlePattern().match(middle).captured(1);
         if (!pidText.isEmpty()) {

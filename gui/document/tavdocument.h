@@ -421,6 +421,8 @@ public:
     // preview scale (true: switched, to be undone by LeaveFullSizeAfterSave).
     bool EnterFullSizeForSave();
     void LeaveFullSizeAfterSave();
+    // Whether EnterFullSizeForSave would switch now.
+    bool SwitchesForSave() const;
 
     // ---- the series: crop, RAW adjustment, merges asked for by the docks
     int CalcCropRectCoordsFromCropData(SCropData *crop, int *x1, int *x2, int *y1, int *y2);

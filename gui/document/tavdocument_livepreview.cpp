@@ -61,6 +61,9 @@ void SwitchScale(TavDocument &document, IDocumentHost &host, IDocumentActions &a
     if (forFile) {
         COptions::getInstance()->m_bPreviewMode = preview;
         host.SyncEngineOptions();
+        // The preview's working image stays as it is: the window goes on
+        // showing the preview, which the return merges again.
+        const CExposureSeries::CPreviewMergeKept kept(document.ExposureSeries());
         host.MergeAndProcessAtScale(false);
     } else {
         host.previewModeToggled(preview);
@@ -170,9 +173,11 @@ void TavDocument::FitRequested()
     view->ShowFitted();
 }
 
+bool TavDocument::SwitchesForSave() const { return m_bLivePreviewScale && COptions::getInstance()->m_bPreviewMode; }
+
 bool TavDocument::EnterFullSizeForSave()
 {
-    if (!m_bLivePreviewScale || !COptions::getInstance()->m_bPreviewMode)
+    if (!SwitchesForSave())
         return false;
     if (IDocumentView *view = m_Host.DocumentView())
         view->RememberImagePosition();

@@ -25,6 +25,7 @@
 #include "presets/tavpresetgroupbox.h"
 #include "presets/tavpresetsdockwidget.h"
 #include "services/tavprogressthread.h"
+#include "statistic/tavstatistic.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
 #include "exposure/exposure.h"
@@ -53,6 +54,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <optional>
 
 std::function<QString(QWidget *, const QString &, const QString &, const QString &)> TavMainWindow::s_OpenFileName;
 
@@ -229,6 +231,8 @@ void TavMainWindow::loadAnsweredImage(const QString &path, bool replace)
 {
     if (m_sPluginType == QLatin1String("FILTER"))
         return;
+    // The open's counters reach the usage file in one write.
+    const TavStatistic::CHold counters(m_pTavStatistic);
     HandleStatisticValue("m_iSingleImagesLoaded", 1);
     loadPictures(QStringList{path}, replace);
 }
@@ -244,6 +248,7 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
 {
     if (FilePaths.isEmpty())
         return false;
+    const TavStatistic::CHold counters(m_pTavStatistic);
     QVector<SExposure> requests;
     {
         TavProgressThread progress(1, 1000);
@@ -299,9 +304,14 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
         categories += m_pRawDevelopmentWindow->m_DeGhost.pGroupBox->isChecked() ? 1 : 0;
     }
     CImageLoader decoded;
+    // One progress window for the whole open, from the decode to the first
+    // result: shown once (at once where the options ask for that), with one
+    // turn of the event loop to show it, and the steps report into it. The
+    // two categories more are the first result's.
+    std::optional<TavProgressThread> progress;
+    progress.emplace(categories + 2, 0);
     if (keepUntilDecoded) {
         {
-            TavProgressThread progress(categories, 0);
             TavProgressThread::OpenCategory(1, false);
             if (Helper::IProgressSink *sink = Helper::ProgressSink())
                 sink->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
@@ -332,15 +342,13 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
         prepareExposureSeries(false);
         m_pDocument->PrepareLivePreviewScale(paths);
     }
-    {
-        TavProgressThread progress(categories, 0);
-        m_pDocument->ExposureSeries()->RememberState();
-        m_pDocument->ExposureSeries()->AddSeries(requests, keepUntilDecoded ? &decoded : nullptr);
-    }
+    m_pDocument->ExposureSeries()->RememberState();
+    m_pDocument->ExposureSeries()->AddSeries(requests, keepUntilDecoded ? &decoded : nullptr);
     // Adding merged the series: that is the merge of this open, and what
     // changes the series from here on is measured against it.
     m_pDocument->ExposureSeries()->RememberState();
     if (m_pDocument->ExposureSeries()->GetExposures().isEmpty()) {
+        progress.reset();
         m_pDocument->DeleteExposureSeries();
         ShowNoDocument();
         return true;
@@ -348,6 +356,7 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
     if (m_pRawDevelopmentWindow)
         HandleStatisticValue(QString("m_iRawDevMotiv%1").arg(m_pRawDevelopmentWindow->getImageTypeIndex()), 1);
     postLoad(false, false, replace);
+    progress.reset();
     HistoryCreateEntry(false);
     m_pDocument->AnnounceOpened();
     return true;
@@ -480,6 +489,24 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     if (!sendTo)
         settings.RememberPath(path);
 
+    // The save's counters reach the usage file in one write.
+    const TavStatistic::CHold counters(m_pTavStatistic);
+    // One progress window for the save, from the full-size pass it may need
+    // to the written file. Opened at once where the program switches to full
+    // size by itself; otherwise after the question below.
+    std::optional<TavProgressThread> progress;
+    const auto openProgress = [&progress]() {
+        if (progress)
+            return;
+        progress.emplace(1 + 3, 0);
+        TavProgressThread::OpenCategory(4, false);
+        TavProgressThread::AddMessage(4, tr("Speichern wird vorbereitet."), 0, 0.0f);
+        // The full-size pass and the return to the preview scale re-run the
+        // merge and the stack inside this window: it stays the save's.
+        TavProgressThread::HoldTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+    };
+    if (m_pDocument->SwitchesForSave())
+        openProgress();
     // A preview scale the program chose is left for the save without a
     // question: the file gets every pixel.
     const bool liveScale = m_pDocument->EnterFullSizeForSave();
@@ -507,7 +534,10 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     unsigned short *buffer = fromSeries ? m_pDocument->ExposureSeries()->GetModeBuffer() : CPostProcessing::GetBuffer();
     // A run with a failed step left no result in the work buffer: nothing is
     // written, and the user is told so.
-    if (!fromSeries && m_pDocument->RefuseUnfinishedResult()) {
+    if (!fromSeries && m_pDocument->IsResultUnfinished()) {
+        // The failed step's line is answered in the progress window first.
+        progress.reset();
+        m_pDocument->RefuseUnfinishedResult();
         if (toggled)
             previewModeToggled(true);
         if (liveScale)
@@ -517,12 +547,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     HandleStatisticValue("m_iImagesSaved", 1);
     bool leftForSave = false;
     {
-        TavProgressThread progress(1, 0);
-        TavProgressThread::OpenCategory(4, false);
-        TavProgressThread::AddMessage(4, tr("Speichern wird vorbereitet."), 0, 0.0f);
-        // The return to the preview scale below re-runs the merge and the
-        // stack inside this window: it stays the save's.
-        TavProgressThread::HoldTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+        openProgress();
         const QString master = m_pDocument->ExposureSeries()->GetMaster()
                                    ? m_pDocument->ExposureSeries()->GetMaster()->m_sFilePath
                                    : QString();
@@ -538,6 +563,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
             };
         m_pDocument->SaveImageFile(path, buffer, 100, fromSeries, width, height, master,
                                    useCrop ? &crop.CropData : nullptr, back);
+        progress.reset();
     }
     if (toggled)
         previewModeToggled(true);

@@ -278,6 +278,22 @@ TEST_F(Series, MergeCopiesTheMasterAndSharpensOnlyThePreview)
     EXPECT_EQ(0, std::memcmp(series.m_pusBuffer, m->m_pusBuffer, full * 2));
     EXPECT_EQ(std::vector<unsigned short>(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + prev), expected);
 
+    // Full size with the preview's image kept (a save's moment at full
+    // size): the full-size pass alone; the preview image is left as it was.
+    std::fill(series.m_pusBuffer, series.m_pusBuffer + full, 7);
+    std::fill(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + prev, 5);
+    scope.sink.messages.clear();
+    {
+        const CExposureSeries::CPreviewMergeKept kept(&series);
+        ASSERT_TRUE(series.HDR(true));
+    }
+    EXPECT_EQ(scope.sink.messages.size(), 4u);
+    EXPECT_EQ(0, std::memcmp(series.m_pusBuffer, m->m_pusBuffer, full * 2));
+    EXPECT_EQ(std::count(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + prev, 5), std::ptrdiff_t(prev));
+    // Without the hold the preview is merged again.
+    ASSERT_TRUE(series.HDR(true));
+    EXPECT_EQ(std::vector<unsigned short>(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + prev), expected);
+
     // Unforced: not run right after RememberState; run once it was cleared.
     Helper::EngineOptions().bPreview = true;
     series.RememberState();

@@ -293,3 +293,37 @@ TEST_F(Statistic, DamagedKeysAreDroppedSoSavingRecovers)
     }
     qInstallMessageHandler(previous);
 }
+
+// Under a hold the counters change at once and the file is written once, when
+// the last (outermost) hold ends; a hold without reports writes nothing, and
+// a report after the holds writes at once again.
+TEST_F(Statistic, HeldReportsAreWrittenOnceWhenTheLastHoldEnds)
+{
+    TavStatistic stat(Folder());
+    stat.HandleValue("m_iProgramStarted", 1);
+    ASSERT_TRUE(QFile::remove(File()));
+    {
+        const TavStatistic::CHold outer(&stat);
+        stat.HandleValue("m_iSingleImagesLoaded", 1);
+        {
+            const TavStatistic::CHold inner(&stat);
+            stat.HandleValue("m_iLargestImageLoaded", 999000);
+            stat.HandleValue("nonsense", 3);
+        }
+        EXPECT_FALSE(QFile::exists(File())); // the outer hold still stands
+        EXPECT_TRUE(stat.CreateText().contains(QStringLiteral("Einzelbilder eingeladen: 1<br/>")));
+    }
+    ASSERT_TRUE(QFile::exists(File()));
+    EXPECT_EQ(Stored("m_iProgramStarted").toInt(), 1);
+    EXPECT_EQ(Stored("m_iSingleImagesLoaded").toInt(), 1);
+    EXPECT_EQ(Stored("m_iLargestImageLoaded").toInt(), 999000);
+
+    ASSERT_TRUE(QFile::remove(File()));
+    {
+        const TavStatistic::CHold quiet(&stat);
+    }
+    EXPECT_FALSE(QFile::exists(File()));
+    const TavStatistic::CHold none(nullptr); // holds nothing
+    stat.HandleValue("m_iImagesSaved", 1);
+    EXPECT_EQ(Stored("m_iImagesSaved").toInt(), 1);
+}

@@ -513,6 +513,9 @@ TEST(CImageWriter, StaleTemporaryFilesAreRemovedAtTheNextWrite)
     const QString notOurs = ".r.tiff.backup";
     for (const QString &n : {dead, older, alive, otherTarget, notOurs})
         touch(n);
+    // A folder of a temporary's name is none of ours.
+    const QString folder = QString(".r.tiff.%1-Fo1der.part").arg(child);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
     EXPECT_TRUE(CSafeFileWriter::IsTemporaryFor(dead, "r.tiff"));
     EXPECT_FALSE(CSafeFileWriter::IsTemporaryFor(notOurs, "r.tiff"));
     EXPECT_FALSE(CSafeFileWriter::IsTemporaryFor(otherTarget, "r.tiff"));
@@ -525,6 +528,7 @@ TEST(CImageWriter, StaleTemporaryFilesAreRemovedAtTheNextWrite)
     EXPECT_TRUE(left.contains(otherTarget));
     EXPECT_TRUE(left.contains(notOurs));
     EXPECT_TRUE(left.contains("r.tiff"));
+    EXPECT_TRUE(QFileInfo(dir.path() + "/" + folder).isDir());
     EXPECT_EQ(left.size(), 4);
 }
 

@@ -137,7 +137,7 @@ TEST(TavMainWindowProgressTitles, EachJobShowsItsOwnTitleAndNoMergeLinesForOnePh
     };
     const SCase cases[] = {
         // Opening a JPEG: its loading and preparation, then the stack's
-        // first run.
+        // first run, in one window that is titled by each step in turn.
         {"single JPEG opened",
          {"Bildvorbereitung", "Tonemapping"},
          [](SWindow &s) { TavMainWindowTestAccess::loadImage(s.window, s.photo, true); }},
@@ -170,15 +170,32 @@ TEST(TavMainWindowProgressTitles, EachJobShowsItsOwnTitleAndNoMergeLinesForOnePh
         ASSERT_EQ(s.window.Document().ExposureSeries()->GetExposures().size(), 1);
         ASSERT_FALSE(watch.shown.isEmpty()) << "no progress window";
         const std::string shown = Describe(watch.shown).toStdString();
-        // The last title each window had, in order, without repeats.
-        QStringList last;
-        for (const auto &w : watch.shown)
+        // The last title each window had, in order, without repeats, and
+        // every title the windows had.
+        QStringList last, seen;
+        for (const auto &w : watch.shown) {
             if (last.isEmpty() || last.last() != w.titles.last())
                 last << w.titles.last();
+            for (const QString &t : w.titles)
+                if (seen.isEmpty() || seen.last() != t)
+                    seen << t;
+        }
         QStringList expected;
         for (const QString &t : c.titles)
             expected << Title(t.toUtf8().constData());
-        EXPECT_EQ(last, expected) << shown;
+        if (opening) {
+            // The steps' titles come in their order and the last one stays.
+            int at = 0;
+            for (const QString &t : seen)
+                if (at < expected.size() && t == expected[at])
+                    ++at;
+            EXPECT_EQ(at, expected.size()) << shown;
+            EXPECT_EQ(last.last(), expected.last()) << shown;
+            // One window for the whole open, shown once.
+            EXPECT_EQ(watch.shown.size(), 1) << shown;
+        } else {
+            EXPECT_EQ(last, expected) << shown;
+        }
         if (!opening) // the job's window is titled by the job alone (after the bare base title)
             for (const auto &w : watch.shown) {
                 QStringList titles = w.titles;
