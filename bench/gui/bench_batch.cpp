@@ -31,10 +31,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPixmap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -139,6 +141,11 @@ bool RunBatchOnce(TavBatchWindow *batch, const QString &source, const QString &t
     // The peak so far is the listing's; from here on the run's alone
     // (writing 5 to clear_refs resets VmHWM to the present size).
     g_lListingPeakKb = PeakResidentKb();
+    // MP_BENCH_BATCH_GRAB names a picture file for the listed series, all of
+    // them, drawn as the window draws them (to compare two builds' lists).
+    const QString grab = qEnvironmentVariable("MP_BENCH_BATCH_GRAB");
+    if (!grab.isEmpty() && batch->m_pScrollWidget)
+        batch->m_pScrollWidget->grab().save(grab);
     if (g_bChild) {
         std::printf("\nBATCH_LISTED\n"); // the parent's sampling of the tree: the run's from here on
         std::fflush(stdout);

@@ -152,6 +152,21 @@ bool IExposure::CreateBuffer()
     return true;
 }
 
+bool IExposure::CreatePreviewBuffer()
+{
+    delete[] m_pusPreviewBuffer;
+    m_pusPreviewBuffer = AllocValues(Values(m_uiPreviewWidth, m_uiPreviewHeight, 3));
+    if (m_pusPreviewBuffer == nullptr ||
+        (sm_pbRGBA == nullptr &&
+         GetRGBABuffer(Values(m_uiPreviewWidth, m_uiPreviewHeight, 2) * sizeof(unsigned short)) == nullptr)) {
+        SendOutOfMemMessage();
+        return false;
+    }
+    if (Values(m_uiPreviewWidth, m_uiPreviewHeight, 3) > 0)
+        ZeroValues(m_pusPreviewBuffer, m_uiPreviewHeight, std::size_t(m_uiPreviewWidth) * 3);
+    return true;
+}
+
 void IExposure::ClearBuffer()
 {
     if (m_pusBuffer != nullptr && Values(m_uiWidth, m_uiHeight, 3) > 0)

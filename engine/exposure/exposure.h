@@ -31,6 +31,9 @@ public:
 
     virtual bool CreateBuffer();
     virtual void ClearBuffer();
+    // The preview picture alone, cleared, for a merge of the preview that
+    // needs no full-size picture beside it; false (told) without memory.
+    bool CreatePreviewBuffer();
 
     // Fits the requested box (w, h) to the source's aspect ratio, never
     // larger than the source; false when nothing was requested.

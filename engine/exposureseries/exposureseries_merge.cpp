@@ -158,8 +158,13 @@ bool CExposureSeries::HDR(bool force, bool)
             data->reference = data->picture[0];
         }
 
-        if (m_pusBuffer == nullptr && m_pusPreviewBuffer == nullptr) {
-            if (!IExposure::CreateBuffer()) {
+        // A batch list's series is merged at the preview size alone (its run
+        // merges at full size a series of its own): the full-size picture
+        // beside the preview would be made, cleared and dropped again for
+        // every listed series, as large as the photo.
+        const bool previewOnly = passes == 1 && m_eRole == eBatchSeries;
+        if (previewOnly ? m_pusPreviewBuffer == nullptr : m_pusBuffer == nullptr && m_pusPreviewBuffer == nullptr) {
+            if (!(previewOnly ? CreatePreviewBuffer() : IExposure::CreateBuffer())) {
                 // Told, and the series stays as it was: the user can free
                 // memory or close other pictures and try again.
                 if (document)

@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 bool TavBatchExposureWidget::s_bAddExtensionToTitle = false;
 
 namespace {
@@ -92,6 +94,12 @@ TavBatchExposureWidget::TavBatchExposureWidget(int mode) : m_iMode(mode)
         connect(label, &TavExposureLabel::entered, this, &TavBatchExposureWidget::labelEntered, Qt::DirectConnection);
         connect(label, &TavExposureLabel::left, this, &TavBatchExposureWidget::labelLeft, Qt::DirectConnection);
     }
+    // The slots no exposure can fill are space: a label costs its share of
+    // the window's style sheet for every listed series, and an empty one
+    // paints nothing. (A spacer takes no gap of its own: the gaps are those
+    // before the labels it stands for.)
+    const int gap = std::max(0, row->spacing());
+    row->addSpacing((kThumbnailSlots - kThumbnails) * (m_ExposureLabels[0]->width() + gap));
     outer->addSpacing(81);
     m_pPreviewLabel = new TavPreviewLabel(this);
     m_pPreviewLabel->setScaledContents(true);
@@ -134,7 +142,7 @@ bool TavBatchExposureWidget::AddExposureBatch(CExposureBatch *exposure)
     if (!m_pBatchSeries || !exposure)
         return false;
     const int before = NumExposures();
-    if (before >= 3)
+    if (before >= kThumbnails)
         return false;
     m_pBatchSeries->AddExposure(exposure);
     if (NumExposures() <= before)

@@ -41,7 +41,10 @@ protected:
 class TavBatchExposureWidget : public QGroupBox {
     Q_OBJECT
 public:
-    static constexpr int kThumbnails = 15;
+    // A series holds at most this many exposures, each with its thumbnail;
+    // the row of thumbnails is as wide as kThumbnailSlots of them.
+    static constexpr int kThumbnails = 3;
+    static constexpr int kThumbnailSlots = 15;
 
     explicit TavBatchExposureWidget(int mode);
     ~TavBatchExposureWidget() override;

@@ -44,6 +44,26 @@ unsigned Texture(unsigned x, unsigned y)
     return (v << 16) | (((x * 3 + y) & 0xFF) << 8) | ((x ^ y) & 0xFF);
 }
 
+// A preview as the merge of one photo leaves it: through the fixed light
+// sharpening of the preview.
+std::vector<unsigned short> SharpenedAsTheMergeDoes(const unsigned short *preview, unsigned w, unsigned h)
+{
+    std::vector<unsigned short> out(preview, preview + std::size_t(w) * h * 3);
+    std::unique_ptr<MP_Params> p(new MP_Params);
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    p->loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
+    p->previewscalingfactor = MP_UI_GetPreviewScalingFactor();
+    p->kernel_exponent = MP_UI_GetKernelExponent();
+    p->p[0][0] = 0.4f;
+    const float curve[12] = {0, 0, 0.2f, 0.8f, 0.4f, 1, 0.6f, 1, 0.8f, 0.8f, 1, 0};
+    std::memcpy(p->p[1], curve, sizeof(curve));
+    p->p[2][1] = 100.0f;
+    if (MP_UI_executeKernel("MP_calcPixelSharpen", w, h, out.data(), out.data(), 6, 6, p.get(), -1, 0, 0) != 0)
+        out.clear();
+    return out;
+}
+
 std::vector<SMessage> WarningsAndErrors(const CRecordingSink &s)
 {
     std::vector<SMessage> r;
@@ -243,20 +263,9 @@ TEST_F(Series, MergeCopiesTheMasterAndSharpensOnlyThePreview)
     const size_t prev = size_t(m->m_uiPreviewWidth) * m->m_uiPreviewHeight * 3;
 
     // The expected preview: the master's preview through the fixed sharpening.
-    std::vector<unsigned short> expected(m->m_pusPreviewBuffer, m->m_pusPreviewBuffer + prev);
-    std::unique_ptr<MP_Params> p(new MP_Params);
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = MP_UI_GetLoopstep();
-    MP_UI_GetLuminanzConvRGB(&p->lumr, &p->lumg, &p->lumb);
-    p->previewscalingfactor = MP_UI_GetPreviewScalingFactor();
-    p->kernel_exponent = MP_UI_GetKernelExponent();
-    p->p[0][0] = 0.4f;
-    const float curve[12] = {0, 0, 0.2f, 0.8f, 0.4f, 1, 0.6f, 1, 0.8f, 0.8f, 1, 0};
-    std::memcpy(p->p[1], curve, sizeof(curve));
-    p->p[2][1] = 100.0f;
-    ASSERT_EQ(MP_UI_executeKernel("MP_calcPixelSharpen", m->m_uiPreviewWidth, m->m_uiPreviewHeight, expected.data(),
-                                  expected.data(), 6, 6, p.get(), -1, 0, 0),
-              0);
+    const std::vector<unsigned short> expected =
+        SharpenedAsTheMergeDoes(m->m_pusPreviewBuffer, m->m_uiPreviewWidth, m->m_uiPreviewHeight);
+    ASSERT_EQ(expected.size(), prev);
     ASSERT_NE(0, std::memcmp(expected.data(), m->m_pusPreviewBuffer, prev * 2)) << "the sharpening changes the picture";
 
     // Preview mode: one pass, the preview working image only.
@@ -339,6 +348,39 @@ TEST_F(Series, APhotoOpenedAtPreviewScaleKeepsOneFullSizePicture)
 
     Helper::EngineOptions().bPreview = true;
     MP_UI_SetPreviewSize(1.0f);
+}
+
+TEST_F(Series, ABatchListsPreviewMergeMakesThePreviewAlone)
+{
+    // The batch list merges its series at the preview size only (its run
+    // merges series of its own at full size): the merge gives the photo's
+    // preview through the light sharpening and makes no full-size working
+    // picture beside it, which would be as large as the photo, for every
+    // listed series.
+    FIBITMAP *b = MakeRGB24(1224, 816, Texture);
+    const QString path = dir.path() + "/listed.jpg";
+    Helper::EngineOptions().bPreview = true;
+    for (int merges = 1; merges <= 2; ++merges) {
+        CExposureSeries series(CExposureSeries::eBatchSeries);
+        auto *e = new CExposureBatch();
+        ASSERT_TRUE(e->LoadReduced(path, b, 1224, 816));
+        series.AddExposure(e);
+        ASSERT_EQ(series.GetExposures().size(), 1);
+        const std::vector<unsigned short> expected =
+            SharpenedAsTheMergeDoes(e->m_pusPreviewBuffer, e->m_uiPreviewWidth, e->m_uiPreviewHeight);
+        ASSERT_FALSE(expected.empty());
+        // Merged again after the list dropped its merged preview.
+        for (int i = 0; i < merges; ++i) {
+            delete[] series.m_pusPreviewBuffer;
+            series.m_pusPreviewBuffer = nullptr;
+            ASSERT_TRUE(series.HDR(true));
+        }
+        ASSERT_NE(series.m_pusPreviewBuffer, nullptr);
+        EXPECT_EQ(std::vector<unsigned short>(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + expected.size()),
+                  expected);
+        EXPECT_EQ(series.m_pusBuffer, nullptr) << merges << " merges";
+    }
+    FreeImage_Unload(b);
 }
 
 TEST_F(Series, HeatMapBandsCoverEveryRowOnce)
