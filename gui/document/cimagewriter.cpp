@@ -66,11 +66,14 @@ void ReportProgress(float progress)
 // calling thread's band, which is the first one.
 constexpr int kFillBandRows = 64;
 
-void Fill8(FIBITMAP *target, const unsigned short *rgb, int w, int h, bool report)
+// `filled`, where given, is told on a band's own thread once the band's
+// scan lines [first, end) are written.
+void Fill8(FIBITMAP *target, const unsigned short *rgb, int w, int h, bool report,
+           const std::function<void(int, int)> &filled = std::function<void(int, int)>())
 {
     const int step = h / 20 + 1;
     const std::size_t pad = std::size_t(FreeImage_GetPitch(target)) - std::size_t(w) * 3;
-    CKernelThreads::RunBands(h, kFillBandRows, [=](int first, int end) {
+    CKernelThreads::RunBands(h, kFillBandRows, [=, &filled](int first, int end) {
         const bool tell = report && first == 0;
         for (int y = first; y < end; ++y) {
             BYTE *line = FreeImage_GetScanLine(target, y);
@@ -85,6 +88,8 @@ void Fill8(FIBITMAP *target, const unsigned short *rgb, int w, int h, bool repor
             if (tell && y % step == 0)
                 ReportProgress(float(y) / float(end) * 0.5f);
         }
+        if (filled)
+            filled(first, end);
     });
 }
 
@@ -163,9 +168,77 @@ void StampMetadata(FIBITMAP *target, FIBITMAP *master, int masterDpi)
         Helper::SetExifOrientation(target, 1);
 }
 
+// The embedded thumbnail's steps (CImageWriter::MakeThumbnail). FreeImage
+// shrinks in two separable passes through an 8-bit picture, the width
+// first. That pass reads every pixel, and each of its output rows depends on
+// its own source row alone, so it is made in row bands, in any split; the
+// small height pass is FreeImage's own, which leaves a side of the finished
+// size as it is.
+constexpr int kThumbnailSide = 100;
+
+// Whether the thumbnail of the picture takes the banded road, and its size
+// as FreeImage computes it.
+bool BandedThumbnailSize(FIBITMAP *bitmap, int maxSide, int *tw, int *th)
+{
+    const int W = int(FreeImage_GetWidth(bitmap)), H = int(FreeImage_GetHeight(bitmap));
+    if (!(FreeImage_GetImageType(bitmap) == FIT_BITMAP && FreeImage_GetBPP(bitmap) == 24 && W > maxSide && H > maxSide))
+        return false;
+    if (W > H) {
+        *tw = maxSide;
+        *th = int(double(H) * (double(*tw) / double(W)) + 0.5);
+    } else {
+        *th = maxSide;
+        *tw = int(double(W) * (double(*th) / double(H)) + 0.5);
+    }
+    *tw = std::max(*tw, 1);
+    *th = std::max(*th, 1);
+    return true;
+}
+
+// The width pass of the picture's scan lines [first, end) into `pass`
+// (tw x H); false when FreeImage failed.
+bool ThumbnailWidthPass(FIBITMAP *bitmap, FIBITMAP *pass, int first, int end)
+{
+    const int W = int(FreeImage_GetWidth(bitmap)), H = int(FreeImage_GetHeight(bitmap));
+    // Rectangles count from the top row; scan lines from the bottom.
+    const int top = H - end, bottom = H - first;
+    FIBITMAP *band = FreeImage_RescaleRect(bitmap, int(FreeImage_GetWidth(pass)), end - first, 0, top, W, bottom,
+                                           FILTER_BILINEAR, FI_RESCALE_DEFAULT);
+    const bool ok = band != nullptr && FreeImage_Paste(pass, band, 0, top, 256);
+    if (band != nullptr)
+        SharedPixels::Unload(band);
+    return ok;
+}
+
+// The height pass and what FreeImage's scaling carries over from the
+// picture; null when FreeImage failed.
+FIBITMAP *FinishThumbnail(FIBITMAP *bitmap, FIBITMAP *pass, int tw, int th)
+{
+    FIBITMAP *thumb = FreeImage_Rescale(pass, tw, th, FILTER_BILINEAR);
+    if (thumb == nullptr)
+        return nullptr;
+    FreeImage_SetDotsPerMeterX(thumb, FreeImage_GetDotsPerMeterX(bitmap));
+    FreeImage_SetDotsPerMeterY(thumb, FreeImage_GetDotsPerMeterY(bitmap));
+    FreeImage_CloneMetadata(thumb, bitmap);
+    return thumb;
+}
+
+// The thumbnail's width pass made in the fill's bands, while their rows are
+// fresh, so that it costs no pass of its own over the picture.
+struct SThumbnailInFill {
+    FIBITMAP *pass = nullptr;
+    int tw = 0, th = 0;
+    std::atomic<bool> failed{false};
+    ~SThumbnailInFill()
+    {
+        if (pass)
+            SharedPixels::Unload(pass);
+    }
+};
+
 void AttachThumbnail(FIBITMAP *target)
 {
-    if (FIBITMAP *thumb = CImageWriter::MakeThumbnail(target, 100)) {
+    if (FIBITMAP *thumb = CImageWriter::MakeThumbnail(target, kThumbnailSide)) {
         FreeImage_SetThumbnail(target, thumb);
         SharedPixels::Unload(thumb);
     }
@@ -419,6 +492,80 @@ bool EncodeWithoutMetadata(int format, FIBITMAP *bitmap, int flags, SZeroGrowing
     return ok;
 }
 
+// A JPEG's metadata sit in the segments before its frame, and the copy in
+// the decoding process rewrites those segments alone: the frame, its tables
+// and the scan pass through as they are. So the copy need not wait for the
+// encode: it runs on a probe, the file that the JPEG writer gives for a
+// picture of one block with the same metadata, profile, resolution,
+// thumbnail and flags, whose head is the picture's own up to its frame.
+struct SProbeCopy {
+    QByteArray probe, rewritten;
+    PictureFile::EMetadataCopy result = PictureFile::EMetadataCopy::Failed;
+};
+
+QByteArray JpegProbe(FIBITMAP *bitmap, int flags)
+{
+    QByteArray out;
+    FIBITMAP *small = FreeImage_Allocate(8, 8, 24, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+    if (small == nullptr)
+        return out;
+    FreeImage_CloneMetadata(small, bitmap);
+    if (const FIICCPROFILE *icc = FreeImage_GetICCProfile(bitmap); icc && icc->data && icc->size > 0)
+        if (FIICCPROFILE *own = FreeImage_CreateICCProfile(small, icc->data, long(icc->size)))
+            own->flags = icc->flags;
+    FreeImage_SetDotsPerMeterX(small, FreeImage_GetDotsPerMeterX(bitmap));
+    FreeImage_SetDotsPerMeterY(small, FreeImage_GetDotsPerMeterY(bitmap));
+    if (FIBITMAP *thumbnail = FreeImage_GetThumbnail(bitmap))
+        FreeImage_SetThumbnail(small, thumbnail);
+    if (FIMEMORY *memory = FreeImage_OpenMemory(nullptr, 0)) {
+        BYTE *data = nullptr;
+        DWORD size = 0;
+        if (FreeImage_SaveToMemory(FIF_JPEG, small, memory, flags) && FreeImage_AcquireMemory(memory, &data, &size) &&
+            data != nullptr && size > 0)
+            out = QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+        FreeImage_CloseMemory(memory);
+    }
+    FreeImage_Unload(small);
+    return out;
+}
+
+std::size_t CommonPrefix(const char *a, std::size_t na, const char *b, std::size_t nb)
+{
+    const std::size_t n = std::min(na, nb);
+    std::size_t i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+// The encoded file with the probe's rewrite carried over: the bytes the
+// rewrite changed in the probe, which must lie where the probe and the file
+// are alike, replaced by what the rewrite made of them. False where they do
+// not lie there (the copy is then run on the file itself).
+bool SpliceRewrite(const SProbeCopy &copy, const char *file, std::size_t size, QByteArray *out)
+{
+    const char *p = copy.probe.constData(), *r = copy.rewritten.constData();
+    const std::size_t np = std::size_t(copy.probe.size()), nr = std::size_t(copy.rewritten.size());
+    const std::size_t alike = CommonPrefix(p, np, file, size);
+    const std::size_t front = CommonPrefix(p, np, r, nr);
+    std::size_t back = 0;
+    while (back < np - front && back < nr - front && p[np - 1 - back] == r[nr - 1 - back])
+        ++back;
+    const std::size_t changedEnd = np - back; // end of the changed bytes in the probe
+    if (changedEnd > alike || changedEnd > size)
+        return false;
+    try {
+        out->clear();
+        out->reserve(qsizetype(nr - back + (size - changedEnd)));
+        out->append(r, qsizetype(nr - back));
+        out->append(file + changedEnd, qsizetype(size - changedEnd));
+    } catch (...) {
+        out->clear();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int flags, const QString &masterPath)
@@ -445,6 +592,36 @@ bool SaveBitmap(int format, FIBITMAP *bitmap, const QString &path, int flags, co
     }
     BYTE *data = nullptr;
     DWORD size = 0;
+    const bool finish = (format == FIF_JPEG || format == FIF_TIFF || format == FIF_PNG) &&
+                        (!masterPath.isEmpty() || CarriesMetadata(bitmap));
+    // A JPEG's metadata copy runs beside its encode (see SProbeCopy), joined
+    // before the bytes are looked at and on every way out.
+    SProbeCopy probeCopy;
+    struct SProbeThread {
+        std::thread thread;
+        void Join()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+        ~SProbeThread() { Join(); }
+    } probeThread;
+    bool probed = false;
+    if (finish && format == FIF_JPEG) {
+        probeCopy.probe = JpegProbe(bitmap, flags);
+        if (!probeCopy.probe.isEmpty()) {
+            const auto run = [&probeCopy, &masterPath] {
+                probeCopy.result =
+                    PictureFile::FinishSavedMetadata(probeCopy.probe, masterPath, nullptr, &probeCopy.rewritten);
+            };
+            try {
+                probeThread.thread = std::thread(run);
+            } catch (...) {
+                run();
+            }
+            probed = true;
+        }
+    }
     // A JPEG of the program's own is encoded in bands on several threads,
     // the bytes FreeImage writes; a batch keeps its threads for its series.
     bool encoded = format == FIF_JPEG && MP_UI_GetIsBatchMode() == 0 &&
@@ -481,14 +658,20 @@ bool SaveBitmap(int format, FIBITMAP *bitmap, const QString &path, int flags, co
     // save says so.
     QByteArray rewritten;
     SZeroGrowingFile bare;
-    const bool finish = (format == FIF_JPEG || format == FIF_TIFF || format == FIF_PNG) &&
-                        (!masterPath.isEmpty() || CarriesMetadata(bitmap));
+    probeThread.Join();
     if (ok && finish) {
         const bool setIptc = format == FIF_TIFF && FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0;
         const std::vector<PictureFile::SIptcText> iptc =
             setIptc ? IptcTexts(bitmap) : std::vector<PictureFile::SIptcText>();
-        const QByteArray encoded = QByteArray::fromRawData(bytes, qsizetype(length));
-        switch (PictureFile::FinishSavedMetadata(encoded, masterPath, setIptc ? &iptc : nullptr, &rewritten)) {
+        PictureFile::EMetadataCopy result = PictureFile::EMetadataCopy::Failed;
+        if (probed && (probeCopy.result != PictureFile::EMetadataCopy::Rewritten ||
+                       SpliceRewrite(probeCopy, bytes, std::size_t(length), &rewritten))) {
+            result = probeCopy.result;
+        } else {
+            const QByteArray encoded = QByteArray::fromRawData(bytes, qsizetype(length));
+            result = PictureFile::FinishSavedMetadata(encoded, masterPath, setIptc ? &iptc : nullptr, &rewritten);
+        }
+        switch (result) {
         case PictureFile::EMetadataCopy::Rewritten:
             bytes = rewritten.constData();
             length = qint64(rewritten.size());
@@ -518,51 +701,23 @@ FIBITMAP *CImageWriter::MakeThumbnail(FIBITMAP *bitmap, int maxSide)
 {
     if (bitmap == nullptr || maxSide < 1)
         return nullptr;
-    const int W = int(FreeImage_GetWidth(bitmap)), H = int(FreeImage_GetHeight(bitmap));
     // Small pictures, other pixel types and no pixels at all: FreeImage's
     // own call is quick there (or does what it does).
-    const bool banded = FreeImage_HasPixels(bitmap) && FreeImage_GetImageType(bitmap) == FIT_BITMAP &&
-                        FreeImage_GetBPP(bitmap) == 24 && W > maxSide && H > maxSide;
-    if (!banded)
+    int tw = 0, th = 0;
+    if (!FreeImage_HasPixels(bitmap) || !BandedThumbnailSize(bitmap, maxSide, &tw, &th))
         return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
-    // The thumbnail's size as FreeImage computes it.
-    int tw, th;
-    if (W > H) {
-        tw = maxSide;
-        th = int(double(H) * (double(tw) / double(W)) + 0.5);
-    } else {
-        th = maxSide;
-        tw = int(double(W) * (double(th) / double(H)) + 0.5);
-    }
-    tw = std::max(tw, 1);
-    th = std::max(th, 1);
-    // FreeImage shrinks in two separable passes through an 8-bit picture,
-    // the width first. That pass reads every pixel and is done here in row
-    // bands (each of its output rows depends on its own source row alone);
-    // the small height pass is FreeImage's own, which leaves a side of the
-    // finished size as it is.
+    const int H = int(FreeImage_GetHeight(bitmap));
     FIBITMAP *pass = FreeImage_Allocate(tw, H, 24);
     if (pass == nullptr)
         return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
     std::atomic<bool> failed{false};
     CKernelThreads::RunBands(H, 64, [&](int first, int end) {
-        // Rectangles count from the top row.
-        FIBITMAP *band =
-            FreeImage_RescaleRect(bitmap, tw, end - first, 0, first, W, end, FILTER_BILINEAR, FI_RESCALE_DEFAULT);
-        if (band == nullptr || !FreeImage_Paste(pass, band, 0, first, 256))
+        if (!ThumbnailWidthPass(bitmap, pass, first, end))
             failed = true;
-        if (band != nullptr)
-            SharedPixels::Unload(band);
     });
-    FIBITMAP *thumb = failed ? nullptr : FreeImage_Rescale(pass, tw, th, FILTER_BILINEAR);
+    FIBITMAP *thumb = failed ? nullptr : FinishThumbnail(bitmap, pass, tw, th);
     SharedPixels::Unload(pass);
-    if (thumb == nullptr)
-        return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
-    // What FreeImage's scaling carries over from the picture.
-    FreeImage_SetDotsPerMeterX(thumb, FreeImage_GetDotsPerMeterX(bitmap));
-    FreeImage_SetDotsPerMeterY(thumb, FreeImage_GetDotsPerMeterY(bitmap));
-    FreeImage_CloneMetadata(thumb, bitmap);
-    return thumb;
+    return thumb != nullptr ? thumb : FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
 }
 
 void CImageWriter::SetDpi(FIBITMAP *bitmap, int dpi)
@@ -830,7 +985,15 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
             SharedPixels::Unload(master);
         return Fail(NoMemoryText(), 1.0f);
     }
-    if (f.iBits == 8)
+    SThumbnailInFill inFill;
+    if (f.iBits == 8 && f.bThumbnail && BandedThumbnailSize(target, kThumbnailSide, &inFill.tw, &inFill.th))
+        inFill.pass = FreeImage_Allocate(inFill.tw, h, 24);
+    if (f.iBits == 8 && inFill.pass != nullptr)
+        Fill8(target, picture, w, h, true, [&inFill, target](int first, int end) {
+            if (!ThumbnailWidthPass(target, inFill.pass, first, end))
+                inFill.failed = true;
+        });
+    else if (f.iBits == 8)
         Fill8(target, picture, w, h, true);
     else if (f.iBits == 16)
         Fill16(target, picture, w, h);
@@ -840,8 +1003,14 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
     Report(path + " " + tr(f.pszMessage), 0, 0.5f);
     reader.Join();
     StampMetadata(target, master, masterDpi);
-    if (f.bThumbnail)
+    FIBITMAP *thumb =
+        inFill.pass != nullptr && !inFill.failed ? FinishThumbnail(target, inFill.pass, inFill.tw, inFill.th) : nullptr;
+    if (thumb != nullptr) {
+        FreeImage_SetThumbnail(target, thumb);
+        SharedPixels::Unload(thumb);
+    } else if (f.bThumbnail) {
         AttachThumbnail(target);
+    }
 
     const QString writePath = FilePathForWriting(path);
     const int flags = SaveFlags(path, quality, options);

@@ -275,6 +275,9 @@ private:
     void textureButtonPressed();
     // The filter stack list.
     QListWidgetItem *addOperator(QListWidgetItem *item, bool select = true);
+    // A copy of the catalogue row at the end of the operator list, checked,
+    // without selecting it or drawing the layer icons; null without a row.
+    QListWidgetItem *AppendOperatorRow(QListWidgetItem *item);
     void selectOperator(int row);
     void operatorItemChanged(QListWidgetItem *item);
     void choosenFilterButtonClicked();

@@ -53,8 +53,13 @@ void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing *stac
             if (!item && !m_apOperatorListItems.isEmpty())
                 item = m_apOperatorListItems.at(0);
             if (item)
-                addOperator(item, i == n - 1);
+                AppendOperatorRow(item);
         }
+        // The rows are shown whole at once: their layer icons drawn once and
+        // the first operator selected below, not each row in turn.
+        updateAllLayerIcons();
+        if (IsExpertMode())
+            m_pOperatorStackedWidget->setVisible(m_pOperatorList->count() > 0);
         const QSignalBlocker blocker(m_pOperatorList);
         for (int row = 0; row < m_pOperatorList->count() && row < n; ++row) {
             QListWidgetItem *item = m_pOperatorList->item(row);
@@ -75,7 +80,7 @@ void TavPostProcessingDockWidget::SetCurrentPostProcessing(CPostProcessing *stac
     updateListHeader();
 }
 
-QListWidgetItem *TavPostProcessingDockWidget::addOperator(QListWidgetItem *item, bool select)
+QListWidgetItem *TavPostProcessingDockWidget::AppendOperatorRow(QListWidgetItem *item)
 {
     if (!item)
         return nullptr;
@@ -84,6 +89,14 @@ QListWidgetItem *TavPostProcessingDockWidget::addOperator(QListWidgetItem *item,
     row->setCheckState(Qt::Checked);
     row->setHidden(false);
     m_pOperatorList->addItem(row);
+    return row;
+}
+
+QListWidgetItem *TavPostProcessingDockWidget::addOperator(QListWidgetItem *item, bool select)
+{
+    QListWidgetItem *row = AppendOperatorRow(item);
+    if (!row)
+        return nullptr;
     if (select) {
         selectOperator(m_pOperatorList->count() - 1);
         if (IsExpertMode())
