@@ -10,12 +10,14 @@
 #include "tools/scropdata.h"
 
 #include "exposure/decodechild.h"
+#include "exposure/picturefile.h"
 #include "helper/helper_services.h"
 
 #include <FreeImage.h>
 #include <exiv2/exiv2.hpp>
 
 #include <QDir>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -343,4 +345,53 @@ TEST(CImageWriterMetadata, AFullDiskWhileTheCopiedFileIsWrittenKeepsTheOldFile)
     // No temporary file was left beside the saved ones.
     const QStringList entries = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     EXPECT_EQ(entries.size(), 4) << entries.join(' ').toStdString();
+}
+
+// A JPEG saved from a photo whose metadata are rewritten: the file is pinned
+// (the one the copy gave when it read the whole encoded file) for every JPEG
+// road (banded baseline, FreeImage's progressive and optimised writers,
+// sizes one band and many bands high), and the copy costs one decoder.
+TEST(CImageWriterMetadata, AJpegsRewrittenMetadataGiveTheFileOfTheWholeCopy)
+{
+    QTemporaryDir dir;
+    const QString photo = WritePhoto(dir.path() + "/photo.jpg", 40, 30);
+    ASSERT_FALSE(photo.isEmpty());
+    struct SCase {
+        int w, h;
+        bool progressive, optimize;
+        const char *sha1;
+    };
+    static const SCase cases[] = {{1031, 769, false, false, "351fc102c31937f231ef8d549a04611c53697b93"},
+                                  {613, 1201, false, false, "65307af8ffc33b9143c24305a1682b439c43a84d"},
+                                  {300, 17, false, false, "6d63cc3478341eaa923308ecbd1f9729a399b2af"},
+                                  {1031, 769, true, false, "ef4b93a9dd4a6a6ee46d198832404644fb153b8c"},
+                                  {613, 1201, false, true, "8112f9beb6f05301e51ab323fa60e3e0866f2ab4"}};
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << (c.progressive ? " progressive" : "")
+                                        << (c.optimize ? " optimised" : ""));
+        const auto pic = Picture(c.w, c.h);
+        SSaveOptions options;
+        options.bJpgProgressive = c.progressive;
+        options.bJpgOptimize = c.optimize;
+        const QString out = dir.path() + "/result.jpg";
+        const int before = DecodeChild::DecoderStarts();
+        ASSERT_TRUE(CImageWriter::SaveImageFile(out, pic.data(), 0, c.w, c.h, photo, nullptr, options, 240));
+        const int starts = DecodeChild::DecoderStarts() - before;
+        QFile saved(out);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString(), std::string(c.sha1));
+        // The reference: the same file's metadata copied once more by the
+        // decoder over the whole file changes nothing, and the saved file
+        // carries the photo's tags with the orientation 1.
+        QByteArray again;
+        EXPECT_EQ(PictureFile::FinishSavedMetadata(bytes, photo, nullptr, &again), PictureFile::EMetadataCopy::AsItIs);
+        const SFileMetadata back = ReadBack(out);
+        ASSERT_TRUE(back.read);
+        EXPECT_EQ(Get(back.exif, "Exif.Image.Model"), "TK-7");
+        EXPECT_EQ(Get(back.exif, "Exif.Image.Orientation"), "1");
+        // The photo's metadata read (at most one decoder) and one copy.
+        EXPECT_LE(starts, 2) << starts;
+        QFile::remove(out);
+    }
 }
