@@ -872,6 +872,48 @@ TEST_F(DecodeChildTest, ASpareMadeForALargerPictureAnswersEachRequestWhole)
     }
 }
 
+// The answer is read through pages mapped while the decoder wrote them,
+// made for the last picture's size: a larger picture after a smaller one
+// and one of the same size again come back whole, and the caller may write
+// to its pixels.
+TEST_F(DecodeChildTest, APictureLargerThanTheSparesPagesOrAsLargeComesBackWhole)
+{
+    FIBITMAP *small = MakeRGB24(320, 256, Texture);
+    const QString smallPath = Save(small, FIF_JPEG, dir, "before.jpg", JPEG_QUALITYGOOD);
+    SharedPixels::Unload(small);
+    FIBITMAP *large = MakeRGB24(1600, 1000, Texture);
+    const QString largePath = Save(large, FIF_JPEG, dir, "after.jpg", JPEG_QUALITYGOOD);
+    SharedPixels::Unload(large);
+    const auto decode = [](const QString &path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        DecodeChild::SRequest r;
+        r.format = FIF_JPEG;
+        r.memory = &bytes;
+        r.flags = JPEG_ACCURATE;
+        r.bands = 4;
+        return DecodeChild::Decode(r);
+    };
+    int last = -1;
+    for (const QString &path : {smallPath, largePath, largePath}) {
+        const DecodeChild::SOutcome outcome = decode(path);
+        ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded) << path.toStdString();
+        EXPECT_TRUE(SharedPixels::Mapped(outcome.bitmap));
+        FIBITMAP *theirs = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), JPEG_ACCURATE);
+        ExpectSame(outcome.bitmap, theirs, path.toStdString());
+        FreeImage_Unload(theirs);
+        const std::size_t bytes = std::size_t(FreeImage_GetPitch(outcome.bitmap)) * FreeImage_GetHeight(outcome.bitmap);
+        std::memset(FreeImage_GetBits(outcome.bitmap), 0x5A, bytes);
+        EXPECT_EQ(FreeImage_GetBits(outcome.bitmap)[bytes - 1], 0x5A);
+        SharedPixels::Unload(outcome.bitmap);
+        const std::vector<int> spare = WaitForSpare(last);
+        ASSERT_EQ(spare.size(), 1u);
+        last = spare[0];
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // its pages made meanwhile
+    }
+}
+
 // A machine loaded far beyond its cores (three busy processes per core)
 // slows the decoders down but refuses none of a folder of good pictures:
 // their caps count the CPU time they use, not the time they wait for it.
