@@ -719,6 +719,20 @@ private:
     std::thread m_Fill;
 };
 
+// Whether `fd` is a memory file that holds `bytes` and that nobody can
+// change any more: sealed against writes, growing and shrinking, of their
+// size.
+bool SealedAs(int fd, const QByteArray &bytes)
+{
+    if (fd < 0)
+        return false;
+    constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE;
+    const int seals = ::fcntl(fd, F_GET_SEALS);
+    struct stat st;
+    return seals >= 0 && (seals & kSeals) == kSeals && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_size == off_t(bytes.size());
+}
+
 } // namespace
 
 void PrepareSpare()
@@ -751,13 +765,17 @@ SOutcome Decode(const SRequest &request)
     // The file's bytes (when they come from memory) and the answer live in
     // memory files that only this process and the decoder hold.
     const bool copy = (request.extras & kExtraCopyMetadata) != 0;
-    CFd input(request.memory != nullptr ? int(::memfd_create("quorvels-decode-in", MFD_CLOEXEC)) : -1, true);
+    const bool handed = !copy && request.memory != nullptr && SealedAs(request.memoryFile, *request.memory);
+    CFd input(request.memory == nullptr ? -1
+              : handed                  ? ::fcntl(request.memoryFile, F_DUPFD_CLOEXEC, 0)
+                                        : int(::memfd_create("quorvels-decode-in", MFD_CLOEXEC)),
+              true);
     const bool gate = bool(request.judge);
     if (request.memory != nullptr && input.Get() < 0) {
         qCWarning(lcEngine, "The decoder's shared memory could not be made: %s", std::strerror(errno));
         return outcome;
     }
-    if (request.memory != nullptr &&
+    if (request.memory != nullptr && !handed &&
         !WriteAll(input.Get(), request.memory->constData(), std::size_t(request.memory->size()))) {
         qCWarning(lcEngine, "The picture could not be handed to the decoder: %s", std::strerror(errno));
         return outcome;
