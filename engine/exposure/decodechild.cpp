@@ -643,7 +643,7 @@ bool SealAnswer(int fd)
 
 // The pages of a spare's answer file mapped here while the decoder
 // decodes into them: the pages the spare made for the next picture are
-// mapped (read only, privately) and their page-table entries filled on a
+// mapped (privately) and their page-table entries filled on a
 // thread of their own, so that the answer, once sealed, is read from a
 // mapping that no longer faults page by page. The mapping is of the same
 // pages the decoder writes; nothing reads it before the seal, and a page
@@ -668,7 +668,10 @@ public:
         if (::fstat(fd, &st) != 0 || st.st_size <= 0)
             return;
         const std::size_t length = std::size_t(st.st_size);
-        void *mapped = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+        // Writable (privately) from the start, so that the answer needs no
+        // change of its entries' protection; nothing writes to it before
+        // the seal, and a write after it makes the page this process's own.
+        void *mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
         if (mapped == MAP_FAILED)
             return;
         m_pAddress = mapped;
@@ -681,7 +684,7 @@ public:
         }
     }
     // The mapping of the file's first `size` bytes, readable and writable
-    // (privately), made from the mapping ahead where there is one; null when
+    // (privately), made of the mapping ahead where there is one; null when
     // there is none or it cannot be made so. The caller owns it then.
     void *Take(std::size_t size)
     {
@@ -693,10 +696,6 @@ public:
         m_pAddress = nullptr;
         const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
         const std::size_t have = (length + page - 1) / page * page, want = (size + page - 1) / page * page;
-        if (::mprotect(address, have, PROT_READ | PROT_WRITE) != 0) {
-            ::munmap(address, have);
-            return nullptr;
-        }
         if (have != want) {
             void *moved = ::mremap(address, have, want, MREMAP_MAYMOVE);
             if (moved == MAP_FAILED) {
