@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include <QFile>
@@ -126,6 +127,56 @@ void BM_DecodeJpeg24MP(benchmark::State &state)
     }
 }
 
+// The 24-megapixel JPEG decoded in 6 bands, in this process (0) or in the
+// decoding process (1), and its pixels' first read after the decode: the
+// conversion to the 16-bit working picture, as an opened photo's.
+// Counters: decode_ms and to16bit_ms, the conversion alone.
+void BM_DecodeJpeg24MPTo16Bit(benchmark::State &state)
+{
+    Init();
+    QFile f(Fixture(false));
+    if (!f.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no photo");
+        return;
+    }
+    const QByteArray jpeg = f.readAll();
+    const bool child = state.range(0) == 1;
+    double decode = 0, to16 = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        FIBITMAP *b = nullptr;
+        if (child) {
+            DecodeChild::SRequest r;
+            r.format = FIF_JPEG;
+            r.memory = &jpeg;
+            r.flags = JPEG_ACCURATE;
+            r.bands = 6;
+            b = DecodeChild::Decode(r).bitmap;
+        } else {
+            b = JpegBands::Decode(jpeg, JPEG_ACCURATE, 6);
+        }
+        if (b == nullptr) {
+            state.SkipWithError("the photo did not decode");
+            break;
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        std::unique_ptr<unsigned short[]> rgb(
+            new unsigned short[std::size_t(FreeImage_GetWidth(b)) * FreeImage_GetHeight(b) * 3]);
+        CExposure::own_FreeImage_ConvertToRGB16(b, rgb.get(), true);
+        const auto t2 = std::chrono::steady_clock::now();
+        decode += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        to16 += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        SharedPixels::Unload(b);
+        state.PauseTiming();
+        rgb.reset();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        state.ResumeTiming();
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["decode_ms"] = decode / n;
+    state.counters["to16bit_ms"] = to16 / n;
+}
+
 // The decoding process's start and answer alone: a header-only read of a
 // small file.
 void BM_DecoderRoundTrip(benchmark::State &state)
@@ -155,6 +206,7 @@ void BM_DecoderRoundTrip(benchmark::State &state)
 }
 
 BENCHMARK(BM_DecodeJpeg24MP)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeJpeg24MPTo16Bit)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecoderRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadJpeg24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadTiff16Bit24MP)->Unit(benchmark::kMillisecond)->UseRealTime();

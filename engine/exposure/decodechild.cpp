@@ -641,6 +641,97 @@ bool SealAnswer(int fd)
     return false;
 }
 
+// The pages of a spare's answer file mapped here while the decoder
+// decodes into them: the pages the spare made for the next picture are
+// mapped (privately) and their page-table entries filled on a
+// thread of their own, so that the answer, once sealed, is read from a
+// mapping that no longer faults page by page. The mapping is of the same
+// pages the decoder writes; nothing reads it before the seal, and a page
+// the decoder drops or adds is dropped from it or faulted in as in any
+// mapping of the file.
+class CAnswerAhead {
+public:
+    CAnswerAhead() = default;
+    CAnswerAhead(const CAnswerAhead &) = delete;
+    CAnswerAhead &operator=(const CAnswerAhead &) = delete;
+    ~CAnswerAhead()
+    {
+        Join();
+        if (m_pAddress != nullptr)
+            ::munmap(m_pAddress, m_uLength);
+    }
+    // Maps the file `fd` as far as it reaches now (nothing where it is
+    // empty) and fills the mapping's entries apart from the caller.
+    void Start(int fd)
+    {
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || st.st_size <= 0)
+            return;
+        const std::size_t length = std::size_t(st.st_size);
+        // Writable (privately) from the start, so that the answer needs no
+        // change of its entries' protection; nothing writes to it before
+        // the seal, and a write after it makes the page this process's own.
+        void *mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+        if (mapped == MAP_FAILED)
+            return;
+        m_pAddress = mapped;
+        m_uLength = length;
+        try {
+            // A page gone meanwhile (the file made shorter) ends the fill
+            // with an error, never with a signal as a touch would.
+            m_Fill = std::thread([mapped, length] { (void)::madvise(mapped, length, MADV_POPULATE_READ); });
+        } catch (...) {
+        }
+    }
+    // The mapping of the file's first `size` bytes, readable and writable
+    // (privately), made of the mapping ahead where there is one; null when
+    // there is none or it cannot be made so. The caller owns it then.
+    void *Take(std::size_t size)
+    {
+        Join();
+        if (m_pAddress == nullptr)
+            return nullptr;
+        void *address = m_pAddress;
+        const std::size_t length = m_uLength;
+        m_pAddress = nullptr;
+        const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+        const std::size_t have = (length + page - 1) / page * page, want = (size + page - 1) / page * page;
+        if (have != want) {
+            void *moved = ::mremap(address, have, want, MREMAP_MAYMOVE);
+            if (moved == MAP_FAILED) {
+                ::munmap(address, have);
+                return nullptr;
+            }
+            address = moved;
+        }
+        return address;
+    }
+
+private:
+    void Join()
+    {
+        if (m_Fill.joinable())
+            m_Fill.join();
+    }
+    void *m_pAddress = nullptr;
+    std::size_t m_uLength = 0;
+    std::thread m_Fill;
+};
+
+// Whether `fd` is a memory file that holds `bytes` and that nobody can
+// change any more: sealed against writes, growing and shrinking, of their
+// size.
+bool SealedAs(int fd, const QByteArray &bytes)
+{
+    if (fd < 0)
+        return false;
+    constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE;
+    const int seals = ::fcntl(fd, F_GET_SEALS);
+    struct stat st;
+    return seals >= 0 && (seals & kSeals) == kSeals && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_size == off_t(bytes.size());
+}
+
 } // namespace
 
 void PrepareSpare()
@@ -673,13 +764,17 @@ SOutcome Decode(const SRequest &request)
     // The file's bytes (when they come from memory) and the answer live in
     // memory files that only this process and the decoder hold.
     const bool copy = (request.extras & kExtraCopyMetadata) != 0;
-    CFd input(request.memory != nullptr ? int(::memfd_create("quorvels-decode-in", MFD_CLOEXEC)) : -1, true);
+    const bool handed = !copy && request.memory != nullptr && SealedAs(request.memoryFile, *request.memory);
+    CFd input(request.memory == nullptr ? -1
+              : handed                  ? ::fcntl(request.memoryFile, F_DUPFD_CLOEXEC, 0)
+                                        : int(::memfd_create("quorvels-decode-in", MFD_CLOEXEC)),
+              true);
     const bool gate = bool(request.judge);
     if (request.memory != nullptr && input.Get() < 0) {
         qCWarning(lcEngine, "The decoder's shared memory could not be made: %s", std::strerror(errno));
         return outcome;
     }
-    if (request.memory != nullptr &&
+    if (request.memory != nullptr && !handed &&
         !WriteAll(input.Get(), request.memory->constData(), std::size_t(request.memory->size()))) {
         qCWarning(lcEngine, "The picture could not be handed to the decoder: %s", std::strerror(errno));
         return outcome;
@@ -719,6 +814,7 @@ SOutcome Decode(const SRequest &request)
             return outcome;
         // The answer's file (a spare's own, else a new one) is sealed once
         // the decoder has ended, before it is read (see below).
+        const bool spareAnswer = spare.answer >= 0;
         CFd result(spare.answer >= 0 ? spare.answer
                                      : int(::memfd_create("quorvels-decode-out", MFD_CLOEXEC | MFD_ALLOW_SEALING)));
         spare.answer = -1;
@@ -731,6 +827,10 @@ SOutcome Decode(const SRequest &request)
         CFd control(spare.fd);
         const CRunning running(pid);
         SendRequest(control.Get(), head, path, result.Get(), input.Get());
+        // A picture's pixels, into the pages the spare made for them.
+        CAnswerAhead ahead;
+        if (!copy && (request.flags & FIF_LOAD_NOPIXELS) == 0 && (request.extras & kExtraNoPicture) == 0 && spareAnswer)
+            ahead.Start(result.Get());
         CFd &reportRead = control;
         ::fcntl(reportRead.Get(), F_SETFL, O_NONBLOCK);
         CReport report;
@@ -931,7 +1031,9 @@ SOutcome Decode(const SRequest &request)
         // Private: the program may write to the pixels of its bitmap; the
         // pages it writes become its own.
         const std::size_t size = std::size_t(st.st_size);
-        void *mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, result.Get(), 0);
+        void *mapped = ahead.Take(size);
+        if (mapped == nullptr)
+            mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, result.Get(), 0);
         if (mapped == MAP_FAILED) {
             outcome.status = EStatus::OutOfMemory;
             return outcome;

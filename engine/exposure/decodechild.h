@@ -55,6 +55,10 @@ struct SRequest {
     int format = -1;
     QString path;                       // read by the decoder, unless memory is given
     const QByteArray *memory = nullptr; // the file's bytes, handed to the decoder
+    // Where not -1: a memory file sealed against every change that holds
+    // exactly `memory`'s bytes (CInputFile), handed to the decoder in place
+    // of a copy of them; one that is not so is not used.
+    int memoryFile = -1;
     int flags = 0;
     int bands = 0;            // JPEG: decoded in this many bands where at least 2
     uint64_t memoryLimit = 0; // bytes of address space; 0 for no cap

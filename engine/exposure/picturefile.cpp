@@ -1,4 +1,5 @@
 #include "exposure/picturefile.h"
+#include "exposure/inputfile.h"
 #include "exposure/pictureformats.h"
 #include "MP_calc.h"
 #include "mp_log.h"
@@ -835,7 +836,8 @@ uint64_t DecodeMemory(const SHeader &h, std::size_t fileBytes)
 // are given), in the decoding process.
 FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, int flags, int bands,
                      uint64_t memoryLimit, int timeLimitMs /* CPU time */,
-                     std::function<DecodeChild::SVerdict(const DecodeChild::SStated &)> judge = {}, uint32_t extras = 0)
+                     std::function<DecodeChild::SVerdict(const DecodeChild::SStated &)> judge = {}, uint32_t extras = 0,
+                     int memoryFile = -1)
 {
     t_sDecodeFailure.clear();
     t_bDecodeStopped = false;
@@ -848,6 +850,7 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
     request.format = format;
     request.path = path;
     request.memory = memory;
+    request.memoryFile = memoryFile;
     request.flags = flags;
     request.bands = bands;
     request.memoryLimit = memoryLimit;
@@ -1421,9 +1424,14 @@ FIBITMAP *Load(int format, const QString &path, int flags)
 
     // A JPEG is decoded from memory, so that a damaged EXIF segment (which
     // FreeImage's EXIF reader does not survive) can be left out first.
+    // The bytes are read once, into the sealed memory file the decoder is
+    // handed, and checked here where they lie.
     QByteArray jpeg;
+    CInputFile input;
     const bool fromMemory = fif == FIF_JPEG;
-    if (fromMemory) {
+    if (fromMemory && input.Read(path)) {
+        jpeg = input.Bytes();
+    } else if (fromMemory) {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return nullptr;
@@ -1486,7 +1494,7 @@ FIBITMAP *Load(int format, const QString &path, int flags)
         extras |= DecodeProtocol::kExtraRawPreviewElseDevelop;
     FIBITMAP *bitmap = RunDecoder(format, path, fromMemory ? &jpeg : nullptr, flags, bands,
                                   headerOnly || deferred ? kHeaderMemory : DecodeMemory(h, std::size_t(jpeg.size())),
-                                  headerOnly ? kHeaderTimeMs : kDecodeTimeMs, std::move(judge), extras);
+                                  headerOnly ? kHeaderTimeMs : kDecodeTimeMs, std::move(judge), extras, input.File());
     t_bLastExif = t_bDecodedExif;
     t_LastExif = t_DecodedExif;
     if (previewElseDevelopment) {

@@ -10,6 +10,7 @@
 #include "exposure/decodeprotocol.h"
 #include "exposure/decodewire.h"
 #include "exposure/exposure.h"
+#include "exposure/inputfile.h"
 #include "exposure/picturefile.h"
 #include "imageloader/imageloader.h"
 #include "exposure/sharedpixels.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -870,6 +872,115 @@ TEST_F(DecodeChildTest, ASpareMadeForALargerPictureAnswersEachRequestWhole)
         }
         SharedPixels::Unload(outcome.bitmap);
     }
+}
+
+// The answer is read through pages mapped while the decoder wrote them,
+// made for the last picture's size: a larger picture after a smaller one
+// and one of the same size again come back whole, and the caller may write
+// to its pixels.
+TEST_F(DecodeChildTest, APictureLargerThanTheSparesPagesOrAsLargeComesBackWhole)
+{
+    FIBITMAP *small = MakeRGB24(320, 256, Texture);
+    const QString smallPath = Save(small, FIF_JPEG, dir, "before.jpg", JPEG_QUALITYGOOD);
+    SharedPixels::Unload(small);
+    FIBITMAP *large = MakeRGB24(1600, 1000, Texture);
+    const QString largePath = Save(large, FIF_JPEG, dir, "after.jpg", JPEG_QUALITYGOOD);
+    SharedPixels::Unload(large);
+    const auto decode = [](const QString &path) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        DecodeChild::SRequest r;
+        r.format = FIF_JPEG;
+        r.memory = &bytes;
+        r.flags = JPEG_ACCURATE;
+        r.bands = 4;
+        return DecodeChild::Decode(r);
+    };
+    int last = -1;
+    for (const QString &path : {smallPath, largePath, largePath}) {
+        const DecodeChild::SOutcome outcome = decode(path);
+        ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded) << path.toStdString();
+        EXPECT_TRUE(SharedPixels::Mapped(outcome.bitmap));
+        FIBITMAP *theirs = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), JPEG_ACCURATE);
+        ExpectSame(outcome.bitmap, theirs, path.toStdString());
+        FreeImage_Unload(theirs);
+        const std::size_t bytes = std::size_t(FreeImage_GetPitch(outcome.bitmap)) * FreeImage_GetHeight(outcome.bitmap);
+        std::memset(FreeImage_GetBits(outcome.bitmap), 0x5A, bytes);
+        EXPECT_EQ(FreeImage_GetBits(outcome.bitmap)[bytes - 1], 0x5A);
+        SharedPixels::Unload(outcome.bitmap);
+        const std::vector<int> spare = WaitForSpare(last);
+        ASSERT_EQ(spare.size(), 1u);
+        last = spare[0];
+        std::this_thread::sleep_for(std::chrono::milliseconds(300)); // its pages made meanwhile
+    }
+}
+
+// A file read once into a memory file sealed against every change: its
+// bytes as the file holds them, which no one can write, grow or shrink; an
+// empty file, a FIFO or a missing one is not read so (and a FIFO does not
+// hold the reader up). The decoder is handed such a file in place of a copy,
+// and only such a file: an unsealed one, or one of another size, beside the
+// bytes is not used.
+TEST_F(DecodeChildTest, AFileReadIntoASealedMemoryFileIsHandedOverAsItIs)
+{
+    FIBITMAP *rgb = MakeRGB24(640, 480, Texture);
+    const QString path = Save(rgb, FIF_JPEG, dir, "input.jpg", JPEG_QUALITYGOOD);
+    SharedPixels::Unload(rgb);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+
+    CInputFile input;
+    ASSERT_TRUE(input.Read(path));
+    EXPECT_EQ(input.Bytes(), bytes);
+    ASSERT_GE(input.File(), 0);
+    EXPECT_EQ(::pwrite(input.File(), "x", 1, 0), -1);
+    EXPECT_EQ(errno, EPERM);
+    EXPECT_NE(::ftruncate(input.File(), 1), 0);
+    EXPECT_NE(::ftruncate(input.File(), off_t(bytes.size()) * 2), 0);
+    EXPECT_EQ(::mmap(nullptr, std::size_t(bytes.size()), PROT_READ | PROT_WRITE, MAP_SHARED, input.File(), 0),
+              MAP_FAILED);
+
+    QFile empty(dir.filePath(QStringLiteral("empty.jpg")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    for (const QString &none : {empty.fileName(), Fifo("input.fifo"), dir.filePath(QStringLiteral("missing.jpg"))}) {
+        CInputFile nothing;
+        EXPECT_FALSE(nothing.Read(none)) << none.toStdString();
+        EXPECT_EQ(nothing.File(), -1) << none.toStdString();
+        EXPECT_TRUE(nothing.Bytes().isEmpty()) << none.toStdString();
+    }
+
+    FIBITMAP *theirs = FreeImage_Load(FIF_JPEG, QFile::encodeName(path).constData(), JPEG_ACCURATE);
+    // Zeros as long as the file, unsealed; and the file's bytes sealed, but
+    // one byte longer.
+    const int unsealed = int(::memfd_create("unsealed", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    const int longer = int(::memfd_create("longer", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    ASSERT_TRUE(unsealed >= 0 && longer >= 0);
+    ASSERT_EQ(::ftruncate(unsealed, off_t(bytes.size())), 0);
+    ASSERT_EQ(::pwrite(longer, bytes.constData(), std::size_t(bytes.size()), 0), bytes.size());
+    ASSERT_EQ(::pwrite(longer, "", 1, bytes.size()), 1);
+    ASSERT_EQ(::fcntl(longer, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE), 0);
+    const struct {
+        const char *what;
+        int file;
+    } cases[] = {{"the sealed file", input.File()}, {"an unsealed file", unsealed}, {"a longer file", longer}};
+    for (const auto &c : cases) {
+        DecodeChild::SRequest r;
+        r.format = FIF_JPEG;
+        r.memory = c.file == input.File() ? &input.Bytes() : &bytes;
+        r.memoryFile = c.file;
+        r.flags = JPEG_ACCURATE;
+        r.bands = 4;
+        const DecodeChild::SOutcome outcome = DecodeChild::Decode(r);
+        ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded) << c.what;
+        ExpectSame(outcome.bitmap, theirs, c.what);
+        SharedPixels::Unload(outcome.bitmap);
+    }
+    FreeImage_Unload(theirs);
+    ::close(unsealed);
+    ::close(longer);
 }
 
 // A machine loaded far beyond its cores (three busy processes per core)
