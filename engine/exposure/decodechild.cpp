@@ -1,4 +1,5 @@
 #include "exposure/decodechild.h"
+#include "exposure/apartworker.h"
 #include "exposure/decodeprotocol.h"
 #include "exposure/decodewire.h"
 #include "exposure/sharedpixels.h"
@@ -27,7 +28,6 @@
 #include <climits>
 #include <cstring>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -258,64 +258,15 @@ private:
     int m_iPid;
 };
 
-// Waits for the decoders that gave their whole answer and were ended
-// then, on a thread of its own, so that the caller takes the answer without
-// waiting for the process to be torn down. Never destroyed (it may still
-// wait when the statics go). A fork of this process, which has no such
-// thread, waits itself.
-class CReaper {
-public:
-    void Reap(pid_t pid)
-    {
-        if (::getpid() == m_Owner) {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            if (m_bRunning) {
-                m_Pids.push_back(pid);
-                m_Wake.notify_one();
-                return;
-            }
-        }
-        Wait(pid);
+// The decoders that gave their whole answer and were ended then are waited
+// for apart, so that the caller takes the answer without waiting for the
+// process to be torn down.
+void WaitFor(pid_t pid)
+{
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
     }
-    static CReaper &Instance()
-    {
-        static auto *reaper = new CReaper;
-        return *reaper;
-    }
-
-private:
-    CReaper()
-    {
-        try {
-            std::thread([this] { Run(); }).detach();
-            m_bRunning = true;
-        } catch (...) {
-            m_bRunning = false; // the callers wait themselves
-        }
-    }
-    static void Wait(pid_t pid)
-    {
-        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }
-    void Run()
-    {
-        std::unique_lock<std::mutex> lock(m_Mutex);
-        for (;;) {
-            m_Wake.wait(lock, [this] { return !m_Pids.empty(); });
-            const pid_t pid = m_Pids.front();
-            m_Pids.pop_front();
-            lock.unlock();
-            Wait(pid);
-            lock.lock();
-        }
-    }
-    const pid_t m_Owner = ::getpid();
-    std::mutex m_Mutex;
-    std::condition_variable m_Wake;
-    std::deque<pid_t> m_Pids;
-    bool m_bRunning = false;
-};
+}
+using CReaper = CApartWorker<pid_t, WaitFor>;
 
 } // namespace
 
@@ -894,7 +845,7 @@ SOutcome Decode(const SRequest &request)
             // It said all it had to say and is ended (and waited for) apart
             // from the answer; its exit is taken as the clean one it was to be.
             ended = true;
-            CReaper::Instance().Reap(pid);
+            CReaper::Hand(pid);
         } else {
             do {
                 waited = ::wait4(pid, &status, 0, &usage);

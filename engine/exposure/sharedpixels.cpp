@@ -1,14 +1,13 @@
 #include "exposure/sharedpixels.h"
 
+#include "exposure/apartworker.h"
+
 #include <FreeImage.h>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <condition_variable>
-#include <deque>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 
 namespace SharedPixels {
@@ -21,66 +20,22 @@ struct SMapping {
     int file = -1;
 };
 
-// Closes the memory files of unloaded bitmaps: the last close of one frees
-// its pages, which a thread of its own does while the unloading thread goes
-// on. Never destroyed (it may still close a file when the statics go). A
-// fork of the process, which has no such thread, closes its files itself.
-class CCloser {
-public:
-    void Close(int fd)
-    {
-        if (fd < 0)
-            return;
-        if (::getpid() == m_Owner) {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            if (m_bRunning) {
-                m_Files.push_back(fd);
-                m_Wake.notify_one();
-                return;
-            }
-        }
-        ::close(fd);
-    }
-    static CCloser &Instance()
-    {
-        static auto *closer = new CCloser;
-        return *closer;
-    }
+// The memory files of unloaded bitmaps are closed apart: the last close of
+// one frees its pages, while the unloading thread goes on.
+void CloseFile(int fd) { ::close(fd); }
+using CCloser = CApartWorker<int, CloseFile>;
 
-private:
-    CCloser()
-    {
-        try {
-            std::thread([this] { Run(); }).detach();
-            m_bRunning = true;
-        } catch (...) {
-            m_bRunning = false; // the files are closed where they are unloaded
-        }
-    }
-    void Run()
-    {
-        std::unique_lock<std::mutex> lock(m_Mutex);
-        for (;;) {
-            m_Wake.wait(lock, [this] { return !m_Files.empty(); });
-            const int fd = m_Files.front();
-            m_Files.pop_front();
-            lock.unlock();
-            ::close(fd);
-            lock.lock();
-        }
-    }
-    const pid_t m_Owner = ::getpid();
-    std::mutex m_Mutex;
-    std::condition_variable m_Wake;
-    std::deque<int> m_Files;
-    bool m_bRunning = false;
-};
+void CloseApart(int fd)
+{
+    if (fd >= 0)
+        CCloser::Hand(fd);
+}
 
 void Release(const SMapping &mapping)
 {
     if (mapping.address != nullptr)
         ::munmap(mapping.address, mapping.length);
-    CCloser::Instance().Close(mapping.file);
+    CloseApart(mapping.file);
 }
 
 std::mutex g_Mutex;
@@ -114,7 +69,7 @@ void Adopt(FIBITMAP *bitmap, void *address, std::size_t length, int file)
     Release(stale);
 }
 
-void CloseLater(int file) { CCloser::Instance().Close(file); }
+void CloseLater(int file) { CloseApart(file); }
 
 void Unload(FIBITMAP *bitmap)
 {
