@@ -729,6 +729,9 @@ TEST(ProjectSyncFail, AFailedSyncFailsTheSaveAndKeepsTheStoredProject)
 // in the data folder itself) is made from a saved project at test time.
 TEST(ProjectVersion, ThisLayoutIsVersion101AndTheEarlierLayoutStillOpens)
 {
+    // Its undo points are counted after each open: none may be cleaned up
+    // because the machine's own disk is nearly full.
+    SRoomyDisk disk;
     QTemporaryDir dir(QDir::homePath() + "/versionXXXXXX");
     ASSERT_TRUE(dir.isValid());
     const QString picture = WritePicture(dir.path(), 96, 64);
