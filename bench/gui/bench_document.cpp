@@ -372,6 +372,13 @@ void OpenToFittedPreviewOf(benchmark::State &state, int w, int h)
     if (FIBITMAP *bitmap = g_pWindow->LoadImageToFiBitmap(path, &value))
         SharedPixels::Unload(bitmap);
     decode = t.nsecsElapsed() / 1.0e6;
+    // One open before the timed ones: the program's first open loads the
+    // effects' textures and lays parts of the window out once, which
+    // belongs to neither road (the road run first in this process paid it).
+    COptions::getInstance()->m_bPreviewMode = false;
+    g_pWindow->SyncEngineOptions();
+    TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
+    g_pWindow->ReleaseDocument();
     for (auto _ : state) {
         COptions::getInstance()->m_bPreviewMode = false;
         g_pWindow->SyncEngineOptions();
