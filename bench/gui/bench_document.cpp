@@ -610,6 +610,14 @@ void OpenProcessSaveOf(benchmark::State &state, int w, int h)
     g_pWindow->SyncEngineOptions();
     double ours = 0.0, vips = 0.0;
     int vipsRuns = 0;
+    // Both once before the timed runs: what a process pays for its first
+    // open and save (the effects' textures, the writer's first use) and vips
+    // for its first run is neither road's steady cost.
+    TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
+    g_pWindow->saveResultImage(out, false);
+    QFile::remove(out);
+    g_pWindow->ReleaseDocument();
+    (void)VipsSharpenOnce(path, g_pDir->path() + "/vips.jpg", quality);
     QElapsedTimer t;
     for (auto _ : state) {
         t.start();
