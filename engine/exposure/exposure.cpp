@@ -129,9 +129,9 @@ unsigned char *IExposure::GetRGBABuffer(std::size_t bytes)
     return sm_pbRGBA;
 }
 
-bool IExposure::CreateBuffer()
+bool IExposure::AllocatePictures()
 {
-    // The old pictures are discarded: the new ones are cleared below anyway.
+    // The old pictures are discarded, not kept.
     delete[] m_pusBuffer;
     m_pusBuffer = AllocValues(Values(m_uiWidth, m_uiHeight, 3));
     if (m_pusBuffer == nullptr) {
@@ -148,11 +148,10 @@ bool IExposure::CreateBuffer()
         SendOutOfMemMessage();
         return false;
     }
-    ClearBuffer();
     return true;
 }
 
-bool IExposure::CreatePreviewBuffer()
+bool IExposure::AllocatePreviewPicture()
 {
     delete[] m_pusPreviewBuffer;
     m_pusPreviewBuffer = AllocValues(Values(m_uiPreviewWidth, m_uiPreviewHeight, 3));
@@ -162,17 +161,33 @@ bool IExposure::CreatePreviewBuffer()
         SendOutOfMemMessage();
         return false;
     }
-    if (Values(m_uiPreviewWidth, m_uiPreviewHeight, 3) > 0)
+    return true;
+}
+
+void IExposure::ClearFullPicture()
+{
+    if (m_pusBuffer != nullptr && Values(m_uiWidth, m_uiHeight, 3) > 0)
+        ZeroValues(m_pusBuffer, m_uiHeight, std::size_t(m_uiWidth) * 3);
+}
+
+void IExposure::ClearPreviewPicture()
+{
+    if (m_pusPreviewBuffer != nullptr && Values(m_uiPreviewWidth, m_uiPreviewHeight, 3) > 0)
         ZeroValues(m_pusPreviewBuffer, m_uiPreviewHeight, std::size_t(m_uiPreviewWidth) * 3);
+}
+
+bool IExposure::CreateBuffer()
+{
+    if (!AllocatePictures())
+        return false;
+    ClearBuffer();
     return true;
 }
 
 void IExposure::ClearBuffer()
 {
-    if (m_pusBuffer != nullptr && Values(m_uiWidth, m_uiHeight, 3) > 0)
-        ZeroValues(m_pusBuffer, m_uiHeight, std::size_t(m_uiWidth) * 3);
-    if (m_pusPreviewBuffer != nullptr && Values(m_uiPreviewWidth, m_uiPreviewHeight, 3) > 0)
-        ZeroValues(m_pusPreviewBuffer, m_uiPreviewHeight, std::size_t(m_uiPreviewWidth) * 3);
+    ClearFullPicture();
+    ClearPreviewPicture();
 }
 
 bool IExposure::GetScaledSize(int &w, int &h, unsigned int srcW, unsigned int srcH)
@@ -331,7 +346,7 @@ bool CExposure::EnsureManualMap(unsigned short *&map, std::size_t &capacity, std
     return map != nullptr;
 }
 
-bool CExposure::CreateBuffer()
+bool CExposure::CreateMaps()
 {
     const std::size_t full = Pixels(m_uiWidth, m_uiHeight);
     const std::size_t prev = Pixels(m_uiPreviewWidth, m_uiPreviewHeight);
@@ -341,10 +356,10 @@ bool CExposure::CreateBuffer()
         SendOutOfMemMessage();
         return false;
     }
-    return IExposure::CreateBuffer();
+    return true;
 }
 
-void CExposure::ClearBuffer()
+void CExposure::ClearMaps()
 {
     ZeroMap(m_pusAWeight);
     ZeroMap(m_pusAWeightPreview);
@@ -353,6 +368,29 @@ void CExposure::ClearBuffer()
         ZeroMap(m_pusMWeightPreview);
         m_bMWeightCleared = true;
     }
+}
+
+bool CExposure::CreateBuffer()
+{
+    if (!CreateMaps())
+        return false;
+    return IExposure::CreateBuffer();
+}
+
+bool CExposure::CreateBufferForConversion()
+{
+    if (!CreateMaps() || !AllocatePictures())
+        return false;
+    ClearMaps();
+    // The preview comes from a scaler that reports no failure: cleared, it
+    // can never show what the memory held before.
+    ClearPreviewPicture();
+    return true;
+}
+
+void CExposure::ClearBuffer()
+{
+    ClearMaps();
     IExposure::ClearBuffer();
 }
 

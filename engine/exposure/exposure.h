@@ -31,9 +31,6 @@ public:
 
     virtual bool CreateBuffer();
     virtual void ClearBuffer();
-    // The preview picture alone, cleared, for a merge of the preview that
-    // needs no full-size picture beside it; false (told) without memory.
-    bool CreatePreviewBuffer();
 
     // Fits the requested box (w, h) to the source's aspect ratio, never
     // larger than the source; false when nothing was requested.
@@ -83,6 +80,16 @@ public:
 protected:
     // Allocates count values, or null (no exception) when memory is short.
     static unsigned short *AllocValues(std::size_t count);
+    // The pictures of CreateBuffer (both, or the preview alone for a merge
+    // of the preview that needs no full-size picture beside it) and the
+    // shared display buffer, their values left as the allocator gives them:
+    // for a caller that writes them whole and clears what it leaves
+    // unwritten. false (told) without memory.
+    bool AllocatePictures();
+    bool AllocatePreviewPicture();
+    // Clears one picture (nothing when it is not there).
+    void ClearFullPicture();
+    void ClearPreviewPicture();
 
 private:
     static std::size_t sm_uiRGBASize;
@@ -122,6 +129,13 @@ public:
     // transparency. Resizing works on this one: filtered with the alpha
     // apart, the hidden colour would bleed into the edges.
     static FIBITMAP *FlattenTransparency(FIBITMAP *bitmap);
+    // Unloads a bitmap as SharedPixels::Unload does (null: nothing) and
+    // counts, on the calling thread, the bytes of pixels it handed back to
+    // the heap; pixels in a decoder's mapping go back to the system with
+    // the mapping and are not counted. HeapPixelsUnloaded is the running
+    // count, so a caller compares two readings.
+    static void UnloadBitmap(FIBITMAP *bitmap);
+    static std::size_t HeapPixelsUnloaded();
 
     // Re-exposes both pictures to value; returns the new mean luminance.
     float ReExpose(float value);
@@ -249,6 +263,13 @@ protected:
     std::size_t m_uiMWeightPreviewCapacity = 0;
 
 private:
+    // The weight maps of CreateBuffer, and their clearing of ClearBuffer.
+    bool CreateMaps();
+    void ClearMaps();
+    // CreateBuffer for a conversion, which writes the full-size picture
+    // whole: that picture is not cleared first.
+    bool CreateBufferForConversion();
+
     template <int C>
     static void Turn(unsigned short *data, unsigned short *temp, unsigned int w, unsigned int h, int op);
     void TurnAll(int op);

@@ -267,13 +267,28 @@ FIBITMAP *CExposure::FlattenTransparency(FIBITMAP *bitmap)
         }
         FreeImage_CloneMetadata(flat, bitmap);
     } else if (flat != nullptr) {
-        SharedPixels::Unload(flat);
+        UnloadBitmap(flat);
         flat = nullptr;
     }
     if (source != nullptr && source != bitmap)
-        SharedPixels::Unload(source);
+        UnloadBitmap(source);
     return flat;
 }
+
+namespace {
+thread_local std::size_t t_uiHeapPixelsUnloaded = 0;
+}
+
+void CExposure::UnloadBitmap(FIBITMAP *bitmap)
+{
+    if (bitmap == nullptr)
+        return;
+    if (FreeImage_HasPixels(bitmap) && !SharedPixels::Mapped(bitmap))
+        t_uiHeapPixelsUnloaded += std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap);
+    SharedPixels::Unload(bitmap);
+}
+
+std::size_t CExposure::HeapPixelsUnloaded() { return t_uiHeapPixelsUnloaded; }
 
 bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP *bitmap, unsigned short *dst, bool multithreaded)
 {
@@ -281,7 +296,7 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP *bitmap, unsigned short *d
         return false;
     if (FIBITMAP *flat = FlattenTransparency(bitmap)) {
         const bool ok = own_FreeImage_ConvertToRGB16(flat, dst, multithreaded);
-        SharedPixels::Unload(flat);
+        UnloadBitmap(flat);
         return ok;
     }
     const unsigned w = FreeImage_GetWidth(bitmap), h = FreeImage_GetHeight(bitmap);
@@ -302,7 +317,7 @@ bool CExposure::own_FreeImage_ConvertToRGB16(FIBITMAP *bitmap, unsigned short *d
             if (tmp != nullptr) {
                 if (FreeImage_GetBPP(tmp) == 24 && FreeImage_GetWidth(tmp) == w && FreeImage_GetHeight(tmp) == h)
                     ok = FromBitmap24or32(tmp, w, h, dst, multithreaded);
-                SharedPixels::Unload(tmp);
+                UnloadBitmap(tmp);
             }
         }
         break;
@@ -424,9 +439,9 @@ void CExposure::ReleaseConvertedBuffers()
 bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
 {
     ReleaseConvertedBuffers();
-    if (!CreateBuffer()) {
+    if (!CreateBufferForConversion()) {
         if (bitmap != nullptr)
-            SharedPixels::Unload(bitmap);
+            UnloadBitmap(bitmap);
         return false;
     }
     const bool showOutput = MP_UI_GetShowExecuteKernelOutput() != 0;
@@ -439,8 +454,10 @@ bool CExposure::ConvertToExposure(FIBITMAP *&bitmap, float value)
     if (showOutput)
         qCDebug(lcTiming, "%11.4f ms own_FreeImage_ConvertToRGB16", MP_UI_GetTimeDifference());
     if (bitmap != nullptr)
-        SharedPixels::Unload(bitmap);
+        UnloadBitmap(bitmap);
     if (!converted) {
+        // Nothing of what the memory held before stays in the picture.
+        ClearFullPicture();
         // A picture that cannot be read is an error, never a black picture.
         Helper::PostMessage(1,
                             m_sFileName + QStringLiteral(": ") +

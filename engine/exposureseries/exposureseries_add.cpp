@@ -4,7 +4,6 @@
 #include "mp_log.h"
 #include "exposure/kernelcall.h"
 #include "exposure/picturelimits.h"
-#include "exposure/sharedpixels.h"
 
 #include "helper/helper_services.h"
 #include "helper/helper_utils.h"
@@ -15,6 +14,7 @@
 #include <FreeImage.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -33,6 +33,10 @@ void OpenCategory(unsigned c, const QString &title)
     }
 }
 
+// Heap pixels freed by a load from which on their pages are handed back: a
+// picture of a few megapixels.
+constexpr std::size_t kLargeHeapPixels = std::size_t(8) << 20;
+
 void PostOutOfMemory()
 {
     Helper::PostMessage(
@@ -43,6 +47,7 @@ void PostOutOfMemory()
 
 void CExposureSeries::AddSeries(QVector<SExposure> &requests, CImageLoader *decoded)
 {
+    const std::size_t heapPixelsBefore = CExposure::HeapPixelsUnloaded();
     OpenCategory(1, TrTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Ladevorgang")));
     if (!CreateDummyBuffer()) {
         PostOutOfMemory();
@@ -115,7 +120,7 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests, CImageLoader *deco
                 Helper::PostMessage(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
             for (int i = r; i < loader.m_Bitmaps.size(); ++i) {
                 if (loader.m_Bitmaps[i] != nullptr) {
-                    SharedPixels::Unload(loader.m_Bitmaps[i]);
+                    CExposure::UnloadBitmap(loader.m_Bitmaps[i]);
                     loader.m_Bitmaps[i] = nullptr;
                     ++leftOver;
                 }
@@ -129,12 +134,15 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests, CImageLoader *deco
     if (m_Exposures.size() > startCount) {
         Sort();
         ClearDummyBuffer();
-        // The decoded files are converted and gone: their pages go back
-        // before the working picture of the series is made beside the
-        // exposure's. A batch run keeps them: its next series takes the
-        // same blocks again, and the run hands the heap back once at its
-        // end instead of faulting every series' pages in afresh.
-        if (m_eRole != eBatchSeries)
+        // The decoded files are converted and gone: where they lay on the
+        // heap (decoded in this process, resized or widened here), their
+        // pages go back before the working picture of the series is made
+        // beside the exposure's. A file decoded into a mapping gave its
+        // pages back with it; handing back the heap then would only return
+        // the free blocks the new pictures take next and fault them in
+        // afresh. A batch run keeps them: its next series takes the same
+        // blocks again, and the run hands the heap back once at its end.
+        if (m_eRole != eBatchSeries && CExposure::HeapPixelsUnloaded() - heapPixelsBefore >= kLargeHeapPixels)
             Helper::ReturnFreedMemory();
         AlignAndOptimizeFromDialog(nullptr, true);
         // The usage statistic counts the documents only (a batch series is
@@ -154,7 +162,7 @@ bool CExposureSeries::Add(SExposure const &request)
     if (m_Exposures.size() == 1) {
         Helper::PostMessage(0, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
         if (bitmap != nullptr)
-            SharedPixels::Unload(bitmap);
+            CExposure::UnloadBitmap(bitmap);
         return true;
     }
     std::unique_ptr<CExposure> e(new CExposure);
@@ -165,7 +173,7 @@ bool CExposureSeries::Add(SExposure const &request)
     if (!e->Load(request.sFilePath, bitmap)) {
         if (bitmap != nullptr) {
             PostOutOfMemory();
-            SharedPixels::Unload(bitmap);
+            CExposure::UnloadBitmap(bitmap);
         }
         return m_Exposures.size() == 1;
     }
@@ -178,7 +186,7 @@ bool CExposureSeries::Add(SExposure const &request)
                                 e->m_sFileName + QStringLiteral(": ") +
                                     tr("Die geladene Bilddatei hat nicht die passene Auflösung."),
                                 2);
-            SharedPixels::Unload(bitmap);
+            CExposure::UnloadBitmap(bitmap);
             return false;
         }
     } else {
@@ -186,7 +194,7 @@ bool CExposureSeries::Add(SExposure const &request)
             Helper::PostMessage(
                 1, e->m_sFileName + QStringLiteral(": ") + tr("Die geladene Bilddatei hat eine zu geringe Auflösung."),
                 2);
-            SharedPixels::Unload(bitmap);
+            CExposure::UnloadBitmap(bitmap);
             return false;
         }
         m_uiWidth = e->m_uiWidth;
@@ -270,7 +278,7 @@ FIBITMAP *CExposureSeries::RescaleFreeImage(FIBITMAP *bitmap, float factor, int 
         return bitmap;
     // A transparent picture is laid over the background before it is resized.
     if (FIBITMAP *flat = CExposure::FlattenTransparency(bitmap)) {
-        SharedPixels::Unload(bitmap);
+        CExposure::UnloadBitmap(bitmap);
         bitmap = flat;
     }
     const double t0 = MP_UI_GetActualTime();
@@ -281,7 +289,7 @@ FIBITMAP *CExposureSeries::RescaleFreeImage(FIBITMAP *bitmap, float factor, int 
     qCDebug(lcTrace, "Clone Metadata");
     FreeImage_CloneMetadata(out, bitmap);
     qCDebug(lcTrace, "Unload Source Image");
-    SharedPixels::Unload(bitmap);
+    CExposure::UnloadBitmap(bitmap);
     qCDebug(lcTiming, "ReScaling finsihed - %11.4f ms", MP_UI_CalcTimeDifference(t0));
     return out;
 }
@@ -407,7 +415,7 @@ bool CExposure::Reload()
                                 TrIExposure(QT_TRANSLATE_NOOP(
                                     "IExposure", "Die neu geladene Bilddatei hat nicht die passene Auflösung")),
                             2);
-        SharedPixels::Unload(bitmap);
+        CExposure::UnloadBitmap(bitmap);
         return false;
     }
     if (!ConvertToExposure(bitmap, value))

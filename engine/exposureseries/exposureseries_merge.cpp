@@ -113,6 +113,10 @@ bool CExposureSeries::HDR(bool force, bool)
     const int firstPass = !entryPreview && m_iPreviewMergeKept > 0 ? 1 : 0;
     std::unique_ptr<MP_HDR_DATA> data(new MP_HDR_DATA);
     std::unique_ptr<MP_Params> params(new MP_Params);
+    // Working pictures made by this run and not yet written: a pass that
+    // copies the photo writes its picture whole, so only what no pass wrote
+    // is cleared, once, instead of every new picture before its copy.
+    bool unwrittenFull = false, unwrittenPreview = false;
     for (int pass = firstPass; pass < passes; ++pass) {
         const bool preview = pass == 0;
         const bool last = pass == passes - 1;
@@ -164,7 +168,7 @@ bool CExposureSeries::HDR(bool force, bool)
         // every listed series, as large as the photo.
         const bool previewOnly = passes == 1 && m_eRole == eBatchSeries;
         if (previewOnly ? m_pusPreviewBuffer == nullptr : m_pusBuffer == nullptr && m_pusPreviewBuffer == nullptr) {
-            if (!(previewOnly ? CreatePreviewBuffer() : IExposure::CreateBuffer())) {
+            if (!(previewOnly ? AllocatePreviewPicture() : AllocatePictures())) {
                 // Told, and the series stays as it was: the user can free
                 // memory or close other pictures and try again.
                 if (document)
@@ -178,8 +182,11 @@ bool CExposureSeries::HDR(bool force, bool)
                 MP_UI_SetIsCalculatingMode(0);
                 return false;
             }
+            unwrittenFull = !previewOnly;
+            unwrittenPreview = true;
         }
         unsigned short *result = preview ? m_pusPreviewBuffer : m_pusBuffer;
+        bool &unwritten = preview ? unwrittenPreview : unwrittenFull;
         data->result = result;
 
         CreateLuminanceRGBFromMaster();
@@ -245,6 +252,7 @@ bool CExposureSeries::HDR(bool force, bool)
                 std::memcpy(result + std::size_t(first) * rowValues, reference + std::size_t(first) * rowValues,
                             std::size_t(end - first) * rowValues * sizeof(unsigned short));
             });
+            unwritten = false;
             if (out)
                 qCDebug(lcTiming, "%11.4f ms copy image to HDR", MP_UI_CalcTimeDifference(t0));
             if (preview) {
@@ -265,6 +273,14 @@ bool CExposureSeries::HDR(bool force, bool)
                 qCDebug(lcTiming, "%11.4f ms HDR calculation time%s", ms, timing.toLatin1().constData());
         }
 
+        if (unwritten) {
+            if (preview)
+                ClearPreviewPicture();
+            else
+                ClearFullPicture();
+            unwritten = false;
+        }
+
         if (MP_UI_GetHeatmapMode() != 0 && result != nullptr && data->picture[0] != nullptr) {
             Post(last, true, tr("Erzeuge Luminanz-Karte"), 0.94f);
             const double tl = MP_UI_GetActualTime();
@@ -282,6 +298,12 @@ bool CExposureSeries::HDR(bool force, bool)
         }
         Post(last, series, tr("HDR-Berechnung abgeschlossen") + (out ? timing : QString()), 1.0f);
     }
+    // The picture of the size no pass ran at (the full-size one in preview
+    // mode) reads as cleared until a merge of its size.
+    if (unwrittenFull)
+        ClearFullPicture();
+    if (unwrittenPreview)
+        ClearPreviewPicture();
     Helper::EngineOptions().bPreview = entryPreview;
     (void)start;
     mw.UpdateCompareWindowIfVisible();

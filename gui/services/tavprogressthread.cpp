@@ -1,13 +1,12 @@
-#include "gui_style.h"
 #include "mp_log.h"
 #include "tavprogressthread.h"
 
 #include "MP_calc.h"
-#include "ikithost.h"
 #include "tavprogresswindow.h"
 #include "tavuserwait.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QPushButton>
 
@@ -18,6 +17,7 @@ std::atomic<TavProgressThread *> TavProgressThread::s_pInstance{nullptr};
 std::atomic<int> TavProgressThread::s_iChoice{TavProgressThread::kChoiceAlways};
 std::atomic<bool> TavProgressThread::s_bHasOptions{false};
 TavProgressThread::ContinueHook TavProgressThread::s_ContinueHook;
+TavProgressWindow *TavProgressThread::s_pKeptWindow = nullptr;
 
 namespace {
 
@@ -38,6 +38,18 @@ bool OnGuiThread()
 {
     const QCoreApplication *app = QCoreApplication::instance();
     return app && QThread::currentThread() == app->thread();
+}
+
+// A progress display needs no more turns than this (GUI thread).
+constexpr qint64 kTurnIntervalMs = 25;
+QElapsedTimer g_TurnClock;
+qint64 g_iLastTurnMs = 0;
+
+void NoteTurn()
+{
+    if (!g_TurnClock.isValid())
+        g_TurnClock.start();
+    g_iLastTurnMs = g_TurnClock.elapsed();
 }
 
 } // namespace
@@ -127,9 +139,12 @@ void TavProgressThread::Init(unsigned int expectedCategories, const QString &tit
     if (m_uiDelay == 0) {
         emit showWindow();
         emit repaintWindow();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        TurnEventLoop();
     }
-    start(QThread::InheritPriority);
+    // The object's thread only waits out the delay; without one the window
+    // is already up, and the wait for "Fortfahren" needs no thread either.
+    if (m_uiDelay > 0)
+        start(QThread::InheritPriority);
 }
 
 TavProgressWindow *TavProgressThread::Window() { return EnsureWindow(); }
@@ -138,10 +153,25 @@ TavProgressWindow *TavProgressThread::EnsureWindow()
 {
     if (m_pWindow || !OnGuiThread() || IsProgressDisplayOff() || s_pInstance.load() != this)
         return m_pWindow;
-    auto *window = new TavProgressWindow();
-    window->SetWindowTitle(m_sTitle);
-    const QString sheet = "QWidget { background-color: #STYLE_BACKGROUND; }";
-    window->setStyleSheet(IKitHost::Current() ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : sheet);
+    if (s_pKeptWindow != nullptr && !s_pKeptWindow->MatchesStyle()) {
+        delete s_pKeptWindow;
+        s_pKeptWindow = nullptr;
+    }
+    if (s_pKeptWindow == nullptr) {
+        s_pKeptWindow = new TavProgressWindow();
+        // A widget must go before the application object does.
+        static bool s_bRoutineAdded = false;
+        if (!s_bRoutineAdded) {
+            s_bRoutineAdded = true;
+            qAddPostRoutine([] {
+                delete s_pKeptWindow;
+                s_pKeptWindow = nullptr;
+                s_bRoutineAdded = false;
+            });
+        }
+    }
+    TavProgressWindow *window = s_pKeptWindow;
+    window->Reset(m_sTitle);
     connect(this, &TavProgressThread::repaintWindow, window, qOverload<>(&QWidget::update), Qt::QueuedConnection);
     connect(this, &TavProgressThread::sendMessage, window, &TavProgressWindow::receiveMessage, Qt::QueuedConnection);
     connect(this, &TavProgressThread::updateWindowTitle, window, &TavProgressWindow::updateWindowTitle,
@@ -166,6 +196,7 @@ TavProgressWindow *TavProgressThread::EnsureWindow()
 
 void TavProgressThread::ShowWindowNow()
 {
+    m_bShowRequested.store(false);
     TavProgressWindow *window = EnsureWindow();
     if (window == nullptr)
         return;
@@ -181,17 +212,16 @@ void TavProgressThread::ShowWindowNow()
 
 TavProgressThread::~TavProgressThread()
 {
-    if (IsProgressDisplayOff() || s_pInstance.load() != this) {
-        // An inert object (or one created while reporting was off) owns nothing more.
-        delete m_pWindow;
-        return;
-    }
+    if (s_pInstance.load() != this)
+        return; // an inert object (or one created while reporting was off) owns nothing
     Quit();
-    s_pInstance.store(nullptr);
     const double t = MP_UI_GetActualTime();
+    // The lines still queued belong to this operation's window, not to the
+    // next operation's.
+    DeliverQueued();
+    s_pInstance.store(nullptr);
     if (m_pWindow) {
         m_pWindow->hide();
-        delete m_pWindow;
         m_pWindow = nullptr;
     }
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
@@ -265,7 +295,29 @@ void TavProgressThread::AddMessage(const SMessage &message)
         emit p->sendMessage(message, overall);
         emit p->repaintWindow();
     }
+    if (!OnGuiThread())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    else if (p->TurnDue(message.type > 1 && !message.text.isEmpty()))
+        p->TurnEventLoop();
+}
+
+bool TavProgressThread::TurnDue(bool errorLine)
+{
+    if (errorLine || m_bShowRequested.load() || !g_TurnClock.isValid())
+        return true;
+    return g_TurnClock.elapsed() - g_iLastTurnMs >= kTurnIntervalMs;
+}
+
+void TavProgressThread::TurnEventLoop()
+{
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    NoteTurn();
+}
+
+void TavProgressThread::DeliverQueued()
+{
+    if (m_pWindow != nullptr && OnGuiThread())
+        QCoreApplication::sendPostedEvents(m_pWindow, QEvent::MetaCall);
 }
 
 void TavProgressThread::AddMessage(unsigned int category, const QString &text, unsigned int type, float progress)
@@ -324,7 +376,7 @@ void TavProgressThread::ForcedQuit()
 
 void TavProgressThread::Quit()
 {
-    if (IsProgressDisplayOff() || s_pInstance.load() == nullptr)
+    if (s_pInstance.load() != this)
         return;
     bool waitForContinue = false;
     bool error = false;
@@ -335,6 +387,9 @@ void TavProgressThread::Quit()
     // An error line waits for "Fortfahren": the window is needed now. Off
     // the GUI thread it is built when the object's thread asks to show it.
     TavProgressWindow *window = error ? EnsureWindow() : nullptr;
+    // Every line reported comes before the notice that asks to continue.
+    if (window)
+        DeliverQueued();
     {
         QMutexLocker locker(&m_Mutex);
         m_bQuit = true;
@@ -351,12 +406,19 @@ void TavProgressThread::Quit()
         waitForContinue = false;
     }
     if (waitForContinue && OnGuiThread()) {
-        while (isRunning()) {
-            m_Mutex.lock();
-            m_WaitCondition.wait(&m_Mutex, 50);
-            m_Mutex.unlock();
+        for (;;) {
+            {
+                QMutexLocker locker(&m_Mutex);
+                if (!m_bContinue)
+                    break;
+                m_WaitCondition.wait(&m_Mutex, 50);
+            }
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
+    } else if (waitForContinue) {
+        QMutexLocker locker(&m_Mutex);
+        while (m_bContinue)
+            m_WaitCondition.wait(&m_Mutex, 250);
     }
     wait();
 }
@@ -387,7 +449,7 @@ bool TavProgressThread::QuitWithoutContinue() { return m_bQuit && !m_bContinue; 
 
 void TavProgressThread::run()
 {
-    if (IsProgressDisplayOff() || s_pInstance.load() == nullptr)
+    if (s_pInstance.load() != this)
         return;
     {
         QMutexLocker locker(&m_Mutex);
@@ -398,8 +460,10 @@ void TavProgressThread::run()
         if (QuitWithoutContinue())
             return; // ended within the delay: the window is never shown
     }
-    if (m_pWindow)
-        emit showWindow();
+    // The delay has passed: the GUI thread builds the window if it has none
+    // yet, and shows it.
+    m_bShowRequested.store(true);
+    emit showWindow();
     for (;;) {
         QMutexLocker locker(&m_Mutex);
         if (m_bQuit)

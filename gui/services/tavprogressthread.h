@@ -3,14 +3,20 @@
 // open, and reports fractions and log lines through the static functions,
 // which may be called from any thread. The object combines the categories'
 // fractions by fixed weights, shows the progress window after the delay the
-// options choose, lets the GUI thread process pending non-input events at each
-// report, and waits for "Fortfahren" at the end when an error line was shown.
-// The object's own thread only waits and asks the window to show itself; no
-// widget is touched outside the GUI thread. With a delay the window is built
+// options choose, lets the GUI thread process pending non-input events while
+// it reports, and waits for "Fortfahren" at the end when an error line was
+// shown. With a delay, the object's own thread waits it out and asks the
+// window to show itself (without one the window is up at once and no thread
+// runs); no widget is touched outside the GUI thread. With a delay the window is built
 // only when it is wanted (the delay has passed, an error needs "Fortfahren",
 // or a caller asks for it): most operations end within the delay, and a live
 // preview should not pay for a window it never shows. The lines reported
-// before it exists are kept and written into it when it is built.
+// before it exists are kept and written into it when it is built. The window
+// itself is built once and kept hidden between operations; each operation
+// takes it empty, under its own title. On the GUI thread a report turns the
+// event loop only as often as a progress display needs (about every 25 ms),
+// and at once for an error line or a window waiting to be shown; the end of
+// an operation hands every queued line to the window before it is hidden.
 #ifndef TAVPROGRESSTHREAD_H
 #define TAVPROGRESSTHREAD_H
 
@@ -117,9 +123,15 @@ private:
     // Asks the continue hook (or TavUserWait) whether the wait for
     // "Fortfahren" ends without the button.
     bool ContinueAnsweredWithoutWaiting();
-    // Builds the window on the GUI thread (once) and writes the lines kept
-    // so far into it; null off the GUI thread or for an inert object.
+    // Takes the kept window on the GUI thread (once per operation; built
+    // first if there is none) and writes the lines kept so far into it;
+    // null off the GUI thread or for an inert object.
     TavProgressWindow *EnsureWindow();
+    // On the GUI thread: whether a report turns the event loop now.
+    bool TurnDue(bool errorLine);
+    void TurnEventLoop();
+    // On the GUI thread: the lines and titles queued to the window, now.
+    void DeliverQueued();
 
     QVector<SCategory> m_Categories;
     unsigned int m_uiExpected = 0;
@@ -130,6 +142,8 @@ private:
     unsigned int m_uiDelay = 0;
     QWaitCondition m_WaitCondition;
     TavProgressWindow *m_pWindow = nullptr;
+    // The object's thread asked the GUI thread to show the window.
+    std::atomic<bool> m_bShowRequested{false};
     // Until the window exists (under m_Mutex): its title, the lines with
     // text, the last overall fraction, and a title update.
     QString m_sTitle;
@@ -147,6 +161,8 @@ private:
     QString m_sShownTitle;
 
     static std::atomic<TavProgressThread *> s_pInstance;
+    // The one window, kept between operations (GUI thread only).
+    static TavProgressWindow *s_pKeptWindow;
     static std::atomic<int> s_iChoice;
     static std::atomic<bool> s_bHasOptions;
     static ContinueHook s_ContinueHook;

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -67,6 +68,12 @@ const char *const kButtonSheet =
     "QPushButton:pressed { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, "
     "stop: 1 #STYLE_MAINCOLOR-1); border: 1px solid #STYLE_BORDERCOLOR; }";
 
+const char *const kWindowSheet = "QWidget { background-color: #STYLE_BACKGROUND; }";
+
+// Every style code the sheets use, expanded: equal keys give equal sheets.
+const char *const kStyleCodes =
+    "#STYLE_BACKGROUND #STYLE_BORDERCOLOR #STYLE_MAINCOLOR #STYLE_TEXTCOLOR #STYLE_PROBARTEXTCOL STYLE_BORDERRADIUS";
+
 QColor TypeColour(unsigned int type)
 {
     if (type == 1)
@@ -82,6 +89,10 @@ TavProgressWindow::TavProgressWindow() : QWidget(nullptr)
 {
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint);
     setWindowModality(Qt::ApplicationModal);
+    // The window's own sheet before its children exist: set afterwards, it
+    // would polish every child a second time.
+    m_sStyleKey = StyleKey();
+    setStyleSheet(Expand(kWindowSheet));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 5, 10, 5);
@@ -116,25 +127,59 @@ TavProgressWindow::TavProgressWindow() : QWidget(nullptr)
 
     // The two buttons say what they do: a bare icon (or a letter tile where
     // the theme lacks it) would leave the user guessing.
-    m_pContinueButton = new QPushButton(tr("Fortfahren"), this);
+    m_pContinueButton = new QPushButton(this);
     m_pContinueButton->setFixedHeight(34);
-    m_pContinueButton->setMinimumWidth(m_pContinueButton->sizeHint().width() + 16);
-    m_pContinueButton->setToolTip(TavIcons::ToolTip(tr("Fortfahren")));
     m_pContinueButton->setStyleSheet(Expand(kButtonSheet));
     m_pContinueButton->hide();
     row2->addWidget(m_pContinueButton);
 
-    m_pStopButton = new QPushButton(tr("Abbrechen"), this);
+    m_pStopButton = new QPushButton(this);
     m_pStopButton->setFixedHeight(34);
-    m_pStopButton->setMinimumWidth(m_pStopButton->sizeHint().width() + 16);
-    m_pStopButton->setToolTip(TavIcons::ToolTip(tr("Abbrechen")));
     m_pStopButton->setStyleSheet(Expand(kButtonSheet));
     m_pStopButton->setEnabled(false);
     m_pStopButton->hide();
     row2->addWidget(m_pStopButton);
+    TranslateButtons();
 
     MoveToScreenPosition();
     setFixedSize(size());
+}
+
+QString TavProgressWindow::StyleKey() { return Expand(kStyleCodes); }
+
+bool TavProgressWindow::MatchesStyle() const { return m_sStyleKey == StyleKey(); }
+
+void TavProgressWindow::TranslateButtons()
+{
+    m_pContinueButton->setText(tr("Fortfahren"));
+    m_pContinueButton->setMinimumWidth(m_pContinueButton->sizeHint().width() + 16);
+    m_pContinueButton->setToolTip(TavIcons::ToolTip(tr("Fortfahren")));
+    m_pStopButton->setText(tr("Abbrechen"));
+    m_pStopButton->setMinimumWidth(m_pStopButton->sizeHint().width() + 16);
+    m_pStopButton->setToolTip(TavIcons::ToolTip(tr("Abbrechen")));
+}
+
+void TavProgressWindow::Reset(const QString &title)
+{
+    // A caller's connection to a button served its own operation only.
+    QObject::disconnect(m_pContinueButton, &QPushButton::clicked, nullptr, nullptr);
+    QObject::disconnect(m_pStopButton, &QPushButton::clicked, nullptr, nullptr);
+    if (windowModality() != Qt::ApplicationModal)
+        setWindowModality(Qt::ApplicationModal);
+    if (!m_pLog->document()->isEmpty())
+        m_pLog->clear();
+    m_pProgressBar->setValue(0);
+    m_uiHighestType = 0;
+    SetWindowTitle(title);
+    if (!m_bRearranged)
+        return;
+    m_bRearranged = false;
+    m_pLog->hide();
+    m_pContinueButton->hide();
+    m_pStopButton->setEnabled(false);
+    m_pStopButton->hide();
+    m_pWaitLabel->show();
+    RefixSize();
 }
 
 void TavProgressWindow::SetWindowTitle(const QString &title)
@@ -163,7 +208,10 @@ void TavProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress)
 void TavProgressWindow::RefixSize()
 {
     // The window's size is fixed; revealing the log needs room, so the size
-    // is freed, adjusted to the contents and fixed again.
+    // is freed, adjusted to the contents and fixed again. Children shown or
+    // hidden while the window is hidden leave the layouts' sizes stale.
+    for (QLayout *l : findChildren<QLayout *>())
+        l->invalidate();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     MoveToScreenPosition();
@@ -172,6 +220,7 @@ void TavProgressWindow::RefixSize()
 
 QPushButton *TavProgressWindow::EnableCancelButton(bool showLog)
 {
+    m_bRearranged = true;
     m_pWaitLabel->hide();
     m_pContinueButton->hide();
     m_pStopButton->setEnabled(true);
@@ -184,6 +233,7 @@ QPushButton *TavProgressWindow::EnableCancelButton(bool showLog)
 
 void TavProgressWindow::EnableContinueButton()
 {
+    m_bRearranged = true;
     m_pWaitLabel->hide();
     m_pContinueButton->show();
     AppendLine(tr("Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"), 2);
@@ -205,6 +255,15 @@ void TavProgressWindow::MoveToScreenPosition()
         frame.moveCenter(centre);
         move(frame.topLeft());
     }
+}
+
+void TavProgressWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Kept from one operation to the next, the window follows a change of
+    // language as a new one would.
+    if (event->type() == QEvent::LanguageChange)
+        TranslateButtons();
 }
 
 void TavProgressWindow::closeEvent(QCloseEvent *event) { event->ignore(); }

@@ -1,7 +1,9 @@
 // The small always-on-top window of a running operation: a coloured log, a
 // percentage bar, a wait icon, and the continue and stop buttons that appear
 // only when needed. Driven by the active TavProgressThread through queued
-// signals; remembers for the rest of the run where the user moved it.
+// signals; remembers for the rest of the run where the user moved it. One
+// window serves every operation: it is built once, kept hidden between
+// operations, and each operation starts it empty (Reset).
 #ifndef TAVPROGRESSWINDOW_H
 #define TAVPROGRESSWINDOW_H
 
@@ -20,6 +22,14 @@ class TavProgressWindow : public QWidget {
     Q_OBJECT
 public:
     TavProgressWindow();
+
+    // Back to the state of a new window for the next operation: an empty log,
+    // the bar at 0, the wait icon in place of the buttons, modal again, the
+    // given title, and no connection left to either button.
+    void Reset(const QString &title);
+    // False once the style codes expand differently from when the window was
+    // built (its sheets are set once): it must be built again.
+    bool MatchesStyle() const;
 
     void SetWindowTitle(const QString &title);
     QPushButton *EnableCancelButton(bool showLog);
@@ -41,12 +51,15 @@ public slots:
     void updateWindowTitle(QString WindowTitle);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
 private:
     void AppendLine(const QString &text, unsigned int type);
     void RefixSize();
+    void TranslateButtons();
+    static QString StyleKey();
 
     QTextEdit *m_pLog = nullptr;
     QProgressBar *m_pProgressBar = nullptr;
@@ -55,6 +68,9 @@ private:
     QPushButton *m_pStopButton = nullptr;
     unsigned int m_uiHighestType = 0;
     QString m_sBaseTitle;
+    QString m_sStyleKey;
+    // A button or the log was shown since the last Reset: the size changed.
+    bool m_bRearranged = false;
 };
 
 #endif

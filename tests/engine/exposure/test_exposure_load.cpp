@@ -2,8 +2,10 @@
 
 #include "exposure/exposure.h"
 #include "exposure/exposure_colourspaces.h"
+#include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
+#include "dirty_heap.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,8 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+
+#include <sys/mman.h>
 
 using namespace loadtest;
 
@@ -177,6 +181,71 @@ TEST_F(Convert, UnsupportedPicturesAreAnErrorNotABlackPicture)
     EXPECT_FALSE(e.Prepare(complex, -1.0f)) << "Prepare took and released the bitmap";
     ASSERT_FALSE(scope.sink.OfType(2).empty());
     EXPECT_EQ(scope.sink.OfType(2).back().text, QString::fromUtf8("odd.tif: Datei konnte nicht geladen werden."));
+}
+
+TEST_F(Convert, APreparedPictureHoldsItsFileOrZerosNeverEarlierMemory)
+{
+    // The full-size picture is written by the conversion alone, into a
+    // block that held another picture before: every value is the file's
+    // (8-bit values shifted up, rows top down), and a file that cannot be
+    // converted leaves zeros, not what the block held.
+    const unsigned w = 640, h = 520;
+    auto pixel = [](unsigned x, unsigned y) { return (((x * 7 + y) & 0xFF) << 16) | ((x & 0xFF) << 8) | (y & 0xFF); };
+    std::vector<unsigned short> expected(size_t(w) * h * 3);
+    for (unsigned y = 0; y < h; ++y)
+        for (unsigned x = 0; x < w; ++x) {
+            const unsigned p = pixel(x, y);
+            unsigned short *v = &expected[(size_t(y) * w + x) * 3];
+            v[0] = (unsigned short)(((p >> 16) & 0xFF) << 8);
+            v[1] = (unsigned short)(((p >> 8) & 0xFF) << 8);
+            v[2] = (unsigned short)((p & 0xFF) << 8);
+        }
+    for (bool readable : {true, false}) {
+        FIBITMAP *b = readable ? MakeRGB24(w, h, pixel) : FreeImage_AllocateT(FIT_COMPLEX, int(w), int(h));
+        SSinkScope scope;
+        CExposure e;
+        ASSERT_TRUE(e.Load("/x/dirty.tif", b));
+        const size_t prev = size_t(e.m_uiPreviewWidth) * e.m_uiPreviewHeight * 3;
+        ASSERT_TRUE(LeaveDirtyBlocks({expected.size() * 2, prev * 2}, 0x5A)) << "the heap hands out fresh pages";
+        EXPECT_EQ(e.Prepare(b, -1.0f), readable);
+        ASSERT_NE(e.m_pusBuffer, nullptr);
+        EXPECT_EQ(std::vector<unsigned short>(e.m_pusBuffer, e.m_pusBuffer + expected.size()),
+                  readable ? expected : std::vector<unsigned short>(expected.size(), 0))
+            << (readable ? "converted" : "refused");
+    }
+}
+
+TEST_F(Convert, UnloadingCountsOnlyPixelsThatWentBackToTheHeap)
+{
+    // An open hands the heap back to the system only where a decoded file
+    // lay on it: pixels in a decoder's mapping go with the mapping.
+    const unsigned w = 600, h = 500;
+    FIBITMAP *heap = FreeImage_Allocate(int(w), int(h), 24);
+    const size_t heapBytes = size_t(FreeImage_GetPitch(heap)) * h;
+    ASSERT_GE(heapBytes, size_t(w) * 3 * h);
+
+    const size_t pitch = (size_t(w) * 3 + 3) / 4 * 4;
+    void *pages = mmap(nullptr, pitch * h, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    FIBITMAP *mapped =
+        FreeImage_ConvertFromRawBitsEx(FALSE, static_cast<BYTE *>(pages), FIT_BITMAP, int(w), int(h), int(pitch), 24,
+                                       FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK, FALSE);
+    ASSERT_NE(mapped, nullptr);
+    SharedPixels::Adopt(mapped, pages, pitch * h);
+    ASSERT_TRUE(SharedPixels::Mapped(mapped));
+
+    const struct {
+        const char *name;
+        FIBITMAP *bitmap;
+        size_t counted;
+    } cases[] = {{"heap pixels", heap, heapBytes}, {"a decoder's mapping", mapped, 0}, {"no bitmap", nullptr, 0}};
+    for (const auto &c : cases) {
+        const size_t before = CExposure::HeapPixelsUnloaded();
+        CExposure::UnloadBitmap(c.bitmap);
+        EXPECT_EQ(CExposure::HeapPixelsUnloaded() - before, c.counted) << c.name;
+    }
+    unsigned char resident = 1;
+    EXPECT_NE(mincore(pages, pitch * h, &resident), 0) << "the mapping went with its bitmap";
 }
 
 TEST_F(Convert, EveryColourSpaceListPositionReadsItsOwnMatrix)

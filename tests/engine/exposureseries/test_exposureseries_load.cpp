@@ -1,8 +1,11 @@
 #include "loading_fixture.h"
 
 #include "exposureseries/exposureseries.h"
+#include "exposure/sharedpixels.h"
+#include "imageloader/imageloader.h"
 
 #include "MP_calc.h"
+#include "dirty_heap.h"
 #include "resident_pages.h"
 
 #include <gtest/gtest.h>
@@ -348,6 +351,124 @@ TEST_F(Series, APhotoOpenedAtPreviewScaleKeepsOneFullSizePicture)
 
     Helper::EngineOptions().bPreview = true;
     MP_UI_SetPreviewSize(1.0f);
+}
+
+TEST_F(Series, NewWorkingPicturesHoldTheMergeOrZerosNeverEarlierMemory)
+{
+    // The working pictures a merge makes come from blocks that held other
+    // pictures before. A pass writes its picture whole; one no pass writes
+    // (the full-size picture in preview mode, the preview while its image
+    // is kept) reads as cleared.
+    FIBITMAP *b = MakeRGB24(640, 520, Texture);
+    const QString path = Save(b, FIF_TIFF, dir, "d.tif");
+    FreeImage_Unload(b);
+    MP_UI_SetPreviewSize(0.1f);
+    const int oldForce = MP_UI_GetCalcForceMode();
+    MP_UI_SetCalcForceMode(1);
+
+    struct Case {
+        const char *name;
+        bool preview;
+        bool keepPreview;
+        bool fullIsPhoto;    // else zeros
+        bool previewIsMerge; // the sharpened preview, else zeros
+    } cases[] = {
+        {"preview mode", true, false, false, true},
+        {"full-size mode", false, false, true, true},
+        {"full size, preview kept", false, true, true, false},
+    };
+    for (const Case &c : cases) {
+        Helper::EngineOptions().bPreview = true;
+        CExposureSeries series;
+        QVector<SExposure> requests(1);
+        requests[0].sFilePath = path;
+        series.AddSeries(requests);
+        CExposure *m = series.GetMaster();
+        ASSERT_NE(m, nullptr) << c.name;
+        const size_t full = size_t(m->m_uiWidth) * m->m_uiHeight * 3;
+        const size_t prev = size_t(m->m_uiPreviewWidth) * m->m_uiPreviewHeight * 3;
+        const std::vector<unsigned short> sharpened =
+            SharpenedAsTheMergeDoes(m->m_pusPreviewBuffer, m->m_uiPreviewWidth, m->m_uiPreviewHeight);
+        ASSERT_EQ(sharpened.size(), prev);
+
+        delete[] series.m_pusBuffer;
+        series.m_pusBuffer = nullptr;
+        delete[] series.m_pusPreviewBuffer;
+        series.m_pusPreviewBuffer = nullptr;
+        ASSERT_TRUE(LeaveDirtyBlocks({full * 2, prev * 2}, 0xA5)) << "the heap hands out fresh pages";
+        Helper::EngineOptions().bPreview = c.preview;
+        {
+            std::unique_ptr<CExposureSeries::CPreviewMergeKept> kept(
+                c.keepPreview ? new CExposureSeries::CPreviewMergeKept(&series) : nullptr);
+            ASSERT_TRUE(series.HDR(true));
+        }
+        ASSERT_NE(series.m_pusBuffer, nullptr);
+        ASSERT_NE(series.m_pusPreviewBuffer, nullptr);
+        const std::vector<unsigned short> fullPicture(series.m_pusBuffer, series.m_pusBuffer + full);
+        const std::vector<unsigned short> previewPicture(series.m_pusPreviewBuffer, series.m_pusPreviewBuffer + prev);
+        EXPECT_EQ(fullPicture, c.fullIsPhoto ? std::vector<unsigned short>(m->m_pusBuffer, m->m_pusBuffer + full)
+                                             : std::vector<unsigned short>(full, 0))
+            << c.name;
+        EXPECT_EQ(previewPicture, c.previewIsMerge ? sharpened : std::vector<unsigned short>(prev, 0)) << c.name;
+    }
+    Helper::EngineOptions().bPreview = true;
+    MP_UI_SetCalcForceMode(oldForce);
+    MP_UI_SetPreviewSize(1.0f);
+}
+
+TEST_F(Series, AnOpenHandsTheHeapBackOnlyWhereItsFileLayThere)
+{
+    // The heap's free pages (a closed document's pictures) stay for the
+    // next pictures when the opened file was decoded into a mapping, which
+    // went back with its bitmap. A file decoded on the heap is gone after
+    // its conversion, and the heap's free pages go back with it.
+    KeepLargeBlocksOnTheHeap();
+    const unsigned w = 2048, h = 1536; // its pixels: some megabytes
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t bytes = size_t(128) << 20, tail = bytes / 4;
+    for (bool onHeap : {false, true}) {
+        FIBITMAP *file = MakeRGB24(w, h, Texture);
+        FIBITMAP *bitmap = file;
+        if (!onHeap) {
+            const size_t pitch = FreeImage_GetPitch(file), length = pitch * h;
+            void *pages = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            ASSERT_NE(pages, MAP_FAILED);
+            std::memcpy(pages, FreeImage_GetBits(file), length);
+            bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, static_cast<BYTE *>(pages), FIT_BITMAP, int(w), int(h),
+                                                    int(pitch), 24, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
+                                                    FI_RGBA_BLUE_MASK, FALSE);
+            ASSERT_NE(bitmap, nullptr);
+            SharedPixels::Adopt(bitmap, pages, length);
+            FreeImage_Unload(file);
+        }
+        // A free block inside the heap whose pages are resident; the open's
+        // pictures take its front at most.
+        char *block = static_cast<char *>(std::malloc(bytes));
+        ASSERT_NE(block, nullptr);
+        std::memset(block, 1, bytes);
+        KeepWrites(block);
+        // Its far end, looked at (never touched) after it was freed.
+        const void *far = reinterpret_cast<const void *>(reinterpret_cast<uintptr_t>(block) + bytes - tail);
+        void *guard = std::malloc(page);
+        std::free(block);
+        ASSERT_GT(ResidentPages(far, tail), tail / page - 2);
+
+        CImageLoader decoded;
+        decoded.m_Bitmaps.append(bitmap);
+        decoded.m_Values.append(-1.0f);
+        decoded.m_Reported.append(false);
+        CExposureSeries series;
+        QVector<SExposure> requests(1);
+        requests[0].sFilePath = dir.path() + "/opened.tif";
+        series.AddSeries(requests, &decoded);
+        ASSERT_EQ(series.GetExposures().size(), 1) << onHeap;
+        const size_t resident = ResidentPages(far, tail);
+        if (onHeap)
+            EXPECT_LT(resident, tail / page / 8) << "decoded on the heap";
+        else
+            EXPECT_GT(resident, tail / page - 2) << "decoded into a mapping";
+        std::free(guard);
+    }
 }
 
 TEST_F(Series, ABatchListsPreviewMergeMakesThePreviewAlone)

@@ -4,10 +4,13 @@
 #include "MP_calc.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -243,18 +246,23 @@ TavProgressWindow *BuiltProgressWindow()
 }
 } // namespace
 
-// An operation that ends within the delay never builds its window; asked
-// for, the window shows what was reported so far.
+// An operation that ends within the delay never shows or fills the window
+// (which another operation may have built before); asked for, the window
+// shows what was reported so far.
 TEST(TavProgressThread, DelayedWindowIsBuiltWhenWantedWithTheReportsSoFar)
 {
     ChoiceGuard guard(false, TavProgressThread::kChoiceAlways);
+    auto untouched = [](const char *line) {
+        const TavProgressWindow *kept = BuiltProgressWindow();
+        return kept == nullptr || (!kept->isVisible() && !kept->Log()->toPlainText().contains(line));
+    };
     {
         TavProgressThread quick(1, "Test", 10000);
         TavProgressThread::OpenCategory(5, false);
         TavProgressThread::AddMessage(5, "kurz", 0, 1.0f);
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(BuiltProgressWindow(), nullptr);
+    EXPECT_TRUE(untouched("kurz"));
 
     TavProgressThread progress(1, "Test", 10000);
     TavProgressThread::OpenCategory(5, false);
@@ -262,7 +270,7 @@ TEST(TavProgressThread, DelayedWindowIsBuiltWhenWantedWithTheReportsSoFar)
     TavProgressThread::AddMessage(5, 0.25f); // lower: the category keeps 0.5
     TavProgressThread::SetTitle("Titel");
     QCoreApplication::processEvents();
-    EXPECT_EQ(BuiltProgressWindow(), nullptr);
+    EXPECT_TRUE(untouched("Zeile eins"));
     TavProgressWindow *window = progress.Window();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(BuiltProgressWindow(), window);
@@ -300,5 +308,122 @@ TEST(TavProgressThread, ErrorWithinTheDelayShowsTheWindowAndWaits)
     }
     EXPECT_TRUE(continued);
     QCoreApplication::processEvents();
-    EXPECT_EQ(BuiltProgressWindow(), nullptr);
+    ASSERT_NE(BuiltProgressWindow(), nullptr);
+    EXPECT_FALSE(BuiltProgressWindow()->isVisible());
+}
+
+// Past its delay, an operation's window shows without anyone asking for it.
+TEST(TavProgressThread, LongOperationShowsItsWindowAfterTheDelay)
+{
+    ChoiceGuard guard(false, TavProgressThread::kChoiceAlways);
+    TavProgressThread progress(1, "Lang", 40);
+    TavProgressThread::OpenCategory(1, false);
+    QThread::msleep(120);
+    TavProgressThread::AddMessage(1, "Zeile", 0, 0.5f);
+    TavProgressWindow *window = BuiltProgressWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Lang");
+    EXPECT_TRUE(window->Log()->toPlainText().contains("Zeile"));
+}
+
+namespace {
+// English for the window's two buttons.
+class CButtonsInEnglish : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) != "TavProgressWindow")
+            return {};
+        if (QByteArray(source) == "Fortfahren")
+            return "Continue";
+        return QByteArray(source) == "Abbrechen" ? "Cancel" : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+// One window serves every operation, and each takes it as new: an empty log,
+// the bar at 0, its own title, the compact size without buttons, modal, and
+// no caller's button connection left over from the one before. Lines still
+// queued when an operation ends land in its own log (before the notice of an
+// error), never in the next one's.
+TEST(TavProgressThread, KeptWindowStartsEachOperationAsNew)
+{
+    ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);
+    ContinueAnswer answer(true);
+    TavProgressWindow *first = nullptr;
+    QSize compact;
+    int oldStops = 0;
+    {
+        TavProgressThread progress(1, "Erste", 0);
+        first = progress.Window();
+        ASSERT_NE(first, nullptr);
+        compact = first->size();
+        TavProgressThread::OpenCategory(1, false);
+        TavProgressThread::AddMessage(1, "alt eins", 2, 0.9f);
+        QCoreApplication::processEvents();
+        first->hide();
+        first->setWindowModality(Qt::NonModal);
+        QPushButton *stop = first->EnableCancelButton(true);
+        QObject::connect(stop, &QPushButton::clicked, [&] { ++oldStops; });
+        first->show();
+        // Reported last, likely not yet delivered when the operation ends.
+        TavProgressThread::AddMessage(1, "alt zwei", 0);
+    }
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(
+        first->Log()->toPlainText().endsWith("alt zwei\nEs ist ein Fehler aufgetreten, Protokoll oder fortfahren"))
+        << first->Log()->toPlainText().toStdString();
+    {
+        TavProgressThread progress(1, "Zweite", 0);
+        TavProgressThread::OpenCategory(1, false);
+        TavProgressThread::AddMessage(1, "zwei eins", 0);
+        TavProgressThread::AddMessage(1, "zwei zwei", 0);
+    }
+    EXPECT_EQ(first->Log()->toPlainText(), "zwei eins\nzwei zwei");
+
+    TavProgressThread next(1, "Dritte", 0);
+    TavProgressWindow *window = next.Window();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window, first);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Dritte");
+    EXPECT_EQ(window->Log()->toPlainText(), "");
+    EXPECT_FALSE(window->Log()->isVisibleTo(window));
+    EXPECT_EQ(window->ProgressBar()->value(), 0);
+    EXPECT_EQ(window->HighestMessageType(), 0u);
+    EXPECT_TRUE(window->WaitLabel()->isVisibleTo(window));
+    EXPECT_FALSE(window->ContinueButton()->isVisibleTo(window));
+    EXPECT_FALSE(window->StopButton()->isVisibleTo(window));
+    EXPECT_FALSE(window->StopButton()->isEnabled());
+    EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(window->size(), compact);
+    window->EnableCancelButton(false)->click();
+    EXPECT_EQ(oldStops, 0) << "the first operation's stop handler still listens";
+
+    // Kept from one operation to the next, it follows a change of language.
+    CButtonsInEnglish english;
+    QCoreApplication::installTranslator(&english);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->StopButton()->text(), "Cancel");
+    EXPECT_EQ(window->ContinueButton()->text(), "Continue");
+    QCoreApplication::removeTranslator(&english);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->StopButton()->text(), "Abbrechen");
+}
+
+// Reporting switched off while an operation runs: the operation still ends
+// whole, and the next one, once reporting is on again, reports.
+TEST(TavProgressThread, ReportingSwitchedOffDuringAnOperation)
+{
+    ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);
+    {
+        TavProgressThread progress(1, "Test", 0);
+        TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+    }
+    EXPECT_EQ(TavProgressThread::Instance(), nullptr);
+    TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceAlways);
+    TavProgressThread next(1, "Test", 0);
+    EXPECT_EQ(TavProgressThread::Instance(), &next);
 }
