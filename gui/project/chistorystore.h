@@ -46,8 +46,8 @@ public:
     CHistoryStore &operator=(const CHistoryStore &) = delete;
 
     // Returns once the files of the last new entry are on disk (or their
-    // writing failed); at once when nothing is pending. Every member below
-    // except the two path functions calls it first; the window calls it
+    // writing failed); at once when nothing is pending. Every member but the
+    // path functions and WriteThumbnail calls it first; the window calls it
     // when it closes.
     void WaitForPendingWork() const;
 
