@@ -16,6 +16,7 @@
 #include "services/tavpixmapcreator.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetsdockwidget.h"
+#include "project/chistorystore.h"
 #include "selectivepainter/cusertexturestore.h"
 #include "services/tavprogressthread.h"
 #include "services/tavprogresswindow.h"
@@ -113,6 +114,9 @@ void TavMainWindow::closeEvent(QCloseEvent *event)
     persistentWindowState(true);
     m_pDocument->clearUndo();
     TavProgressThread::ForcedQuit();
+    // The newest history entry is written on the history's worker; the
+    // program may end right after this close.
+    History().WaitForPendingWork();
     event->accept();
     QMainWindow::closeEvent(event);
 }

@@ -9,8 +9,36 @@
 #include "chistorystore.h"
 
 #include "MP_calc.h"
+#include "mp_log.h"
+#include "document/cimagewriter.h"
+#include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMetaObject>
+#include <QTimer>
+
+namespace {
+
+// Tells the user of a thumbnail the history could not write. The write ran
+// on the history's worker, so its failure arrives at any time: the box
+// waits until no operation (an open's progress window, a calculation,
+// another box) is under way, rather than open inside that operation's
+// event-loop turn.
+void TellThumbnailFailure(TavMainWindow *window, const QString &text)
+{
+    if (QApplication::activeModalWidget() != nullptr || TavProgressThread::Instance() != nullptr ||
+        MP_UI_GetIsCalculatingMode() != 0) {
+        QTimer::singleShot(250, window, [window, text] { TellThumbnailFailure(window, text); });
+        return;
+    }
+    TavMessageBox box(window, QMessageBox::Critical, TavMainWindow::tr("Fehler"), text, QString(),
+                      TavMainWindow::tr("OK"));
+    box.exec();
+}
+
+} // namespace
 
 std::function<QString(TavMainWindow *)> TavMainWindow::s_RunHistoryView;
 
@@ -21,8 +49,25 @@ SHistoryEntryContent TavMainWindow::HistoryEntryContent()
     content.series = m_pDocument->ExposureSeries();
     content.result =
         m_pDocument->ExposureSeries() ? m_pDocument->GetActualResultBuffer(&content.width, &content.height) : nullptr;
-    content.saveThumbnail = [this](const QString &path, unsigned short *rgb, int width, int height) {
-        m_pDocument->SaveWorkPicture(path, rgb, width, height);
+    // The document's work pictures are fast 8-bit PNGs; the flags are taken
+    // here, the thumbnail is written on the history's worker.
+    SSaveOptions options;
+    options.iPngCompression = 1;
+    options.bPngInterlace = false;
+    const int flags = CImageWriter::SaveFlags(QStringLiteral(".pn8"), 100, options);
+    // The store is the window's and waits for its worker before it goes, so
+    // the window outlives the write; a failure is told on the GUI thread
+    // (a posted call, dropped when the window is gone by then).
+    TavMainWindow *window = this;
+    content.saveThumbnail = [window, flags](const QString &path, unsigned short *rgb, int width, int height) {
+        const QString written = CImageWriter::FilePathForWriting(path);
+        QString reason;
+        if (CHistoryStore::WriteThumbnail(written, rgb, width, height, flags, &reason))
+            return;
+        const QString text = CImageWriter::FileErrorText(written, reason);
+        qCWarning(lcIo, "%s", qPrintable(text));
+        QMetaObject::invokeMethod(
+            window, [window, text] { TellThumbnailFailure(window, text); }, Qt::QueuedConnection);
     };
     return content;
 }

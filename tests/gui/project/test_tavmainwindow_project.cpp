@@ -594,6 +594,8 @@ TEST(TavMainWindowProject, APlainSaveMakesItsHistoryEntry)
             ADD_FAILURE() << "the plain save asked for a name";
             return QString();
         };
+        // The save's entry is written on the history's worker.
+        window.History().WaitForPendingWork();
         ASSERT_TRUE(QDir(history).removeRecursively());
         QStringList projects, images;
         window.History().CreateHistoryLists(&projects, &images, true, true, false);

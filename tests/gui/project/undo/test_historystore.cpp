@@ -83,6 +83,9 @@ TEST_F(HistoryStoreTest, ProjectEntriesAreNumberedAndDuplicatesLeaveTheNewest)
 {
     TavMainWindowTestAccess::m_sProjectPath(window) = MakeFile("a.torvaleProject");
     TavMainWindowTestAccess::HistoryCreateEntry(window, true);
+    // The files are written on the store's worker: what reads them here
+    // without the store waits for it first.
+    window.History().WaitForPendingWork();
     EXPECT_TRUE(QFileInfo::exists(window.History().GetHistoryPath() + "hist_000000001.ini"));
     EXPECT_EQ(QSettings(window.History().GetHistoryPath() + "index.ini", QSettings::IniFormat).value("Index").toInt(),
               1);
@@ -93,6 +96,7 @@ TEST_F(HistoryStoreTest, ProjectEntriesAreNumberedAndDuplicatesLeaveTheNewest)
     EXPECT_TRUE(window.History().IsHistoryEntryValid(1));
 
     TavMainWindowTestAccess::HistoryCreateEntry(window, true); // the same project again
+    window.History().WaitForPendingWork();
     EXPECT_FALSE(QFileInfo::exists(window.History().HistoryEntryPath(1)));
     EXPECT_TRUE(QFileInfo::exists(window.History().HistoryEntryPath(2)));
     TavMainWindowTestAccess::m_sProjectPath(window) = MakeFile("b.torvaleProject");
@@ -105,6 +109,7 @@ TEST_F(HistoryStoreTest, ProjectEntriesAreNumberedAndDuplicatesLeaveTheNewest)
     window.History().HistoryClearAll();
     EXPECT_EQ(window.History().GetHistoryIndex(), 0);
     TavMainWindowTestAccess::HistoryCreateEntry(window, true);
+    window.History().WaitForPendingWork();
     EXPECT_TRUE(QFileInfo::exists(window.History().HistoryEntryPath(1)));
 }
 
