@@ -384,11 +384,17 @@ void OpenToFittedPreviewOf(benchmark::State &state, int w, int h)
         g_pWindow->SyncEngineOptions();
         const int before = g_pWindow->Document().MainPassCount();
         TavMainWindowTestAccess::loadImage(g_pWindow, path, true);
+        // The turn of the event loop after the open lays the window out and
+        // paints what the open left for it: the user waits for that too.
+        QCoreApplication::processEvents();
         if (g_pWindow->Document().MainPassCount() != before + 1 ||
             !g_pWindow->Parts().pImagePreview->m_pFitToScreenButton->isChecked())
             state.SkipWithError("no fitted preview");
         state.PauseTiming();
+        // The next open starts from a window at rest, as the user's does:
+        // what the closed document left for the event loop is done here.
         g_pWindow->ReleaseDocument();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
     g_pWindow->m_bDecodeInProcess = false;
