@@ -14,6 +14,15 @@
 #include <malloc.h>
 #endif
 
+// Whether this test process has the heap the program has: a sanitizer
+// brings an allocator of its own, which keeps a freed block back for a while
+// instead of handing it out again, so blocks cannot be laid out there.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+constexpr bool kProgramsHeap = true;
+#else
+constexpr bool kProgramsHeap = false;
+#endif
+
 // Makes the bytes written to p count, so that the writes before a free are
 // not dropped as dead by the compiler.
 inline void KeepWrites(void *p) { asm volatile("" : : "r"(p) : "memory"); }

@@ -185,6 +185,8 @@ TEST_F(Convert, UnsupportedPicturesAreAnErrorNotABlackPicture)
 
 TEST_F(Convert, APreparedPictureHoldsItsFileOrZerosNeverEarlierMemory)
 {
+    if (!kProgramsHeap)
+        GTEST_SKIP() << "the heap is the sanitizer's, which lays out no freed blocks";
     // The full-size picture is written by the conversion alone, into a
     // block that held another picture before: every value is the file's
     // (8-bit values shifted up, rows top down), and a file that cannot be

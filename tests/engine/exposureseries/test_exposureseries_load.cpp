@@ -355,6 +355,8 @@ TEST_F(Series, APhotoOpenedAtPreviewScaleKeepsOneFullSizePicture)
 
 TEST_F(Series, NewWorkingPicturesHoldTheMergeOrZerosNeverEarlierMemory)
 {
+    if (!kProgramsHeap)
+        GTEST_SKIP() << "the heap is the sanitizer's, which lays out no freed blocks";
     // The working pictures a merge makes come from blocks that held other
     // pictures before. A pass writes its picture whole; one no pass writes
     // (the full-size picture in preview mode, the preview while its image
@@ -418,6 +420,8 @@ TEST_F(Series, NewWorkingPicturesHoldTheMergeOrZerosNeverEarlierMemory)
 
 TEST_F(Series, AnOpenHandsTheHeapBackOnlyWhereItsFileLayThere)
 {
+    if (!kProgramsHeap)
+        GTEST_SKIP() << "the heap is the sanitizer's, which lays out no freed blocks";
     // The heap's free pages (a closed document's pictures) stay for the
     // next pictures when the opened file was decoded into a mapping, which
     // went back with its bitmap. A file decoded on the heap is gone after
