@@ -296,10 +296,16 @@ std::vector<PictureFile::SIptcText> IptcTexts(FIBITMAP *bitmap)
     return out;
 }
 
+// Whether a picture of `format` is encoded in bands on several threads: a
+// JPEG of the program's own, except in a batch, which keeps its threads for
+// its series. Every other encode runs on the saving thread alone.
+bool EncodesInBands(int format) { return format == FIF_JPEG && MP_UI_GetIsBatchMode() == 0; }
+
 // Save, telling encodedHook (when given, on the saving thread) as soon as
 // the picture is encoded, before its metadata are finished and the bytes are
-// written; not told when the encode failed.
-bool SaveBitmap(int format, FIBITMAP *bitmap, const QString &path, int flags, const QString &masterPath,
+// written; not told when the encode failed. `banded`: EncodesInBands, asked
+// once by the caller.
+bool SaveBitmap(int format, FIBITMAP *bitmap, const QString &path, int flags, const QString &masterPath, bool banded,
                 const std::function<void()> &encodedHook);
 
 } // namespace
@@ -570,12 +576,12 @@ bool SpliceRewrite(const SProbeCopy &copy, const char *file, std::size_t size, Q
 
 bool CImageWriter::Save(int format, FIBITMAP *bitmap, const QString &path, int flags, const QString &masterPath)
 {
-    return SaveBitmap(format, bitmap, path, flags, masterPath, std::function<void()>());
+    return SaveBitmap(format, bitmap, path, flags, masterPath, EncodesInBands(format), std::function<void()>());
 }
 
 namespace {
 
-bool SaveBitmap(int format, FIBITMAP *bitmap, const QString &path, int flags, const QString &masterPath,
+bool SaveBitmap(int format, FIBITMAP *bitmap, const QString &path, int flags, const QString &masterPath, bool banded,
                 const std::function<void()> &encodedHook)
 {
     t_sReason.clear();
@@ -623,9 +629,8 @@ bool SaveBitmap(int format, FIBITMAP *bitmap, const QString &path, int flags, co
         }
     }
     // A JPEG of the program's own is encoded in bands on several threads,
-    // the bytes FreeImage writes; a batch keeps its threads for its series.
-    bool encoded = format == FIF_JPEG && MP_UI_GetIsBatchMode() == 0 &&
-                   JpegBands::Encode(bitmap, flags, memory, std::min(16, MP_UI_GetIdealThreadCount()));
+    // the bytes FreeImage writes.
+    bool encoded = banded && JpegBands::Encode(bitmap, flags, memory, std::min(16, MP_UI_GetIdealThreadCount()));
     bool ok = false;
     SZeroGrowingFile file;
     if (encoded) {
@@ -1018,11 +1023,15 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
     bool ok = false;
     if (alongside) {
         // The encoder works on `target` alone, so the caller's next step can
-        // run beside the save. It starts once the picture is encoded: the
-        // encoder's bands want every core, as that step does, while what
-        // follows (the metadata copy in a decoding process, the write and
-        // its flush to disk) waits on another process and the disk. The
-        // reason for a failure is the writing thread's.
+        // run beside the save. After a banded encode it starts once the
+        // picture is encoded: the bands want every core, as that step does,
+        // while what follows (the metadata copy in a decoding process, the
+        // write and its flush to disk) waits on another process and the disk.
+        // An encode on the writing thread alone (a batch's JPEG, every other
+        // format) takes one core, and the step starts beside it at once:
+        // kept waiting, the step's threads stood idle for the whole encode.
+        // The reason for a failure is the writing thread's.
+        const bool banded = EncodesInBands(f.iFormat);
         QString reason;
         bool lost = false;
         std::mutex mutex;
@@ -1034,12 +1043,12 @@ bool CImageWriter::SaveImageFile(const QString &path, const unsigned short *buff
             wake.notify_all();
         };
         std::thread writer([&]() {
-            ok = SaveBitmap(f.iFormat, target, writePath, flags, metadataFrom, tell);
+            ok = SaveBitmap(f.iFormat, target, writePath, flags, metadataFrom, banded, tell);
             reason = t_sReason;
             lost = t_bMetadataLost;
             tell();
         });
-        {
+        if (banded) {
             std::unique_lock<std::mutex> lock(mutex);
             wake.wait(lock, [&] { return encoded; });
         }

@@ -95,9 +95,10 @@ public:
     // A crop with a caption needs the caption painter. Returns true when a
     // file was written. `alongside`, when given, is the caller's next step:
     // it runs on the calling thread once the picture has been read from
-    // `buffer` (which it may then change) and encoded on another thread,
-    // while that thread finishes the file's metadata and writes it; it is not
-    // run when the save ends before the picture was read.
+    // `buffer` (which it may then change), beside the other thread that
+    // encodes it (after the encode, where that runs in bands on every core),
+    // finishes the file's metadata and writes it; it is not run when the
+    // save ends before the picture was read.
     static bool SaveImageFile(const QString &path, const unsigned short *buffer, int quality, int width, int height,
                               const QString &masterPath, const SCropData *crop, const SSaveOptions &options,
                               int masterDpi, const CaptionPainter &caption = CaptionPainter(),

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,14 +90,28 @@ TEST(CImageWriterBytes, SavedFilesArePinned)
         for (const SPinned &c : cases) {
             const bool jpeg = QString(c.name).endsWith(".jpg");
             SCOPED_TRACE(std::string(c.name) + (batch ? " in a batch" : ""));
-            const std::vector<unsigned short> pic = NoisyPicture(c.w, c.h, unsigned(c.w * 31 + c.h));
             const QString path = dir.path() + c.name;
-            const int before = JpegBands::EncodedCount();
-            ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, c.w, c.h, c.master ? master : QString(),
-                                                    nullptr, options, 240));
-            EXPECT_EQ(JpegBands::EncodedCount(), before + (jpeg && !batch ? 1 : 0));
             const QString written = CImageWriter::FilePathForWriting(path);
-            EXPECT_EQ(FileSha1(written).toStdString(), std::string(c.sha1));
+            // Saved again with a next step beside the writing, as a batch
+            // saves: the step overwrites the caller's picture (the next
+            // series takes the shared work buffer over) while the file is
+            // still being encoded and written, and the bytes stay the same.
+            for (bool alongside : {false, true}) {
+                SCOPED_TRACE(alongside ? "with a step beside the save" : "alone");
+                std::vector<unsigned short> pic = NoisyPicture(c.w, c.h, unsigned(c.w * 31 + c.h));
+                int steps = 0;
+                const std::function<void()> step = [&pic, &steps] {
+                    ++steps;
+                    std::fill(pic.begin(), pic.end(), (unsigned short)0x5a5a);
+                };
+                const int before = JpegBands::EncodedCount();
+                ASSERT_TRUE(CImageWriter::SaveImageFile(path, pic.data(), 0, c.w, c.h, c.master ? master : QString(),
+                                                        nullptr, options, 240, CaptionPainter(),
+                                                        alongside ? step : std::function<void()>()));
+                EXPECT_EQ(steps, alongside ? 1 : 0);
+                EXPECT_EQ(JpegBands::EncodedCount(), before + (jpeg && !batch ? 1 : 0));
+                EXPECT_EQ(FileSha1(written).toStdString(), std::string(c.sha1));
+            }
         }
     }
     MP_UI_SetIsBatchMode(0);
