@@ -84,6 +84,29 @@ void LoadIntoExposure(benchmark::State &state, bool sixteenBit)
 void BM_LoadJpeg24MP(benchmark::State &state) { LoadIntoExposure(state, false); }
 void BM_LoadTiff16Bit24MP(benchmark::State &state) { LoadIntoExposure(state, true); }
 
+// The 24-megapixel JPEG's bytes; empty, with the bench told, without it.
+QByteArray FixtureJpeg(benchmark::State &state)
+{
+    QFile f(Fixture(false));
+    if (!f.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no photo");
+        return QByteArray();
+    }
+    return f.readAll();
+}
+
+// The JPEG decoded in the decoding process, in `bands` bands (0: by
+// FreeImage's own reader there).
+FIBITMAP *DecodeInChild(const QByteArray &jpeg, int bands)
+{
+    DecodeChild::SRequest r;
+    r.format = FIF_JPEG;
+    r.memory = &jpeg;
+    r.flags = JPEG_ACCURATE;
+    r.bands = bands;
+    return DecodeChild::Decode(r).bitmap;
+}
+
 } // namespace
 
 // The 24-megapixel JPEG's decode from its bytes: 0 FreeImage in this
@@ -93,12 +116,9 @@ void BM_LoadTiff16Bit24MP(benchmark::State &state) { LoadIntoExposure(state, tru
 void BM_DecodeJpeg24MP(benchmark::State &state)
 {
     Init();
-    QFile f(Fixture(false));
-    if (!f.open(QIODevice::ReadOnly)) {
-        state.SkipWithError("no photo");
+    const QByteArray jpeg = FixtureJpeg(state);
+    if (jpeg.isEmpty())
         return;
-    }
-    const QByteArray jpeg = f.readAll();
     const int road = int(state.range(0));
     for (auto _ : state) {
         FIBITMAP *b = nullptr;
@@ -108,12 +128,7 @@ void BM_DecodeJpeg24MP(benchmark::State &state)
             b = FreeImage_LoadFromMemory(FIF_JPEG, m, JPEG_ACCURATE);
             FreeImage_CloseMemory(m);
         } else if (road == 1 || road == 3) {
-            DecodeChild::SRequest r;
-            r.format = FIF_JPEG;
-            r.memory = &jpeg;
-            r.flags = JPEG_ACCURATE;
-            r.bands = road == 3 ? 6 : 0;
-            b = DecodeChild::Decode(r).bitmap;
+            b = DecodeInChild(jpeg, road == 3 ? 6 : 0);
         }
         if (b == nullptr) {
             state.SkipWithError("the photo did not decode");
@@ -134,27 +149,14 @@ void BM_DecodeJpeg24MP(benchmark::State &state)
 void BM_DecodeJpeg24MPTo16Bit(benchmark::State &state)
 {
     Init();
-    QFile f(Fixture(false));
-    if (!f.open(QIODevice::ReadOnly)) {
-        state.SkipWithError("no photo");
+    const QByteArray jpeg = FixtureJpeg(state);
+    if (jpeg.isEmpty())
         return;
-    }
-    const QByteArray jpeg = f.readAll();
     const bool child = state.range(0) == 1;
     double decode = 0, to16 = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        FIBITMAP *b = nullptr;
-        if (child) {
-            DecodeChild::SRequest r;
-            r.format = FIF_JPEG;
-            r.memory = &jpeg;
-            r.flags = JPEG_ACCURATE;
-            r.bands = 6;
-            b = DecodeChild::Decode(r).bitmap;
-        } else {
-            b = JpegBands::Decode(jpeg, JPEG_ACCURATE, 6);
-        }
+        FIBITMAP *b = child ? DecodeInChild(jpeg, 6) : JpegBands::Decode(jpeg, JPEG_ACCURATE, 6);
         if (b == nullptr) {
             state.SkipWithError("the photo did not decode");
             break;
