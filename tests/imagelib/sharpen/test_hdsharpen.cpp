@@ -228,7 +228,8 @@ namespace {
 
 // Runs one pixel task directly over the whole picture.
 Pic runTask(MP_TaskFunc pre1, MP_TaskFunc pre2, MP_TaskFunc task, bool columns, const Pic &src, int W, int H, int K,
-            int L, bool generalOnly, MP_Params &params)
+            int L, bool generalOnly, MP_Params &params, int layerType = 0, float layerOpacity = 1.0f,
+            int columnGroup = 1)
 {
     const int channels = columns ? 4 : 3;
     std::vector<float> fbuf((size_t)W * H * channels);
@@ -243,8 +244,8 @@ Pic runTask(MP_TaskFunc pre1, MP_TaskFunc pre2, MP_TaskFunc task, bool columns, 
     v.h = MP_HDRangeWidth(0.27f, 1.0f, 1.0f);
     v.K = K;
     v.L = L;
-    v.layerType = 0;
-    v.layerOpacity = 1.0f;
+    v.layerType = layerType;
+    v.layerOpacity = layerOpacity;
     v.geoRow = 4;
     v.curveRow = 2;
     v.generalOnly = generalOnly ? 1 : 0;
@@ -258,7 +259,8 @@ Pic runTask(MP_TaskFunc pre1, MP_TaskFunc pre2, MP_TaskFunc task, bool columns, 
     pre1(tp);
     tp.x_start = 0;
     tp.x_end = W;
-    tp.aux1 = 1;
+    tp.aux1 = columnGroup;
+    tp.aux2 = columnGroup;
     task(tp);
     return dst;
 }
@@ -300,6 +302,39 @@ TEST(HDSharpenTasks, InteriorFormAndFullTaskAgreeWithGeneralForm)
         EXPECT_EQ(fast, full);
         EXPECT_NE(fast, src);
     }
+}
+
+// The luminance strips blend their pixels in lanes, the edge pixels one by
+// one: the task takes the whole width as one column run, so its strips are
+// 64 columns wide and a lane group is cut short; with a selective geometry (opacities 0, fractions and 1) under every
+// layer mode and opacity, the strips give the general form's bits.
+TEST(HDSharpenTasks, StripsBlendWithGeometryLikeTheGeneralForm)
+{
+    const int W = 150, H = 40;
+    const Pic src = photoPic(W, H, 9);
+    auto params = hdParams(1.0f, 0.5f, 0.8f);
+    // a soft additive rectangle over part of the picture
+    const float rect[8] = {1.0f, 0.35f, 0.6f, 0.4f, 0.5f, 1.0f, 0.3f, 0.3f};
+    std::memcpy(params->p[4], rect, sizeof rect);
+    params->geometry_needed = 1;
+    MP_calcPrepareGeometry(W, H, 4, params.get());
+    struct Patch {
+        MP_TaskFunc task;
+        int K, L;
+    };
+    int differs = 0;
+    for (const Patch &k : {Patch{MP_Task_calcPixelHDLumSharpenk1, 1, 2}, Patch{MP_Task_calcPixelHDLumSharpenk2, 2, 5}})
+        for (float opacity : {1.0f, 0.6f})
+            for (int mode = 0; mode <= 44; ++mode) {
+                SCOPED_TRACE(testing::Message() << "K " << k.K << " opacity " << opacity << " mode " << mode);
+                const Pic general = runTask(MP_TaskPre1_calcPixelHDLumSharpen, MP_TaskPre2_calcPixelHDLumSharpen,
+                                            k.task, true, src, W, H, k.K, k.L, true, *params, mode, opacity, W);
+                const Pic fast = runTask(MP_TaskPre1_calcPixelHDLumSharpen, MP_TaskPre2_calcPixelHDLumSharpen, k.task,
+                                         true, src, W, H, k.K, k.L, false, *params, mode, opacity, W);
+                ASSERT_EQ(fast, general);
+                differs += general != src;
+            }
+    EXPECT_EQ(differs, 2 * 2 * 45);
 }
 
 TEST(HDSharpenKernels, ThreadCountsAndInPlaceGiveOnePicture)

@@ -3,7 +3,7 @@
 // diamond patch clipped to the picture and its normalised weights, every
 // search position whose patch lies inside the picture, the quantised patch
 // distance and its range weight, the weighted mean N, the push away from N,
-// the curve mix, the layer opacity and the 16-bit store.
+// the curve mix, the layer mode and opacity and the 16-bit store.
 //
 // The reference does the float operations of the formulas in the order they
 // are written (patch rows top to bottom, search rows top to bottom, left to
@@ -58,7 +58,8 @@ struct Curve {
 };
 const Curve kRisingCurve = {{0.35f, 0.5f, 0.8f, 1.0f, 0.9f, 0.7f}};
 
-std::unique_ptr<MP_Params> hdParams(float strength, float quality, float opacityPercent, const Curve &curve)
+std::unique_ptr<MP_Params> hdParams(float strength, float quality, float opacityPercent, const Curve &curve,
+                                    int layerMode = 0)
 {
     std::unique_ptr<MP_Params> p(new MP_Params());
     p->lumr = 0.299f;
@@ -72,7 +73,7 @@ std::unique_ptr<MP_Params> hdParams(float strength, float quality, float opacity
         p->p[2][2 * k] = 0.2f * (float)k;
         p->p[2][2 * k + 1] = curve.y[k];
     }
-    p->p[3][0] = 0.0f;
+    p->p[3][0] = (float)layerMode;
     p->p[3][1] = opacityPercent;
     return p;
 }
@@ -85,8 +86,6 @@ uint16_t store16(float v)
         return 65535;
     return (uint16_t)(int)(65535.0f * v);
 }
-
-float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 // The plain loop. Patch spread a = 1, range width h = c s^2 f (1 - sqrt(1 - f))
 // + 1e-6, quality index q = (int)(9 q + 0.1) choosing K and L from the
@@ -123,8 +122,9 @@ Pic reference(Kind kind, const Pic &src, int W, int H, const MP_Params &p)
     auto at = [&](int x, int y, int ch) { return F[((size_t)y * W + x) * 3 + ch]; };
     auto lumAt = [&](int x, int y) { return Y[(size_t)y * W + x]; };
 
-    const bool layer = p.p[3][1] * 0.01f < 1.0f;
+    const int mode = (int)p.p[3][0];
     const float op = p.p[3][1] * 0.01f;
+    const bool layer = mode > 0 || op < 1.0f;
     Pic out(src.size());
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -187,16 +187,26 @@ Pic reference(Kind kind, const Pic &src, int W, int H, const MP_Params &p)
             const float c0[3] = {at(x, y, 0), at(x, y, 1), at(x, y, 2)};
             const float Y0 = p.lumr * c0[0] + p.lumg * c0[1] + p.lumb * c0[2];
             const float v = S[(int)(65535.0f * Y0) & 0xFFFF];
+            float r[3];
             for (int ch = 0; ch < 3; ++ch) {
                 const float N = sum[ch] / ws[ch];
                 float e = 2.0f * c0[ch] - N;
                 if (lum)
                     e = e + (e - c0[ch]) * 0.2f; // c + 1.2 (c - N)
-                float r = c0[ch] * (1.0f - v) + e * v;
-                if (layer)
-                    r = clamp01(r * op + c0[ch] * (1.0f - op));
-                out[((size_t)y * W + x) * 3 + ch] = store16(r);
+                r[ch] = c0[ch] * (1.0f - v) + e * v;
             }
+            if (layer) {
+                // the layer mode of the filtered colour over the source, then
+                // the opacity mix, each channel limited to 0..1 (the library's
+                // blend, tested on its own)
+                const MP_float3 l =
+                    MP_calcLayerMethodOpacity(mode, MP_float3{c0[0], c0[1], c0[2]}, MP_float3{r[0], r[1], r[2]}, op);
+                r[0] = l.x;
+                r[1] = l.y;
+                r[2] = l.z;
+            }
+            for (int ch = 0; ch < 3; ++ch)
+                out[((size_t)y * W + x) * 3 + ch] = store16(r[ch]);
         }
     return out;
 }
@@ -317,5 +327,27 @@ TEST(HDSharpenReference, ThreadCountDoesNotChangeTheResult)
             }
         }
     }
+    MP_UI_SetIdealThreadCount(saved);
+}
+
+// Every layer mode (and a number past the last, which leaves the effect) on
+// the luminance strips, whose pixels blend eight or four at a time, and on
+// the edge pixels, which blend one by one: on one thread the tasks' column
+// runs of 200 x 23 are wide enough for a strip row of lane groups and one cut
+// short; the K 1 and K 2 patches; full and partial opacity.
+TEST(HDSharpenReference, EveryLayerModeMatchesThePlainLoop)
+{
+    const int W = 200, H = 23;
+    const Pic src = texturePic(W, H, 5);
+    const int saved = MP_UI_GetIdealThreadCount();
+    MP_UI_SetIdealThreadCount(1);
+    for (float quality : {0.0f, 0.223f})
+        for (float opacity : {100.0f, 60.0f})
+            for (int mode = 0; mode <= 44; ++mode) {
+                SCOPED_TRACE("quality " + std::to_string(quality) + " opacity " + std::to_string(opacity) + " mode " +
+                             std::to_string(mode));
+                const auto params = hdParams(0.8f, quality, opacity, kRisingCurve, mode);
+                expectSame(reference(Kind::Lum, src, W, H, *params), runKernel(Kind::Lum, src, W, H, *params), W);
+            }
     MP_UI_SetIdealThreadCount(saved);
 }
