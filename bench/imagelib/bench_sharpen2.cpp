@@ -35,7 +35,7 @@ double processCpuMs()
 
 std::vector<uint16_t> makePicture(int W, int H) { return mptest::rampNoisePic(W, H, 9); }
 
-std::unique_ptr<MP_Params> baseParams(int R)
+std::unique_ptr<MP_Params> baseParams(int R, float stepDivisor = 17.5f)
 {
     std::unique_ptr<MP_Params> p(new MP_Params());
     std::memset(p.get(), 0, sizeof(MP_Params));
@@ -45,7 +45,7 @@ std::unique_ptr<MP_Params> baseParams(int R)
     p->lumb = 0.114f;
     p->previewscalingfactor = 1.0f;
     p->unit_kernel_multiplier = 1.0f;
-    p->cpu_loopstep_mulitplier = 17.5f; // multiplier 1 x sample rate 1 x 17.5
+    p->cpu_loopstep_mulitplier = stepDivisor; // by default multiplier 1 x sample rate 1 x 17.5
     p->kernel_exponent = 2.0f;
     MP_setKernelSuperquadricTable(R, p.get());
     return p;
@@ -74,7 +74,7 @@ void ensureInit(int threads)
 enum Which { kEnhance, kColorEnhance, kArtworkEnhance, kTiltShift, kBokeh };
 
 void run(benchmark::State &state, Which which, int W, int H, int threads, bool warm = false, bool plain = false,
-         bool single = false)
+         bool single = false, int R = 10, float stepDivisor = 17.5f)
 {
     ensureInit(threads);
     const int oldLevel = MP_GetVectorLevel();
@@ -83,11 +83,10 @@ void run(benchmark::State &state, Which which, int W, int H, int threads, bool w
     const bool oldPairs = MP_SetEnhancePairGroups(!single);
     const std::vector<uint16_t> src = makePicture(W, H);
     std::vector<uint16_t> dst(src.size());
-    const int R = 10;
     double cpuMs = 0.0; /* of the timed calls */
     /* one call; its wall time in ms, or a negative value when it failed */
     auto call = [&]() -> double {
-        std::unique_ptr<MP_Params> p = baseParams(R);
+        std::unique_ptr<MP_Params> p = baseParams(R, stepDivisor);
         int rc = 0;
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = processCpuMs();
@@ -212,6 +211,17 @@ BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_single, kEnhance, 6000, 4000, 
 BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_pairs, kEnhance, 6000, 4000, 8, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+// The window the sharpening batch preset gives a 24 MP photo (radius 100,
+// loop step 1 + 100 / 11 = 10), on the batch's 8 threads.
+BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_R100, kEnhance, 6000, 4000, 8, true, false, false, 100, 11.0f)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(run, Enhance_2MP_1thread_warm_R100, kEnhance, 1732, 1155, 1, true, false, false, 100, 11.0f)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(run, Enhance_24MP_8threads_warm_R100_single, kEnhance, 6000, 4000, 8, true, false, true, 100, 11.0f)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 // A picture 64 columns wide, so that a third of its pixels lie in the side
 // zones whose windows reach past the left or right edge (as in a small
 // preview with a large radius).

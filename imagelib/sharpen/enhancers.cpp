@@ -199,7 +199,7 @@ inline void groupSums(const EnhanceVars &v, int x, int y, const float *const *Wt
 struct TablePair {
     float w, q;
 };
-alignas(64) TablePair gPairs[131072];
+alignas(64) TablePair gPairs[131072 + 1]; /* + an entry that stays 0, read beside the last pair */
 
 /* See MP_SetEnhancePairGroups. */
 bool gEnhancePairs = true;
@@ -236,22 +236,46 @@ MP_TARGET_AVX2 __attribute__((always_inline)) inline void tapPairs(const TablePa
     q = _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(3, 1, 3, 1));
 }
 
+/* tapPairs for a group that runs beside computed lanes (see
+ * twinSumsAvx2), which keep the processor's divider busy, and with it the
+ * pipe that also does the shuffles of moves of 8 bytes into a high half and
+ * of half-register inserts: the eight luminances come in two loads, taken
+ * apart in the integer units, and the pairs in loads of 16 bytes straight
+ * into either half register, lanes 0 4 2 6 with the entry after their pair,
+ * lanes 1 5 3 7 with the entry before, blended so that lanes 0 1 4 5 and
+ * 2 3 6 7 come together. The edge enhancer's entries 65536 - L0 + L1 lie in
+ * 1 .. 131071, so the entries beside them are inside gPairs. */
+MP_TARGET_AVX2 __attribute__((always_inline)) inline __m256 pairAndNext(const TablePair *lo, const TablePair *hi)
+{
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(&lo->w)), _mm_loadu_ps(&hi->w), 1);
+}
+
+MP_TARGET_AVX2 __attribute__((always_inline)) inline __m256 fourLanePairs(const TablePair *p0, const TablePair *p1,
+                                                                          const TablePair *p4, const TablePair *p5)
+{
+    const __m256 a = pairAndNext(p0, p4), b = pairAndNext(p1 - 1, p5 - 1);
+    return _mm256_castsi256_ps(_mm256_blend_epi32(_mm256_castps_si256(a), _mm256_castps_si256(b), 0xcc));
+}
+
+MP_TARGET_AVX2 __attribute__((always_inline)) inline void tapPairsBesideDivider(const TablePair *const *P,
+                                                                                const uint16_t *t, __m256 &w, __m256 &q)
+{
+    uint64_t lo, hi;
+    std::memcpy(&lo, t, 8);
+    std::memcpy(&hi, t + 4, 8);
+    const auto at = [](uint64_t u, int k) { return (uint32_t)(u >> (16 * k)) & 0xffffu; };
+    const __m256 ac = fourLanePairs(P[0] + at(lo, 0), P[1] + at(lo, 1), P[4] + at(hi, 0), P[5] + at(hi, 1));
+    const __m256 bd = fourLanePairs(P[2] + at(lo, 2), P[3] + at(lo, 3), P[6] + at(hi, 2), P[7] + at(hi, 3));
+    w = _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(2, 0, 2, 0));
+    q = _mm256_shuffle_ps(ac, bd, _MM_SHUFFLE(3, 1, 3, 1));
+}
+
 /* groupSums in eight AVX2 lanes, lane k for pixel x + k, from the pair
  * table: per tap pixel k's pair at entry off[k] + L1 (off[k] is where its
  * tables start) gives the weight and the second factor, or the second
  * factor is the luminance itself when Lum is set. The same multiplies and
  * adds in the same order as the plain loop (the build allows no fused
  * multiply-add), so the same bits.
- *
- * With Twin (the edge enhancer's tables only) a second group, pixels
- * x + kGroup.., rides along in S and T from entry kGroup on, its table
- * values computed rather than read: they are plain functions of the table
- * index i (weight 1 / (i / 65535 + 0.001), second factor the square root of
- * i / 65535, negative where the neighbour is at least as bright), and the
- * lanes repeat the table fill's float operations, whose division and square
- * root are exact in both, so the same values. The two groups use different
- * parts of the processor (loads and shuffles, the divider), so together
- * they take little longer than one.
  *
  * With Clip the windows may reach past the picture's left or right edge: a
  * lane whose column lies outside takes a spatial weight of 0, so it adds
@@ -260,21 +284,16 @@ MP_TARGET_AVX2 __attribute__((always_inline)) inline void tapPairs(const TablePa
  * changes no bit). Its loads still read the plane beside the row, so the
  * caller keeps the window's rows off the picture's first and last row and
  * the reach within the width. */
-template <bool Lum, bool Twin, bool Clip = false>
+template <bool Lum, bool Clip = false>
 MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y, const int32_t *off, float *S,
                                               float *T)
 {
     const TablePair *P[kGroup];
     for (int k = 0; k < kGroup; ++k)
         P[k] = gPairs + off[k];
-    const __m256i l0 =
-        Twin ? _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(v.plane + (size_t)y * v.W + x + kGroup)))
-             : _mm256_setzero_si256();
-    const __m256 inv = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
-    const __m256i bit0 = _mm256_set1_epi32(1);
     const __m256i cols = _mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     const __m256i before = _mm256_set1_epi32(-1), after = _mm256_set1_epi32(v.W);
-    __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps(), s8b = _mm256_setzero_ps(), t8b = _mm256_setzero_ps();
+    __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps();
     const int R = v.R, s = v.s;
     const int last = std::min(R, v.H - 1 - y);
     for (int dy = v.panorama ? std::max(-R, -y) : MP_FirstInside(R, s, y); dy <= last; dy += s) {
@@ -296,26 +315,63 @@ MP_TARGET_AVX2 MP_ROW_LOOP void groupSumsAvx2(const EnhanceVars &v, int x, int y
             if (Lum)
                 q = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)t)));
             t8 = _mm256_add_ps(t8, _mm256_mul_ps(a, q));
-            if (Twin) {
-                /* the difference n = neighbour - centre reads index n, or
-                 * -n - 1 below 0 (n ^ its sign) */
-                const __m256i n =
-                    _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(t + kGroup))), l0);
-                const __m256i below = _mm256_srai_epi32(n, 31);
-                const __m256 f = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_xor_si256(n, below)), inv);
-                const __m256 sign = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_andnot_si256(below, bit0), 31));
-                const __m256 b = _mm256_mul_ps(sp, _mm256_div_ps(one, _mm256_add_ps(f, eps)));
-                s8b = _mm256_add_ps(s8b, b);
-                t8b = _mm256_add_ps(t8b, _mm256_mul_ps(b, _mm256_xor_ps(_mm256_sqrt_ps(f), sign)));
-            }
         }
     }
     _mm256_storeu_ps(S, s8);
     _mm256_storeu_ps(T, t8);
-    if (Twin) {
-        _mm256_storeu_ps(S + kGroup, s8b);
-        _mm256_storeu_ps(T + kGroup, t8b);
+}
+
+/* The edge enhancer's window sums of two groups x.. of row y whose windows
+ * lie inside the picture, pixels x + k in S[k] and T[k]: the first group
+ * reads its pairs from gPairs as groupSumsAvx2 does, the second computes its
+ * table values: they are plain functions of the table index i (weight
+ * 1 / (i / 65535 + 0.001), second factor the square root of i / 65535,
+ * negative where the neighbour is at least as bright), and the lanes repeat
+ * the table fill's float operations, whose division and square root are
+ * exact in both, so the same values. The two groups use different parts of
+ * the processor (loads and shuffles, the divider), so together they take
+ * little longer than one; a second computed group per read group would wait
+ * on the divider. */
+MP_TARGET_AVX2 MP_ROW_LOOP void twinSumsAvx2(const EnhanceVars &v, int x, int y, float *S, float *T)
+{
+    const uint16_t *centre = v.plane + (size_t)y * v.W + x;
+    const TablePair *P[kGroup];
+    for (int k = 0; k < kGroup; ++k)
+        P[k] = gPairs + 65536 - centre[k];
+    const __m256i l0 = _mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(centre + kGroup)));
+    const __m256 inv = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.001f), one = _mm256_set1_ps(1.0f);
+    const __m256i ones = _mm256_set1_epi32(-1), signBit = _mm256_set1_epi32(INT32_MIN);
+    __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps(), s8b = _mm256_setzero_ps(), t8b = _mm256_setzero_ps();
+    const int R = v.R, s = v.s;
+    const int last = std::min(R, v.H - 1 - y);
+    for (int dy = v.panorama ? std::max(-R, -y) : MP_FirstInside(R, s, y); dy <= last; dy += s) {
+        const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+        const uint16_t *row = v.plane + (size_t)(y + dy) * (size_t)v.W + x;
+        const float *sprow = MP_SpatialRow(dy);
+        for (int dx = -w; dx <= w; dx += s) {
+            const uint16_t *t = row + dx;
+            const __m256 sp = _mm256_set1_ps(sprow[dx]);
+            __m256 wt, q;
+            tapPairsBesideDivider(P, t, wt, q);
+            const __m256 a = _mm256_mul_ps(sp, wt);
+            s8 = _mm256_add_ps(s8, a);
+            t8 = _mm256_add_ps(t8, _mm256_mul_ps(a, q));
+            /* the difference n = neighbour - centre reads index n, or
+             * -n - 1 = ~n below 0 (the larger of the two); the second
+             * factor's sign bit is set where n's is not */
+            const __m256i n =
+                _mm256_sub_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128((const __m128i *)(t + kGroup))), l0);
+            const __m256 f = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_max_epi32(n, _mm256_xor_si256(n, ones))), inv);
+            const __m256 sign = _mm256_castsi256_ps(_mm256_andnot_si256(n, signBit));
+            const __m256 b = _mm256_mul_ps(sp, _mm256_div_ps(one, _mm256_add_ps(f, eps)));
+            s8b = _mm256_add_ps(s8b, b);
+            t8b = _mm256_add_ps(t8b, _mm256_mul_ps(b, _mm256_xor_ps(_mm256_sqrt_ps(f), sign)));
+        }
     }
+    _mm256_storeu_ps(S, s8);
+    _mm256_storeu_ps(T, t8);
+    _mm256_storeu_ps(S + kGroup, s8b);
+    _mm256_storeu_ps(T + kGroup, t8b);
 }
 
 /* enhanceGain and mp_put01 for the eight pixels of a group (source colours
@@ -373,9 +429,9 @@ inline void tableGroupSums(const EnhanceVars &v, int x, int y, const int32_t *of
 #if MP_HAVE_AVX2_BUILD
     if (Clip || v.avx2) {
         if (Q)
-            groupSumsAvx2<false, false, Clip>(v, x, y, off, S, T);
+            groupSumsAvx2<false, Clip>(v, x, y, off, S, T);
         else
-            groupSumsAvx2<true, false, Clip>(v, x, y, off, S, T);
+            groupSumsAvx2<true, Clip>(v, x, y, off, S, T);
         return;
     }
 #endif
@@ -456,15 +512,12 @@ void enhanceGroup(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint
 
 #if MP_HAVE_AVX2_BUILD
 /* The edge enhancer for two groups x.. of row y on the AVX2 lanes, the
- * second computing its table values (see groupSumsAvx2). */
+ * second computing its table values (see twinSumsAvx2). */
 void enhancePairAvx2(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
 {
     const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
-    int32_t off[kGroup];
-    for (int k = 0; k < kGroup; ++k)
-        off[k] = 65536 - L0p[k];
     float S[2 * kGroup], T[2 * kGroup];
-    groupSumsAvx2<false, true>(v, x, y, off, S, T);
+    twinSumsAvx2(v, x, y, S, T);
     for (int g = 0; g < 2 * kGroup; g += kGroup)
         enhanceGainsAvx2(v, L0p + g, S + g, T + g, srow + 3 * (x + g), drow + 3 * (x + g));
 }

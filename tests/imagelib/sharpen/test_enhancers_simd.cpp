@@ -236,4 +236,42 @@ TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
             }
 }
 
+// Black, white and grey diagonals side by side: every window pairs the
+// darkest and the brightest luminance both ways, so the edge enhancer's
+// lanes read the first and the last entries of its weight tables (and the
+// loads beside them, which a sanitizer build checks), while the grey pixels,
+// which neither end clips, show the sums. The AVX2 road, with and without
+// the group pairs, gives the plain road's bytes.
+TEST_F(EnhancerPaths, Avx2EdgeEnhancerAtTheLargestDifferences)
+{
+    if (!MP_CpuHasAvx2())
+        GTEST_SKIP() << "no AVX2 on this machine";
+    const int R = 5, W = 2 * R + 70, H = 13;
+    const uint16_t levels[3] = {65535, 0, 30000};
+    Pic src((size_t)W * H * 3);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[((size_t)y * W + x) * 3 + c] = levels[(x + y) % 3];
+    Threads t(3);
+    auto p = kernelParams(0, R, 1, 1.0f, 100.0f);
+    // luminance weights whose sum is exactly 1, so white has luminance 65535
+    p->lumr = 0.5f;
+    p->lumg = 0.25f;
+    p->lumb = 0.25f;
+    Pic plain;
+    {
+        VectorLevel vl(MP_VECTOR_BASELINE);
+        plain = run(kKernels[0], W, H, src, *p);
+    }
+    EXPECT_NE(plain, src);
+    for (bool pairs : {true, false}) {
+        const bool was = MP_SetEnhancePairGroups(pairs);
+        VectorLevel vl(MP_VECTOR_AVX2);
+        const Pic avx = run(kKernels[0], W, H, src, *p);
+        MP_SetEnhancePairGroups(was);
+        EXPECT_EQ(avx, plain) << (pairs ? "group pairs" : "single groups");
+    }
+}
+
 } // namespace
