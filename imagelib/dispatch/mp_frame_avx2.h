@@ -16,6 +16,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #if MP_HAVE_AVX2_BUILD
 #include <immintrin.h>
@@ -86,6 +88,29 @@ MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256i mp_index16x8(__m256 v)
     return _mm256_and_si256(_mm256_blendv_epi8(t, _mm256_set1_epi32(65535), hi), pos);
 }
 
+/* t[j] of eight indices, as _mm256_i32gather_ps gives it, from eight plain
+ * loads: on AMD's processors, whose gather is microcoded, the indices moved
+ * out in pairs and eight loads are the faster form. The indices must lie
+ * inside the table. */
+MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256 mp_table8(const float *t, __m256i j)
+{
+    const __m128i lo = _mm256_castsi256_si128(j), hi = _mm256_extracti128_si256(j, 1);
+    const uint64_t a = (uint64_t)_mm_cvtsi128_si64(lo), b = (uint64_t)_mm_extract_epi64(lo, 1);
+    const uint64_t c = (uint64_t)_mm_cvtsi128_si64(hi), d = (uint64_t)_mm_extract_epi64(hi, 1);
+    return _mm256_setr_ps(t[(uint32_t)a], t[a >> 32], t[(uint32_t)b], t[b >> 32], t[(uint32_t)c], t[c >> 32],
+                          t[(uint32_t)d], t[d >> 32]);
+}
+
+/* Whether a kernel also gives k.pixel8x2(MP_float3x8[2]): two groups of
+ * eight in place, the colours pixel8 gives each. */
+template <class K, class = void>
+struct MP_HasPixel8x2 : std::false_type {
+};
+template <class K>
+struct MP_HasPixel8x2<K, std::void_t<decltype(std::declval<const K &>().pixel8x2(std::declval<MP_float3x8 *>()))>>
+    : std::true_type {
+};
+
 /* The reduced task of MP_ReducedColourRows with eight pixels at a time:
  * k.pixel8(MP_float3x8) for every group of eight, k.pixel(MP_float3) for the
  * rest of a row; both must compute the same colour per pixel. */
@@ -97,7 +122,15 @@ MP_TARGET_AVX2 inline void MP_ReducedColourRowsAvx2(const TaskFuncParams &tp, co
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = src + (size_t)y * W * 3;
         uint16_t *drow = dst + (size_t)y * W * 3;
-        for (int x = 0; x < W8; x += 8)
+        int x = 0;
+        if constexpr (MP_HasPixel8x2<K>::value)
+            for (; x + 16 <= W8; x += 16) {
+                MP_float3x8 c[2] = {mp_pixel01x8(srow + 3 * x), mp_pixel01x8(srow + 3 * x + 24)};
+                k.pixel8x2(c);
+                mp_put01x8(drow + 3 * x, c[0]);
+                mp_put01x8(drow + 3 * x + 24, c[1]);
+            }
+        for (; x < W8; x += 8)
             mp_put01x8(drow + 3 * x, k.pixel8(mp_pixel01x8(srow + 3 * x)));
         for (int x = W8; x < W; ++x)
             mp_put01(drow + 3 * x, k.pixel(mp_pixel01(srow + 3 * x)));

@@ -30,6 +30,7 @@
 #include "core/mp_simd.h"
 #include "dispatch/mp_blend.h"
 #include "dispatch/mp_frame.h"
+#include "dispatch/mp_frame_avx2.h"
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_kernel_rows.h"
 #include "sharpen/mp_hdsharpen.h"
@@ -1239,10 +1240,28 @@ MP_ROW_LOOP void lumPlanesRowBase(const uint16_t *s, float *R, float *G, float *
     lumPlanesRowBody<4>(s, R, G, B, Y, W, lr, lg, lb);
 }
 
+/* Eight pixels at a time as three 128-bit loads deinterleaved by blends and
+ * permutations (mp_pixel01x8) rather than lane by lane; each lane still
+ * computes what the one-pixel form does, in the same order. */
 MP_TARGET_AVX2 MP_ROW_LOOP void lumPlanesRowAvx2(const uint16_t *s, float *R, float *G, float *B, float *Y, int W,
                                                  float lr, float lg, float lb)
 {
+#if MP_HAVE_AVX2_BUILD
+    const __m256 wr = _mm256_set1_ps(lr), wg = _mm256_set1_ps(lg), wb = _mm256_set1_ps(lb);
+    int x = 0;
+    for (; x + 8 <= W; x += 8) {
+        const MP_float3x8 c = mp_pixel01x8(s + 3 * x);
+        _mm256_storeu_ps(R + x, c.x);
+        _mm256_storeu_ps(G + x, c.y);
+        _mm256_storeu_ps(B + x, c.z);
+        _mm256_storeu_ps(Y + x, _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c.x, wr), _mm256_mul_ps(c.y, wg)),
+                                              _mm256_mul_ps(c.z, wb)));
+    }
+    if (x < W)
+        lumPlanesRowBody<4>(s + 3 * x, R + x, G + x, B + x, Y + x, W - x, lr, lg, lb);
+#else
     lumPlanesRowBody<8>(s, R, G, B, Y, W, lr, lg, lb);
+#endif
 }
 
 #pragma GCC diagnostic pop

@@ -50,26 +50,47 @@ struct BasicPixels {
 
     MP_float3 pixel(MP_float3 c) const { return basicPixel(v, c); }
 
-    MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256 channel8(__m256 c, __m256 m) const
+    /* N groups of eight, each step for every group before the next step, so
+     * that the groups' table reads overlap rather than wait on each other. */
+    template <int N>
+    MP_TARGET_AVX2 MP_ALWAYS_INLINE void pixels8(MP_float3x8 *c) const
     {
-        const __m256 half = _mm256_set1_ps(0.5f);
-        const __m256 c1m = _mm256_mul_ps(c, _mm256_sub_ps(_mm256_set1_ps(1.0f), m));
-        __m256 t = _mm256_sub_ps(_mm256_add_ps(c, _mm256_mul_ps(_mm256_set1_ps(v.s), m)), half);
-        t = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(t, _mm256_set1_ps(v.k)), half), m);
-        t = _mm256_add_ps(t, c1m);
-        const __m256i j = mp_index16x8(_mm256_mul_ps(t, _mm256_set1_ps(65535.0f)));
-        return _mm256_add_ps(c1m, _mm256_mul_ps(m, _mm256_i32gather_ps(MP_temp_table, j, 4)));
+        const __m256 half = _mm256_set1_ps(0.5f), one = _mm256_set1_ps(1.0f), scale = _mm256_set1_ps(65535.0f);
+        const __m256 sv = _mm256_set1_ps(v.s), kv = _mm256_set1_ps(v.k);
+        __m256 m[N];
+        for (int n = 0; n < N; ++n) {
+            const __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v.lumr), c[n].x),
+                                                         _mm256_mul_ps(_mm256_set1_ps(v.lumg), c[n].y)),
+                                           _mm256_mul_ps(_mm256_set1_ps(v.lumb), c[n].z));
+            m[n] = mp_table8(MP_temp2_table, mp_index16x8(_mm256_mul_ps(l, scale)));
+        }
+        /* channel i % 3 of group i / 3 */
+        const auto ch = [c](int i) -> __m256 & {
+            MP_float3x8 &g = c[i / 3];
+            return i % 3 == 0 ? g.x : (i % 3 == 1 ? g.y : g.z);
+        };
+        __m256 c1m[3 * N];
+        __m256i j[3 * N];
+        for (int i = 0; i < 3 * N; ++i) {
+            const __m256 mi = m[i / 3];
+            c1m[i] = _mm256_mul_ps(ch(i), _mm256_sub_ps(one, mi));
+            __m256 t = _mm256_sub_ps(_mm256_add_ps(ch(i), _mm256_mul_ps(sv, mi)), half);
+            t = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(t, kv), half), mi);
+            t = _mm256_add_ps(t, c1m[i]);
+            j[i] = mp_index16x8(_mm256_mul_ps(t, scale));
+        }
+        for (int i = 0; i < 3 * N; ++i)
+            ch(i) = _mm256_add_ps(c1m[i], _mm256_mul_ps(m[i / 3], mp_table8(MP_temp_table, j[i])));
     }
 
     MP_TARGET_AVX2 MP_ALWAYS_INLINE MP_float3x8 pixel8(const MP_float3x8 &c) const
     {
-        const __m256 l = _mm256_add_ps(
-            _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(v.lumr), c.x), _mm256_mul_ps(_mm256_set1_ps(v.lumg), c.y)),
-            _mm256_mul_ps(_mm256_set1_ps(v.lumb), c.z));
-        const __m256 m =
-            _mm256_i32gather_ps(MP_temp2_table, mp_index16x8(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f))), 4);
-        return MP_float3x8{channel8(c.x, m), channel8(c.y, m), channel8(c.z, m)};
+        MP_float3x8 r = c;
+        pixels8<1>(&r);
+        return r;
     }
+
+    MP_TARGET_AVX2 MP_ALWAYS_INLINE void pixel8x2(MP_float3x8 *c) const { pixels8<2>(c); }
 };
 #endif
 
