@@ -405,6 +405,20 @@ void registerAll()
                             ->UseManualTime();
                 }
             }
+            /* the sharpening batch preset's HD luminance sharpen: quality
+             * index 1 (patch radius 1, search radius 2), blended with layer
+             * mode 6 (the full task) and without a mode (the reduced one) */
+            for (int mode : {0, 6}) {
+                std::shared_ptr<MP_Params> p(hdParams(0.12f).release());
+                p->p[3][0] = (float)mode;
+                const std::string job = std::string("HDLumSharpen/") + sz + (mode ? "/batch_layer6" : "/batch");
+                benchmark::RegisterBenchmark(
+                    (job + "/" + th).c_str(),
+                    [=](benchmark::State &st) { runKernel(st, job, MP_calcPixelHDLumSharpen, *p, s, all); })
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(iters)
+                    ->UseManualTime();
+            }
             std::shared_ptr<MP_Params> d(deblurParams().release());
             for (const K &k :
                  {K{"KernelSharpen", MP_calcPixelKernelSharpen}, K{"KernelRGBSharpen", MP_calcPixelKernelRGBSharpen}}) {

@@ -874,8 +874,16 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
     {
         F t;
         tableGather<VW>(t, a);
-        for (int l = 0; l < done; ++l)
-            t[l] = 0.0f;
+        if (done > 0) {
+            /* a select in the lanes: zeroing them one by one becomes a call
+             * of memset on a copy in memory */
+            typename Lanes<VW>::I lane, first;
+            for (int l = 0; l < VW; ++l) {
+                lane[l] = l;
+                first[l] = done;
+            }
+            t = lane < first ? splatV<F>(0.0f) : t;
+        }
         float *w = ws[r], *a0 = s0[r], *a1 = s1[r], *a2 = s2[r];
         storeV(w + i, loadV<F>(w + i) + t);
         storeV(a0 + i, loadV<F>(a0 + i) + t * loadV<F>(qr + i));
