@@ -10,6 +10,7 @@
 #include "core/mp_pixel.h"
 #include "core/mp_simd.h"
 #include "dispatch/mp_blend.h"
+#include "dispatch/mp_blend_lanes.h"
 #include "dispatch/mp_frame_rows.h"
 #include "dispatch/mp_geometry.h"
 #include "dispatch/mp_frame.h"
@@ -137,36 +138,13 @@ MP_TARGET_AVX2 inline void MP_ReducedColourRowsAvx2(const TaskFuncParams &tp, co
     }
 }
 
-/* mp_blend_clamp01 of eight values: above 1 gives 1, 0 and above stay,
- * below 0 and not-a-number give 0. */
-MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256 mp_blend_clamp01x8(__m256 v)
-{
-    const __m256 kept = _mm256_and_ps(v, _mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GE_OQ));
-    return _mm256_blendv_ps(kept, _mm256_set1_ps(1.0f), _mm256_cmp_ps(v, _mm256_set1_ps(1.0f), _CMP_GT_OQ));
-}
-
-/* ce * op + c0 * io per lane (io = 1 - op), in the order of
- * mp_layer_method_opacity. */
-MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256 mp_opacity_mix8(__m256 ce, __m256 c0, __m256 op, __m256 io)
-{
-    return _mm256_add_ps(_mm256_mul_ps(ce, op), _mm256_mul_ps(c0, io));
-}
-
-/* mp_geometry_blend of one channel where the geometry's opacity o lies
- * below 1 (`part`), s0 where it is not above 0 (`outside`), else ce. */
-MP_TARGET_AVX2 MP_ALWAYS_INLINE __m256 mp_geometry_mix8(__m256 c0, __m256 ce, __m256 o, __m256 io, __m256 part,
-                                                        __m256 outside)
-{
-    const __m256 m = _mm256_add_ps(_mm256_mul_ps(c0, io), _mm256_mul_ps(ce, o));
-    return _mm256_blendv_ps(_mm256_blendv_ps(ce, m, part), c0, outside);
-}
-
 /* MP_FullTaskRows with eight pixels at a time: k.pixel8(MP_float3x8) gives
  * the effect of eight pixels, k.pixel(MP_float3) that of one (the rest of a
- * row); both must compute the same colour per pixel. Normal mode is laid
- * over in vectors, the other layer modes lane by lane with
- * mp_layer_method_opacity; the geometry's opacity is read per pixel and mixed
- * in as mp_geometry_blend does, a pixel it leaves out stored from s0. */
+ * row); both must compute the same colour per pixel. The layer mode, the
+ * opacity and the geometry's opacity (read per pixel) are laid over in the
+ * lanes (mp_blend_lanes), the modes the lanes do not take lane by lane with
+ * mp_layer_method_opacity and mp_geometry_blend; a pixel the geometry leaves
+ * out is stored from s0. */
 template <class K>
 MP_TARGET_AVX2 inline void MP_FullTaskRowsAvx2(const TaskFuncParams &tp, const uint16_t *src, uint16_t *dst, int W,
                                                int layerType, float opacity, const K &k)
@@ -174,54 +152,33 @@ MP_TARGET_AVX2 inline void MP_FullTaskRowsAvx2(const TaskFuncParams &tp, const u
     const MP_Params *params = tp.params;
     const bool geometry = params->geometry_needed > 0;
     const int W8 = W - W % 8;
-    /* The opacity as mp_layer_method_opacity applies it. */
-    const bool mix = opacity < 1.0f;
-    const float op = std::isinf(opacity) ? 0.0f : opacity;
-    const __m256 opv = _mm256_set1_ps(op), iov = _mm256_set1_ps(1.0f - op);
-    const __m256 one = _mm256_set1_ps(1.0f);
     for (int y = tp.y_start; y < tp.y_end; ++y) {
         const uint16_t *srow = src + (size_t)y * W * 3;
         uint16_t *drow = dst + (size_t)y * W * 3;
         for (int x = 0; x < W8; x += 8) {
             const MP_float3x8 s0 = mp_pixel01x8(srow + 3 * x);
-            MP_float3x8 out = k.pixel8(s0);
-            if (layerType > 0) {
-                alignas(32) float a[3][8], b[3][8];
-                _mm256_store_ps(a[0], s0.x);
-                _mm256_store_ps(a[1], s0.y);
-                _mm256_store_ps(a[2], s0.z);
-                _mm256_store_ps(b[0], out.x);
-                _mm256_store_ps(b[1], out.y);
-                _mm256_store_ps(b[2], out.z);
-                for (int l = 0; l < 8; ++l) {
-                    const MP_float3 r = mp_layer_method_opacity(layerType, MP_float3{a[0][l], a[1][l], a[2][l]},
-                                                                MP_float3{b[0][l], b[1][l], b[2][l]}, opacity);
-                    b[0][l] = r.x;
-                    b[1][l] = r.y;
-                    b[2][l] = r.z;
-                }
-                out = MP_float3x8{_mm256_load_ps(b[0]), _mm256_load_ps(b[1]), _mm256_load_ps(b[2])};
-            } else {
-                if (mix)
-                    out = MP_float3x8{mp_opacity_mix8(out.x, s0.x, opv, iov), mp_opacity_mix8(out.y, s0.y, opv, iov),
-                                      mp_opacity_mix8(out.z, s0.z, opv, iov)};
-                out = MP_float3x8{mp_blend_clamp01x8(out.x), mp_blend_clamp01x8(out.y), mp_blend_clamp01x8(out.z)};
-            }
-            if (geometry) {
-                alignas(32) float o[8];
+            const MP_float3x8 out = k.pixel8(s0);
+            const mp_lanes8f c[3] = {(mp_lanes8f)s0.x, (mp_lanes8f)s0.y, (mp_lanes8f)s0.z};
+            mp_lanes8f e[3] = {(mp_lanes8f)out.x, (mp_lanes8f)out.y, (mp_lanes8f)out.z};
+            mp_lanes8f o = mp_lanes_splat<mp_lanes8f>(1.0f);
+            if (geometry)
                 for (int l = 0; l < 8; ++l)
                     o[l] = mp_geometry_opacity(x + l, y, params);
-                const __m256 ov = _mm256_load_ps(o);
-                const __m256 io = _mm256_sub_ps(one, ov);
-                /* Below 1: s0 * (1 - o) + out * o; not above 0 (or not a
-                 * number): s0 itself. */
-                const __m256 part = _mm256_cmp_ps(ov, one, _CMP_LT_OQ);
-                const __m256 out0 = _mm256_cmp_ps(ov, _mm256_setzero_ps(), _CMP_NGT_UQ);
-                out = MP_float3x8{mp_geometry_mix8(s0.x, out.x, ov, io, part, out0),
-                                  mp_geometry_mix8(s0.y, out.y, ov, io, part, out0),
-                                  mp_geometry_mix8(s0.z, out.z, ov, io, part, out0)};
+            if (!mp_blend_lanes<mp_lanes8f, mp_lanes8i>(layerType, opacity, c, e, geometry, o)) {
+                for (int l = 0; l < 8; ++l) {
+                    const MP_float3 a{c[0][l], c[1][l], c[2][l]};
+                    MP_float3 r = mp_layer_method_opacity(layerType, a, MP_float3{e[0][l], e[1][l], e[2][l]}, opacity);
+                    if (geometry)
+                        r = mp_geometry_blend(a, r, o[l]);
+                    e[0][l] = r.x;
+                    e[1][l] = r.y;
+                    e[2][l] = r.z;
+                }
             }
-            mp_put01x8(drow + 3 * x, out);
+            /* not above 0 (or not a number): s0 itself */
+            const mp_lanes8i outside = ~(o > mp_lanes_splat<mp_lanes8f>(0.0f));
+            mp_put01x8(drow + 3 * x, MP_float3x8{(__m256)(outside ? c[0] : e[0]), (__m256)(outside ? c[1] : e[1]),
+                                                 (__m256)(outside ? c[2] : e[2])});
         }
         if (W8 < W) {
             MP_FullTaskRect<MP_Outside::RoundTrip>(

@@ -29,6 +29,7 @@
 #include "core/mp_settings.h"
 #include "core/mp_simd.h"
 #include "dispatch/mp_blend.h"
+#include "dispatch/mp_blend_lanes.h"
 #include "dispatch/mp_frame.h"
 #include "dispatch/mp_frame_avx2.h"
 #include "dispatch/mp_geometry.h"
@@ -695,100 +696,6 @@ void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patc
         chromaStripsBase<K, Full>(v, params, P, L, x0, x1, y0, y1, geometry);
 }
 
-/* std::fabs per lane: the sign bit cleared (I the int vector of F). */
-template <class F, class I>
-MP_ALWAYS_INLINE F absLanes(const F &x)
-{
-    I b;
-    std::memcpy(&b, &x, sizeof b);
-    b &= 0x7fffffff;
-    F r;
-    std::memcpy(&r, &b, sizeof r);
-    return r;
-}
-
-/* writePixel<true> for VW pixels before the store: the layer mode and
- * opacity of mp_layer_method_opacity, then mp_geometry_blend with the
- * geometry opacity o, into e (the effect colour on entry); c is the source
- * colour. Lane by lane the same operations in the same order as the
- * one-pixel form, so the same bits. False, with e untouched, for the modes
- * the lanes do not take (square roots, powers and the modes with branches of
- * their own): the caller then blends lane by lane. */
-template <int VW>
-MP_ALWAYS_INLINE bool layerLanes(int type, float opacity, const typename Lanes<VW>::F (&c)[3],
-                                 typename Lanes<VW>::F (&e)[3], const typename Lanes<VW>::F &o)
-{
-    typedef typename Lanes<VW>::F F;
-    typedef typename Lanes<VW>::I I;
-    const F one = splatV<F>(1.0f), two = splatV<F>(2.0f), half = splatV<F>(0.5f), zero = splatV<F>(0.0f);
-    const F eps = splatV<F>(MP_EPSILON);
-    F r[3] = {e[0], e[1], e[2]};
-    if (type >= 37 && type <= 42) {
-        /* channels of the effect (1) or of the source (0) */
-        static const bool kEffect[6][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {1, 1, 0}};
-        for (int ch = 0; ch < 3; ++ch)
-            r[ch] = kEffect[type - 37][ch] ? e[ch] : c[ch];
-    } else if (type > 0 && type <= 36) {
-        const F q0 = splatV<F>(0.333f) * (c[0] + c[1] + c[2]);
-        const F qb = splatV<F>(0.333f) * (e[0] + e[1] + e[2]);
-        const I bright = ~(splatV<F>(0.33333f) * (e[0] + e[1] + e[2]) < half);
-        for (int ch = 0; ch < 3; ++ch) {
-            const F a = c[ch], b = e[ch];
-            switch (type) {
-            case 1: r[ch] = a > b ? a : b; break;
-            case 2: r[ch] = a < b ? a : b; break;
-            case 3: r[ch] = a * b; break;
-            case 4: r[ch] = (a + b) * half; break;
-            case 6: r[ch] = two * (b - a) + a; break;
-            case 7: r[ch] = absLanes<F, I>(b - a); break;
-            case 8: r[ch] = one - absLanes<F, I>(one - b - a); break;
-            case 9: r[ch] = one - (one - a) * (one - b); break;
-            case 10: r[ch] = a + b - two * a * b; break;
-            case 13: r[ch] = a <= half ? two * a * b : one - two * (one - a) * (one - b); break;
-            case 14: r[ch] = b / (one - a + eps); break;
-            case 15: r[ch] = one - (one - b) / (a + eps); break;
-            case 16: r[ch] = a + b; break;
-            case 17: r[ch] = a + b - one; break;
-            case 18: r[ch] = b + two * a - one; break;
-            case 20: {
-                const F lo = two * a - one, hi = two * a;
-                r[ch] = b < lo ? lo : (b > hi ? hi : b);
-                break;
-            }
-            case 24: r[ch] = (a < b ? a : b) - (a > b ? a : b) + one; break;
-            case 25: r[ch] = b / (a + eps); break;
-            case 28: r[ch] = b - half * (qb - a); break;
-            case 29: r[ch] = b + half * (qb - a); break;
-            case 30: r[ch] = bright ? one - two * (one - a) * (one - b) : two * a * b; break;
-            case 31: r[ch] = a + b * (one - b); break;
-            case 32:
-            case 33:
-            case 34: {
-                /* mp_blend_mix */
-                const F t = type == 32 ? one - q0 : (type == 33 ? one - two * absLanes<F, I>(half - q0) : q0);
-                r[ch] = a * (one - t) + b * t;
-                break;
-            }
-            default: return false;
-            }
-        }
-    }
-    if (opacity < 1.0f) {
-        if (std::isinf(opacity))
-            opacity = 0.0f;
-        const F op = splatV<F>(opacity), io = splatV<F>(1.0f - opacity);
-        for (int ch = 0; ch < 3; ++ch)
-            r[ch] = r[ch] * op + c[ch] * io;
-    }
-    const F io = one - o;
-    for (int ch = 0; ch < 3; ++ch) {
-        /* mp_blend_clamp01 */
-        const F l = r[ch] > one ? one : (r[ch] >= zero ? r[ch] : zero);
-        e[ch] = c[ch] * io + l * o;
-    }
-    return true;
-}
-
 /* The luminance strips. For one search offset s the squared differences
  * (Y(u + s) - Y(u))^2 of the strip and its patch margin are computed once
  * into difference rows; the patch distances are then summed for a block of
@@ -1033,7 +940,7 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
                 for (int l = 0; l < VW; ++l)
                     o[l] = mp_geometry_opacity(x + l, y, params);
             const I kept = ~(o > zero);
-            if (!layerLanes<VW>(v.layerType, v.layerOpacity, c, e, o)) {
+            if (!mp_blend_lanes<F, I>(v.layerType, v.layerOpacity, c, e, geometry, o)) {
                 for (int l = 0; l < VW; ++l) {
                     const MP_float3 s{c0[l], c1[l], c2[l]};
                     if (kept[l])

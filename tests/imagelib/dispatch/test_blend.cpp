@@ -2,10 +2,16 @@
 // mode formulas, and the branch and clamp cases that are easy to get wrong.
 #include "MP_calc.h"
 #include "dispatch/mp_blend.h"
+#include "dispatch/mp_blend_lanes.h"
+#include "dispatch/mp_geometry.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -123,4 +129,73 @@ TEST(GeometryBlend, MixesByOpacity)
 {
     const MP_float3 r = MP_calcGeometryMethodBlend(rgb(0.2f, 0.4f, 1.0f), rgb(1.0f, 0.0f, 0.5f), 0.25f);
     expectNear(r, rgb(0.4f, 0.3f, 0.875f), 1e-6f, "geometry blend");
+}
+
+namespace {
+
+typedef float Lanes4f __attribute__((vector_size(16)));
+typedef int Lanes4i __attribute__((vector_size(16)));
+
+uint32_t bitsOf(float v)
+{
+    uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+} // namespace
+
+// The lanes' blend against the one-pixel form, four pixels at a time: every
+// mode (and numbers past the last and below the first), full, partial, zero
+// and infinite opacity, with and without a geometry opacity per pixel
+// (0, fractions and 1), over colours inside and outside 0..1. A mode the
+// lanes take must give the one-pixel form's bits in every lane; the others
+// must say so and leave the colour alone.
+TEST(LayerBlendLanes, EveryModeGivesTheOnePixelFormsBits)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> colour(-0.3f, 1.3f);
+    const int untaken[] = {5, 11, 12, 19, 21, 22, 23, 26, 27, 35, 36};
+    int taken = 0;
+    for (int mode = -1; mode <= 45; ++mode)
+        for (float opacity : {1.0f, 0.6f, 0.0f, -inf, 1.5f})
+            for (bool geometry : {false, true})
+                for (int round = 0; round < 40; ++round) {
+                    SCOPED_TRACE(testing::Message() << "mode " << mode << " opacity " << opacity << " geometry "
+                                                    << geometry << " round " << round);
+                    Lanes4f c[3], e[3], o;
+                    for (int l = 0; l < 4; ++l) {
+                        for (int ch = 0; ch < 3; ++ch) {
+                            // the edges of the range, and the effect equal to the base
+                            c[ch][l] = round % 5 == 0 ? (float)(l % 2) : colour(rng);
+                            e[ch][l] = round % 7 == 0 ? c[ch][l] : colour(rng);
+                        }
+                        o[l] = geometry ? (float)((round + l) % 5) * 0.25f : 1.0f;
+                    }
+                    Lanes4f got[3] = {e[0], e[1], e[2]};
+                    const bool lanes = mp_blend_lanes<Lanes4f, Lanes4i>(mode, opacity, c, got, geometry, o);
+                    bool untakenMode = false;
+                    for (int u : untaken)
+                        untakenMode = untakenMode || u == mode;
+                    ASSERT_EQ(lanes, !untakenMode);
+                    if (!lanes) {
+                        for (int ch = 0; ch < 3; ++ch)
+                            for (int l = 0; l < 4; ++l)
+                                ASSERT_EQ(bitsOf(got[ch][l]), bitsOf(e[ch][l]));
+                        continue;
+                    }
+                    ++taken;
+                    for (int l = 0; l < 4; ++l) {
+                        const MP_float3 a{c[0][l], c[1][l], c[2][l]};
+                        MP_float3 want =
+                            MP_calcLayerMethodOpacity(mode, a, MP_float3{e[0][l], e[1][l], e[2][l]}, opacity);
+                        if (geometry)
+                            want = MP_calcGeometryMethodBlend(a, want, o[l]);
+                        ASSERT_EQ(bitsOf(got[0][l]), bitsOf(want.x)) << "lane " << l;
+                        ASSERT_EQ(bitsOf(got[1][l]), bitsOf(want.y)) << "lane " << l;
+                        ASSERT_EQ(bitsOf(got[2][l]), bitsOf(want.z)) << "lane " << l;
+                    }
+                }
+    EXPECT_EQ(taken, (47 - 11) * 5 * 2 * 40);
 }
