@@ -77,14 +77,9 @@ void Fill8(FIBITMAP *target, const unsigned short *rgb, int w, int h, bool repor
         const bool tell = report && first == 0;
         for (int y = first; y < end; ++y) {
             BYTE *line = FreeImage_GetScanLine(target, y);
-            const unsigned short *src = rgb + std::size_t(h - 1 - y) * std::size_t(w) * 3;
-            for (int x = 0; x < w; ++x, src += 3, line += 3) {
-                line[FI_RGBA_RED] = BYTE(src[0] >> 8);
-                line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
-                line[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
-            }
+            CImageWriter::PutRow8(line, rgb + std::size_t(h - 1 - y) * std::size_t(w) * 3, w);
             if (pad > 0 && pad < 4)
-                std::memset(line, 0, pad);
+                std::memset(line + std::size_t(w) * 3, 0, pad);
             if (tell && y % step == 0)
                 ReportProgress(float(y) / float(end) * 0.5f);
         }
@@ -309,6 +304,15 @@ bool SaveBitmap(int format, FIBITMAP *bitmap, const QString &path, int flags, co
                 const std::function<void()> &encodedHook);
 
 } // namespace
+
+void CImageWriter::PutRow8(unsigned char *line, const unsigned short *rgb, int width)
+{
+    for (int x = 0; x < width; ++x, rgb += 3, line += 3) {
+        line[FI_RGBA_RED] = BYTE(rgb[0] >> 8);
+        line[FI_RGBA_GREEN] = BYTE(rgb[1] >> 8);
+        line[FI_RGBA_BLUE] = BYTE(rgb[2] >> 8);
+    }
+}
 
 bool CImageWriter::FormatForPath(const QString &path, SWriteFormat *format)
 {

@@ -64,6 +64,9 @@ public:
     // (LastSaveLostMetadata).
     static bool Save(int format, FIBITMAP *bitmap, const QString &path, int flags,
                      const QString &masterPath = QString());
+    // One picture row of 16-bit RGB (`width` pixels) into a 24-bit FreeImage
+    // scan line: the high byte of each sample, in FreeImage's channel order.
+    static void PutRow8(unsigned char *line, const unsigned short *rgb, int width);
     // Resolution in dots per inch, stored as dots per metre.
     static void SetDpi(FIBITMAP *bitmap, int dpi);
     static void AddTag(int model, FIBITMAP *bitmap, const char *key, const char *value);

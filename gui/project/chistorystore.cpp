@@ -10,6 +10,7 @@
 #include "MP_calc.h"
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
+#include "document/cimagewriter.h"
 #include "document/csafefilewriter.h"
 #include "services/tavprogressthread.h"
 
@@ -354,15 +355,9 @@ bool CHistoryStore::WriteThumbnail(const QString &path, const unsigned short *rg
     if (bitmap == nullptr)
         return false;
     // FreeImage stores the rows bottom-up: scan line y is picture row h-1-y.
-    for (int y = 0; y < height; ++y) {
-        BYTE *line = FreeImage_GetScanLine(bitmap, y);
-        const unsigned short *src = rgb + std::size_t(height - 1 - y) * std::size_t(width) * 3;
-        for (int x = 0; x < width; ++x, src += 3, line += 3) {
-            line[FI_RGBA_RED] = BYTE(src[0] >> 8);
-            line[FI_RGBA_GREEN] = BYTE(src[1] >> 8);
-            line[FI_RGBA_BLUE] = BYTE(src[2] >> 8);
-        }
-    }
+    for (int y = 0; y < height; ++y)
+        CImageWriter::PutRow8(FreeImage_GetScanLine(bitmap, y),
+                              rgb + std::size_t(height - 1 - y) * std::size_t(width) * 3, width);
     // Encoded in memory, so the file reaches the disk in one checked write.
     FIMEMORY *memory = FreeImage_OpenMemory(nullptr, 0);
     BYTE *data = nullptr;
