@@ -108,14 +108,26 @@ void WriteIndex(const QString &folder, int n)
         qCDebug(lcTrace, "%s", qPrintable("Cannot write " + folder + "index.ini"));
 }
 
-bool EntryOurs(const QString &entry)
+// Whether an opened entry file is one of this program's.
+bool Ours(const QSettings &settings)
 {
-    if (!IsOwnFile(entry))
-        return false;
-    QSettings settings(entry, QSettings::IniFormat);
     return settings.contains("IsProject") && settings.contains("ProductFamily") &&
            settings.value("ProductFamily").toInt() == kProductFamily;
 }
+
+// What an entry file is, read once: -1 none of this program's, 0 an image
+// entry, 1 a project entry.
+int EntryKind(const QString &entry)
+{
+    if (!IsOwnFile(entry))
+        return -1;
+    QSettings settings(entry, QSettings::IniFormat);
+    if (!Ours(settings))
+        return -1;
+    return settings.value("IsProject").toBool() ? 1 : 0;
+}
+
+bool EntryOurs(const QString &entry) { return EntryKind(entry) >= 0; }
 
 bool EntryIsProject(const QString &entry) { return EntryValue(entry, "IsProject", false).toBool(); }
 
@@ -124,8 +136,7 @@ bool EntryValid(const QString &entry)
     if (!IsOwnFile(entry))
         return false;
     QSettings settings(entry, QSettings::IniFormat);
-    if (!settings.contains("IsProject") || !settings.contains("ProductFamily") ||
-        settings.value("ProductFamily").toInt() != kProductFamily)
+    if (!Ours(settings))
         return false;
     if (settings.value("IsProject").toBool())
         return settings.contains("ProjectPath") && QFileInfo::exists(settings.value("ProjectPath").toString());
@@ -140,24 +151,38 @@ bool EntryValid(const QString &entry)
     return true;
 }
 
-// The entries of this program, oldest first; `step`, when given, is told
-// each number looked at (i of n).
-void ListEntries(const QString &folder, QStringList *projects, QStringList *images, bool withProjects, bool withImages,
-                 const std::function<void(int, int)> &step = std::function<void(int, int)>())
+// Calls f(entry, project) for the entries of this program, oldest first,
+// each file read once; `step`, when given, is told each number looked at
+// (i of n).
+template <class F>
+void ForEachEntry(const QString &folder, F &&f,
+                  const std::function<void(int, int)> &step = std::function<void(int, int)>())
 {
     const int n = ReadIndex(folder);
     for (int i = 1; i <= n; ++i) {
         const QString entry = EntryPath(folder, i);
-        if (EntryOurs(entry)) {
-            const bool project = EntryIsProject(entry);
+        const int kind = EntryKind(entry);
+        if (kind >= 0)
+            f(entry, kind == 1);
+        if (step)
+            step(i, n);
+    }
+}
+
+// The entries of this program, oldest first, split into projects and
+// images; `step` as for ForEachEntry.
+void ListEntries(const QString &folder, QStringList *projects, QStringList *images, bool withProjects, bool withImages,
+                 const std::function<void(int, int)> &step = std::function<void(int, int)>())
+{
+    ForEachEntry(
+        folder,
+        [&](const QString &entry, bool project) {
             if (project && withProjects && projects)
                 projects->append(entry);
             else if (!project && withImages && images)
                 images->append(entry);
-        }
-        if (step)
-            step(i, n);
-    }
+        },
+        step);
 }
 
 // The thumbnail of an entry file: the same number in the same folder. Only
@@ -241,7 +266,7 @@ void RemoveMovedProjectEntries(const QString &folder, const QString &projectPath
     const int last = ReadIndex(folder);
     for (int i = 1; i < last; ++i) {
         const QString entry = EntryPath(folder, i);
-        if (!EntryOurs(entry) || !EntryIsProject(entry))
+        if (EntryKind(entry) != 1)
             continue;
         const QString old = EntryValue(entry, "ProjectPath", QString()).toString();
         if (!old.isEmpty() && QFileInfo(old).fileName() == name && !QFileInfo::exists(old))
@@ -549,15 +574,10 @@ void CHistoryStore::CreateHistoryList(QStringList *list, bool withProjects, bool
     list->clear();
     WaitForPendingWork();
     const double start = MP_UI_GetActualTime();
-    const int n = ReadIndex(m_sFolder);
-    for (int i = 1; i <= n; ++i) {
-        const QString entry = EntryPath(m_sFolder, i);
-        if (!EntryOurs(entry))
-            continue;
-        const bool project = EntryIsProject(entry);
+    ForEachEntry(m_sFolder, [&](const QString &entry, bool project) {
         if ((project && withProjects) || (!project && withImages))
             list->append(entry);
-    }
+    });
     if (MP_UI_GetShowExecuteKernelOutput())
         qCDebug(lcTrace, "%s", qPrintable(QString("CreateHistoryList: %1 ms").arg(MP_UI_GetActualTime() - start)));
 }
