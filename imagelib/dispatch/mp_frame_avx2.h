@@ -160,7 +160,7 @@ MP_TARGET_AVX2 inline void MP_FullTaskRowsAvx2(const TaskFuncParams &tp, const u
             const MP_float3x8 out = k.pixel8(s0);
             const mp_lanes8f c[3] = {(mp_lanes8f)s0.x, (mp_lanes8f)s0.y, (mp_lanes8f)s0.z};
             mp_lanes8f e[3] = {(mp_lanes8f)out.x, (mp_lanes8f)out.y, (mp_lanes8f)out.z};
-            mp_lanes8f o = mp_lanes_splat<mp_lanes8f>(1.0f);
+            mp_lanes8f o = (mp_lanes8f)_mm256_set1_ps(1.0f);
             if (geometry)
                 for (int l = 0; l < 8; ++l)
                     o[l] = mp_geometry_opacity(x + l, y, params);
@@ -176,7 +176,7 @@ MP_TARGET_AVX2 inline void MP_FullTaskRowsAvx2(const TaskFuncParams &tp, const u
                 }
             }
             /* not above 0 (or not a number): s0 itself */
-            const mp_lanes8i outside = ~(o > mp_lanes_splat<mp_lanes8f>(0.0f));
+            const mp_lanes8i outside = ~(o > (mp_lanes8f)_mm256_setzero_ps());
             mp_put01x8(drow + 3 * x, MP_float3x8{(__m256)(outside ? c[0] : e[0]), (__m256)(outside ? c[1] : e[1]),
                                                  (__m256)(outside ? c[2] : e[2])});
         }
