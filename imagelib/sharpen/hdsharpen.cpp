@@ -432,14 +432,6 @@ MP_ALWAYS_INLINE void storeV(float *p, const V &r)
 {
     std::memcpy(p, &r, sizeof r);
 }
-template <class V>
-MP_ALWAYS_INLINE V splatV(float x)
-{
-    V r;
-    for (unsigned l = 0; l < sizeof(V) / sizeof(float); ++l)
-        r[l] = x;
-    return r;
-}
 /* The similarity weights of the indices idx[0..lanes-1]. */
 template <class V>
 MP_ALWAYS_INLINE V tableV(const int *idx)
@@ -455,7 +447,7 @@ MP_ALWAYS_INLINE void storeDistIndex(int *dst, const typename Lanes<VW>::F &d)
 {
     typedef typename Lanes<VW>::F F;
     typedef typename Lanes<VW>::I I;
-    const F top = splatV<F>(65535.0f);
+    const F top = mp_lanes_splat<F>(65535.0f);
     const I i = __builtin_convertvector(d < top ? d : top, I);
     std::memcpy(dst, &i, sizeof i);
 }
@@ -530,14 +522,14 @@ struct StripIndexer {
     MP_ALWAYS_INLINE explicit StripIndexer(const Patch &P)
     {
         for (int k = 0; k < N; ++k) {
-            wn[k] = splatV<F>(P.wn[k]);
+            wn[k] = mp_lanes_splat<F>(P.wn[k]);
             wn1[k] = P.wn[k];
         }
     }
     /* Indices of the samples i..i+2VW-1 of a row whose patches start at base. */
     MP_ALWAYS_INLINE void indexTwo(const float *base, int i)
     {
-        F a = splatV<F>(0.0f), b = a;
+        F a = mp_lanes_splat<F>(0.0f), b = a;
 #pragma GCC unroll 16
         for (int k = 0; k < N; ++k) {
             a += wn[k] * loadV<F>(base + i + off.v[k]);
@@ -549,7 +541,7 @@ struct StripIndexer {
     /* i..i+VW-1 */
     MP_ALWAYS_INLINE void indexOne(const float *base, int i)
     {
-        F a = splatV<F>(0.0f);
+        F a = mp_lanes_splat<F>(0.0f);
 #pragma GCC unroll 16
         for (int k = 0; k < N; ++k)
             a += wn[k] * loadV<F>(base + i + off.v[k]);
@@ -744,7 +736,7 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
          * gives the same bits, the product being never -0. */
         F w[kClasses];
         for (int c = 0; c < kClasses; ++c)
-            w[c] = splatV<F>(wc[c]);
+            w[c] = mp_lanes_splat<F>(wc[c]);
 #pragma GCC unroll 32
         for (int u = 0; u < RB + 2 * K; ++u) {
 #pragma GCC unroll 8
@@ -789,7 +781,7 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
                 lane[l] = l;
                 first[l] = done;
             }
-            t = lane < first ? splatV<F>(0.0f) : t;
+            t = lane < first ? mp_lanes_splat<F>(0.0f) : t;
         }
         float *w = ws[r], *a0 = s0[r], *a1 = s1[r], *a2 = s2[r];
         storeV(w + i, loadV<F>(w + i) + t);
@@ -907,14 +899,14 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
         typedef typename Lanes<VW>::I I;
         const F c0 = loadV<F>(pl.R + p), c1 = loadV<F>(pl.G + p), c2 = loadV<F>(pl.B + p);
         /* curveIndex */
-        const F t = splatV<F>(65535.0f) * loadV<F>(pl.Y + p);
-        const F zero = splatV<F>(0.0f);
-        const I ok = (t >= zero) & (t < splatV<F>(2147483520.0f));
+        const F t = mp_lanes_splat<F>(65535.0f) * loadV<F>(pl.Y + p);
+        const F zero = mp_lanes_splat<F>(0.0f);
+        const I ok = (t >= zero) & (t < mp_lanes_splat<F>(2147483520.0f));
         const I ci = __builtin_convertvector(ok ? t : zero, I) & 0xFFFF;
         F vv;
         for (int l = 0; l < VW; ++l)
             vv[l] = MP_temp2_table[ci[l]];
-        const F iv = splatV<F>(1.0f) - vv;
+        const F iv = mp_lanes_splat<F>(1.0f) - vv;
         const F w = loadV<F>(ws[r] + i), a0 = loadV<F>(s0[r] + i), a1 = loadV<F>(s1[r] + i), a2 = loadV<F>(s2[r] + i);
         F r0, r1, r2;
         if (v.denoise) {
@@ -923,7 +915,7 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
             r1 = c1 * iv + a1 * q;
             r2 = c2 * iv + a2 * q;
         } else {
-            const F two = splatV<F>(2.0f), fifth = splatV<F>(0.2f);
+            const F two = mp_lanes_splat<F>(2.0f), fifth = mp_lanes_splat<F>(0.2f);
             const F e0 = two * c0 - a0 / w, e1 = two * c1 - a1 / w, e2 = two * c2 - a2 / w;
             const F f0 = e0 + (e0 - c0) * fifth, f1 = e1 + (e1 - c1) * fifth, f2 = e2 + (e2 - c2) * fifth;
             r0 = c0 * iv + f0 * vv;
@@ -935,7 +927,7 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
             const F c[3] = {c0, c1, c2};
             F e[3] = {r0, r1, r2};
             /* the geometry's opacity; a lane at 0 keeps its source colour */
-            F o = splatV<F>(1.0f);
+            F o = mp_lanes_splat<F>(1.0f);
             if (geometry)
                 for (int l = 0; l < VW; ++l)
                     o[l] = mp_geometry_opacity(x + l, y, params);
@@ -963,10 +955,10 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
     static MP_ALWAYS_INLINE void store01(uint16_t *d, const F &x)
     {
         typedef typename Lanes<VW>::I I;
-        const F zero = splatV<F>(0.0f), one = splatV<F>(1.0f);
+        const F zero = mp_lanes_splat<F>(0.0f), one = mp_lanes_splat<F>(1.0f);
         const I in = x > zero, over = x > one;
-        const I q = __builtin_convertvector((in & ~over) ? x * splatV<F>(65535.0f) : zero, I);
-        const I out = over ? splatV<I>(65535) : q;
+        const I q = __builtin_convertvector((in & ~over) ? x * mp_lanes_splat<F>(65535.0f) : zero, I);
+        const I out = over ? mp_lanes_splat<I>(65535) : q;
         for (int l = 0; l < VW; ++l)
             d[3 * l] = (uint16_t)out[l];
     }
@@ -1008,7 +1000,7 @@ template <int N, class F>
 MP_ALWAYS_INLINE void lumDistV(float *out, const float *yp, ptrdiff_t s, const ptrdiff_t *off, const float *wn, int n)
 {
     const int cnt = N > 0 ? N : n;
-    F a = splatV<F>(0.0f);
+    F a = mp_lanes_splat<F>(0.0f);
     for (int k = 0; k < cnt; ++k) {
         const F t = loadV<F>(yp + s + off[k]) - yp[off[k]];
         a += wn[k] * (t * t);
@@ -1122,7 +1114,8 @@ MP_ALWAYS_INLINE void lumPlanesRowBody(const uint16_t *s, float *R, float *G, fl
                                        float lg, float lb)
 {
     typedef typename Lanes<VW>::F F;
-    const F inv = splatV<F>(kInv65535), wr = splatV<F>(lr), wg = splatV<F>(lg), wb = splatV<F>(lb);
+    const F inv = mp_lanes_splat<F>(kInv65535), wr = mp_lanes_splat<F>(lr), wg = mp_lanes_splat<F>(lg),
+            wb = mp_lanes_splat<F>(lb);
     int x = 0;
     for (; x + VW <= W; x += VW) {
         F r, g, b;
