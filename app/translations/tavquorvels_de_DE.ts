@@ -4374,6 +4374,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
 <context>
     <name>TavPresetsDockWidget</name>
     <message>
+        <source>Preset Title</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
         <source>Alle</source>
         <translation>Alle</translation>
     </message>

@@ -4374,6 +4374,10 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
 <context>
     <name>TavPresetsDockWidget</name>
     <message>
+        <source>Preset Title</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
         <source>Alle</source>
         <translation>All</translation>
     </message>

@@ -4374,6 +4374,10 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
 <context>
     <name>TavPresetsDockWidget</name>
     <message>
+        <source>Preset Title</source>
+        <translation>Ajustes preestablecidos</translation>
+    </message>
+    <message>
         <source>Alle</source>
         <translation>Todos</translation>
     </message>

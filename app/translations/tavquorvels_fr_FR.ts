@@ -4374,6 +4374,10 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
 <context>
     <name>TavPresetsDockWidget</name>
     <message>
+        <source>Preset Title</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
         <source>Alle</source>
         <translation>Tous</translation>
     </message>

@@ -4374,6 +4374,10 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
 <context>
     <name>TavPresetsDockWidget</name>
     <message>
+        <source>Preset Title</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
         <source>Alle</source>
         <translation>Tutti</translation>
     </message>

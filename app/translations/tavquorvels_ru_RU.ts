@@ -4374,6 +4374,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
 <context>
     <name>TavPresetsDockWidget</name>
     <message>
+        <source>Preset Title</source>
+        <translation>Пресеты</translation>
+    </message>
+    <message>
         <source>Alle</source>
         <translation>Все</translation>
     </message>

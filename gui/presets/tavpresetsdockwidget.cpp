@@ -12,6 +12,7 @@
 #include "tavexposurelabel.h"
 #include "document/tavdocument.h"
 #include "mainwindow/tavmainwindowaccess.h"
+#include "services/tavicons.h"
 #include "services/tavmessagebox.h"
 #include "services/tavprogressthread.h"
 #include "tavpresetgroupbox.h"
@@ -99,13 +100,30 @@ TavPresetsDockWidget::TavPresetsDockWidget(const QString &title, QWidget *parent
     m_bFirstVisibilityPass = s_bFirstVisibilityPassOfRun;
     s_bFirstVisibilityPassOfRun = false;
 
+    // The dock's title bar holds one checkable button, checked, to which
+    // nothing is connected.
+    m_pTitleBar = new QWidget();
+    m_pTitleBar->setFixedWidth(kDockWidth - 10);
+    auto *titleLayout = new QVBoxLayout(m_pTitleBar);
+    titleLayout->setSpacing(6);
+    auto *titleRow = new QHBoxLayout();
+    titleLayout->addLayout(titleRow);
+    m_pTitleButton = new QPushButton(tr("Preset Title"), this);
+    m_pTitleButton->setObjectName(QStringLiteral("PresetTitleButton"));
+    m_pTitleButton->setCheckable(true);
+    m_pTitleButton->setChecked(true);
+    m_pTitleButton->setFixedHeight(24);
+    titleRow->addWidget(m_pTitleButton);
+    setTitleBarWidget(m_pTitleBar);
+
     CreateTitleWidget();
     m_pPresetsScrollArea = new QScrollArea(this);
     m_pPresetsScrollArea->setWidgetResizable(true);
     m_pPresetsScrollArea->setFrameShape(QFrame::NoFrame);
     m_pGridWidget = new QWidget(m_pPresetsScrollArea);
     m_pGrid = new QGridLayout(m_pGridWidget);
-    m_pGrid->setContentsMargins(0, 0, 0, 0);
+    m_pGrid->setContentsMargins(2, 2, 2, 2);
+    m_pGrid->setSpacing(5);
     m_pGrid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pPresetsScrollArea->setWidget(m_pGridWidget);
     // The tile grid scrolls in its own area, sized to the dock by ReLayout.
@@ -231,7 +249,7 @@ void TavPresetsDockWidget::CreateTitleWidget()
     auto *row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
     m_pSearchLine = new GUI::QLineEditExt(GUI::QLineEditExt::eCLEAR_BUTTON, QStringLiteral("LineeditSearch"), this);
-    m_pSearchLine->setToolTip(tr("Tooltip PP Preset Suchfilter"));
+    m_pSearchLine->setToolTip(TavIcons::ToolTip(tr("Tooltip PP Preset Suchfilter")));
     m_pSearchLine->setMaxLength(100);
     m_pSearchLine->setFixedSize(142, 24);
     m_pSearchLine->setContextMenuPolicy(Qt::NoContextMenu);
@@ -239,7 +257,7 @@ void TavPresetsDockWidget::CreateTitleWidget()
     row->addWidget(m_pSearchLine);
     row->addSpacing(2);
     m_pTagCombo = new GUI::CComboBox(this);
-    m_pTagCombo->setToolTip(tr("Tooltip PP Preset SearchTag Combobox"));
+    m_pTagCombo->setToolTip(TavIcons::ToolTip(tr("Tooltip PP Preset SearchTag Combobox")));
     m_pTagCombo->setMaxVisibleItems(20);
     m_pTagCombo->setFixedSize(142, 24);
     m_pTagCombo->setStyleSheet("font: 10px;");
@@ -252,7 +270,7 @@ void TavPresetsDockWidget::CreateTitleWidget()
 TavPresetGroupBox *TavPresetsDockWidget::CreateTavPresetGroupBox(const QString &path, bool editable)
 {
     auto *tile = new TavPresetGroupBox(m_pGridWidget, editable);
-    tile->setToolTip(tr("tooltip Preset Groupbox"));
+    tile->setToolTip(TavIcons::ToolTip(tr("tooltip Preset Groupbox")));
     tile->SetSettingsPath(path);
     connect(tile, qOverload<TavPresetGroupBox *>(&TavPresetGroupBox::labelClicked), this,
             &TavPresetsDockWidget::labelClicked);
@@ -507,6 +525,21 @@ void TavPresetsDockWidget::resizeEvent(QResizeEvent *event)
 {
     TavDockWidget::resizeEvent(event);
     ReLayout();
+}
+
+void TavPresetsDockWidget::showEvent(QShowEvent *event)
+{
+    if (isVisible()) {
+        if (isFloating()) {
+            setMinimumWidth(kDockWidth);
+            setMaximumWidth(QWIDGETSIZE_MAX);
+        } else {
+            setFixedWidth(kDockWidth);
+        }
+    }
+    if (ContentWidget())
+        ContentWidget()->resize(ContentWidget()->sizeHint());
+    TavDockWidget::showEvent(event);
 }
 
 void TavPresetsDockWidget::ScrollToStart()

@@ -22,6 +22,7 @@ class CPostProcessing;
 class QGridLayout;
 class QLabel;
 class QResizeEvent;
+class QPushButton;
 class QScrollArea;
 class QSettings;
 class QPoint;
@@ -241,6 +242,8 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Docked the dock is 312 pixels wide; floating at least that.
+    void showEvent(QShowEvent *event) override;
 
 private:
     TavDocument *m_pDocument = nullptr;
@@ -275,6 +278,9 @@ private:
     GUI::QLineEditExt *m_pSearchLine = nullptr;
     GUI::CComboBox *m_pTagCombo = nullptr;
     QWidget *m_pTitleWidget = nullptr;
+    // The title bar: one checked button, "Preset Title", that does nothing.
+    QWidget *m_pTitleBar = nullptr;
+    QPushButton *m_pTitleButton = nullptr;
     QWidget *m_pGridWidget = nullptr;
     QScrollArea *m_pPresetsScrollArea = nullptr;
     QGridLayout *m_pGrid = nullptr;

@@ -18,7 +18,7 @@ TavDockWidget::TavDockWidget(const QString &title, QWidget *parent, Qt::WindowFl
 {
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-    setFixedWidth(312);
+    setFixedWidth(kDockWidth);
     m_pContentWidget = new QWidget();
     m_pContentWidget->setFixedWidth(width() - 10);
     m_pScrollArea = new QScrollArea();

@@ -14,6 +14,8 @@ class QVBoxLayout;
 class TavDockWidget : public QDockWidget {
     Q_OBJECT
 public:
+    // The width of every dock of the window, docked.
+    static constexpr int kDockWidth = 312;
     TavDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
     void SetHighlighted(bool highlighted);

@@ -140,7 +140,6 @@ void TavPostProcessingDockWidget::InitializeFilterStack(QWidget *mainWindow)
 QPushButton *TavPostProcessingDockWidget::MakeFilterButton(const char *tooltipKey, int colour, const char *icon,
                                                            bool checkable, QWidget *mainWindow)
 {
-    (void)mainWindow;
     auto *b = new QPushButton(this);
     if (icon)
         b->setIcon(TavIcons::Icon(icon));
@@ -154,6 +153,11 @@ QPushButton *TavPostProcessingDockWidget::MakeFilterButton(const char *tooltipKe
     b->setFixedSize(18, 18);
     m_pFilterButtonLayout->addWidget(b);
     connect(b, &QPushButton::clicked, this, &TavPostProcessingDockWidget::filterButtonClicked);
+    // A filter chosen makes this dock the one whose help the info dock shows.
+    // The window is reached by its slot's name: this area does not include
+    // the main window's header.
+    if (mainWindow && mainWindow->metaObject()->indexOfSlot("highlightPostProcessingDockWidget()") >= 0)
+        connect(b, SIGNAL(clicked()), mainWindow, SLOT(highlightPostProcessingDockWidget()));
     return b;
 }
 

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -351,6 +353,66 @@ TEST_F(PresetsFixture, GridDockedOneColumnFloatingRowByRow)
     grid->getItemPosition(grid->indexOf(dock->GetPresetGroupBox(5)), &row, &col, &rs, &cs);
     EXPECT_EQ(row, 5);
     EXPECT_EQ(col, 0);
+}
+
+// The dock's frame: a title bar of one checked "Preset Title" button, tool
+// tips in the program's rich-text frame, the tile grid's margins and
+// spacing, and its width when it first shows.
+TEST_F(PresetsFixture, FrameTitleBarToolTipsGridAndWidth)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(
+            WritePreset(SystemFile(QString("torvalepp_v1_%1.ini").arg(i)), {QString("P%1").arg(i), "natural", ""}));
+    auto dock = MakeDock();
+    QWidget *bar = dock->titleBarWidget();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->width(), 312 - 10);
+    auto *button = dock->findChild<QPushButton *>(QStringLiteral("PresetTitleButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(bar->isAncestorOf(button));
+    EXPECT_EQ(button->text(), QCoreApplication::translate("TavPresetsDockWidget", "Preset Title"));
+    EXPECT_TRUE(button->isCheckable());
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_EQ(button->height(), 24);
+    // Clicking it changes nothing but its own check mark.
+    const QStringList before = VisibleTitles(*dock);
+    button->click();
+    EXPECT_EQ(VisibleTitles(*dock), before);
+
+    const auto framed = [](const QString &tip) {
+        return tip.startsWith(QLatin1String("<H3><p>")) && tip.endsWith(QLatin1String("</p></H3><p></p>")) &&
+               tip.size() > 23;
+    };
+    EXPECT_TRUE(framed(dock->SearchLine()->toolTip())) << dock->SearchLine()->toolTip().toStdString();
+    EXPECT_TRUE(framed(dock->TagCombo()->toolTip())) << dock->TagCombo()->toolTip().toStdString();
+    ASSERT_EQ(dock->TileCount(), 3);
+    for (int i = 0; i < dock->TileCount(); ++i)
+        EXPECT_TRUE(framed(dock->GetPresetGroupBox(unsigned(i))->toolTip())) << i;
+
+    const QMargins margins = dock->TileGrid()->contentsMargins();
+    EXPECT_EQ(margins, QMargins(2, 2, 2, 2));
+    EXPECT_EQ(dock->TileGrid()->horizontalSpacing(), 5);
+
+    // Docked, it is 312 wide when it shows, whatever it was given before;
+    // floating, at least that and as wide as the user pulls it.
+    QMainWindow window;
+    window.resize(1200, 800);
+    window.addDockWidget(Qt::RightDockWidgetArea, dock.get());
+    dock->setMinimumWidth(0);
+    dock->setMaximumWidth(500);
+    dock->resize(500, 600);
+    window.show();
+    ASSERT_FALSE(dock->isFloating());
+    EXPECT_EQ(dock->minimumWidth(), 312);
+    EXPECT_EQ(dock->maximumWidth(), 312);
+    EXPECT_EQ(dock->width(), 312);
+    dock->hide();
+    dock->setFloating(true);
+    dock->show();
+    EXPECT_EQ(dock->minimumWidth(), 312);
+    EXPECT_EQ(dock->maximumWidth(), QWIDGETSIZE_MAX);
+    window.removeDockWidget(dock.get());
+    dock->setParent(nullptr); // the dock is the test's, not the window's
 }
 
 // --- previews and selection ----------------------------------------------------------

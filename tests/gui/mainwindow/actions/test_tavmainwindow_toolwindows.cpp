@@ -88,6 +88,28 @@ TEST(TavMainWindowToolWindows, HighlightWaitsForTheProjectToLoad)
 }
 
 
+// A filter chosen through the post-processing list's type buttons asks the
+// window to highlight the post-processing dock, as its list clicks do.
+TEST(TavMainWindowToolWindows, FilterButtonsHighlightThePostProcessingDock)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    window.show();
+    TavPostProcessingDockWidget *dock = window.Parts().pPostProcessingDock;
+    ASSERT_NE(dock, nullptr);
+    QPushButton *const buttons[] = {TavPostProcessingDockTestAccess::m_pFilterAllButton(dock),
+                                    TavPostProcessingDockTestAccess::m_pFilterEnhanceButton(dock),
+                                    TavPostProcessingDockTestAccess::m_pFilterMaskButton(dock)};
+    window.updateDockWidgets(1); // the series pair: the post-processing dock not highlighted
+    dock->setVisible(true);
+    for (QPushButton *button : buttons) {
+        ASSERT_NE(button, nullptr);
+        dock->SetHighlighted(false);
+        ASSERT_FALSE(dock->windowTitle().startsWith(">> "));
+        button->click();
+        EXPECT_TRUE(dock->windowTitle().startsWith(">> ")) << button->toolTip().toStdString();
+    }
+}
+
 // The selective painting window is the real one: without a picture it says
 // why it cannot open; with one it runs.
 TEST(TavMainWindowToolWindows, SelectivePainterOpensOnAPicture)
