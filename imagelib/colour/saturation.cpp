@@ -397,7 +397,8 @@ inline MP_float3 balanceEffect(const SatVars &V, const MP_Params *p, MP_float3 x
 /* A grey is already balanced: the iterations move its equal channels alike
  * and restore its luminance, and the curve keeps its channel sum, so it is
  * its own result. It is kept as it is rather than passed through that float
- * arithmetic, whose roundings took a quarter of the grey levels one lower. */
+ * arithmetic, whose roundings moved about a quarter of the grey levels by a
+ * unit. */
 void MP_Task_calcPixelBalanceChroma(TaskFuncParams tp)
 {
     const SatVars &V = MP_VarsOf<SatVars>(tp);

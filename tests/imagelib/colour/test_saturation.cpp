@@ -353,7 +353,8 @@ struct HueShiftReference {
             if (C <= 0.0f)
                 C = 0.001f;
             S = C / V;
-            const float h = y[0] == V ? (y[1] - y[2]) / C : (y[1] == V ? (y[2] - y[0]) / C + 2.0f : (y[0] - y[1]) / C + 4.0f);
+            const float h =
+                y[0] == V ? (y[1] - y[2]) / C : (y[1] == V ? (y[2] - y[0]) / C + 2.0f : (y[0] - y[1]) / C + 4.0f);
             H = 60.0f * h;
             if (H < 0.0f)
                 H += 360.0f;
