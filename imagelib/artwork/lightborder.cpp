@@ -90,13 +90,22 @@ inline MP_float3 lit(const BorderVars &v, const MP_Params *p, size_t i, MP_float
 
 inline uint16_t storeReduced(float v) { return v > 1.0f ? 65535 : (uint16_t)MP_ParamInt(v * 65535.0f, 0, 65535); }
 
+/* A pixel of the reduced task as 0..1 channels, divided rather than
+ * multiplied by a rounded 1/65535: where the curve weighs the light with 0,
+ * each pass then stores every value as itself (the product took 512 of the
+ * 65536 values one lower in each pass). */
+inline MP_float3 pixelDivided(const uint16_t *p)
+{
+    return MP_float3{(float)p[0] / 65535.0f, (float)p[1] / 65535.0f, (float)p[2] / 65535.0f};
+}
+
 void combineReduced(const BorderVars &V, const TaskFuncParams &tp)
 {
     const BorderVars &v = V;
     for (int y = tp.y_start; y < tp.y_end; ++y)
         for (int x = 0; x < v.W; ++x) {
             const size_t i = (size_t)y * v.W + x;
-            const MP_float3 r = lit(v, tp.params, i, mp_pixel01(v.src + i * 3));
+            const MP_float3 r = lit(v, tp.params, i, pixelDivided(v.src + i * 3));
             uint16_t *d = v.out + i * 3;
             d[0] = storeReduced(r.x);
             d[1] = storeReduced(r.y);

@@ -289,10 +289,20 @@ void MP_TaskPre2_calcPixelHueShift(int from, int to, const void *)
     }
 }
 
+/* A grey (three equal channels, black and white included) has no hue, so no
+ * range turns it: it is left as it is. The hexcone form alone would give a
+ * grey x the hue of red and, after squaring, the saturation 0.001 / x^2,
+ * which reaches 1 below x = 0.0316 (grey level 2,072): the deepest shadows
+ * would weigh fully into the red range and turn red, and every grey would
+ * take a tint when a range is turned. */
+inline bool isGrey(MP_float3 s) { return s.x == s.y && s.y == s.z; }
+
 void MP_Task_calcPixelHueShift(TaskFuncParams tp)
 {
     const SatVars &V = MP_VarsOf<SatVars>(tp);
     fullRows(V, tp, [&](MP_float3 s) {
+        if (isGrey(s))
+            return s;
         MP_float3 r;
         float W;
         hueShift<false>(V, s, r, W);
@@ -305,6 +315,11 @@ void MP_Task_calcPixelHueShiftReduced(TaskFuncParams tp)
     const SatVars &V = MP_VarsOf<SatVars>(tp);
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
         const MP_float3 x = mp_pixel01(s);
+        if (isGrey(x)) {
+            const uint16_t g = s[0];
+            d[0] = d[1] = d[2] = g;
+            return;
+        }
         MP_float3 r;
         float W;
         hueShift<true>(V, x, r, W);
@@ -379,16 +394,29 @@ inline MP_float3 balanceEffect(const SatVars &V, const MP_Params *p, MP_float3 x
     return mix(x, renormCurve(y), MP_temp2_table[tidx(L0)]);
 }
 
+/* A grey is already balanced: the iterations move its equal channels alike
+ * and restore its luminance, and the curve keeps its channel sum, so it is
+ * its own result. It is kept as it is rather than passed through that float
+ * arithmetic, whose roundings moved about a quarter of the grey levels by a
+ * unit. */
 void MP_Task_calcPixelBalanceChroma(TaskFuncParams tp)
 {
     const SatVars &V = MP_VarsOf<SatVars>(tp);
-    fullRows(V, tp, [&](MP_float3 s) { return balanceEffect(V, tp.params, s); });
+    fullRows(V, tp, [&](MP_float3 s) { return isGrey(s) ? s : balanceEffect(V, tp.params, s); });
 }
 
 void MP_Task_calcPixelBalanceChromaReduced(TaskFuncParams tp)
 {
     const SatVars &V = MP_VarsOf<SatVars>(tp);
-    reducedRows(V, tp, [&](MP_float3 x) { return balanceEffect(V, tp.params, x); });
+    MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
+        const MP_float3 x = mp_pixel01(s);
+        if (isGrey(x)) {
+            const uint16_t g = s[0];
+            d[0] = d[1] = d[2] = g;
+            return;
+        }
+        mp_put01(d, balanceEffect(V, tp.params, x));
+    });
 }
 
 /* The curve and the mask of ColorIntensity and ColorVibrance. */

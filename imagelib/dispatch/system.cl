@@ -67,7 +67,13 @@ __kernel void MP_calcPixelSyntheticExposePicture(const unsigned int sizex, const
     const float3 c = MP_load3(src, i);
     const float L = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z + 0.001f;
     const float f = pow(L, ex - 1.0f);
-    MP_write3(dst, i, c * f + w);
+    /* The gain is laid on the 16-bit values themselves, so at 0.5 (gain 1,
+     * offset 0) every value is stored as itself; the 0..1 channels scaled
+     * back would bring 512 of the 65536 values out one lower. */
+    for (int k = 0; k < 3; k++) {
+        const float o = (float)src[i + k] * f + w * 65535.0f;
+        dst[i + k] = (ushort)(o >= 65535.0f ? 65535 : (o > 0.0f ? (int)o : 0));
+    }
 }
 #endif
 

@@ -288,7 +288,10 @@ void MP_Task_calcPixelSyntheticExposePicture(TaskFuncParams tp)
     for (size_t i = first; i < end; ++i) {
         const uint16_t *s = v.src + i * 3;
         uint16_t *d = v.dst + i * 3;
-        const float R = s[0] * kInv65535, G = s[1] * kInv65535, B = s[2] * kInv65535;
+        // Divided, not multiplied by a rounded 1/65535: at 0.5 (gain 1,
+        // offset 0) every value is then stored as itself (the product took
+        // 512 of the 65536 values one lower).
+        const float R = s[0] / 65535.0f, G = s[1] / 65535.0f, B = s[2] / 65535.0f;
         const float L = lr * R + lg * G + lb * B + 0.001f;
         const float li = L * 65535.0f;
         const int idx = li >= 65535.0f ? 65535 : (li >= 0.0f ? (int)li : 0);

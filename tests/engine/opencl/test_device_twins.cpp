@@ -141,6 +141,32 @@ TEST_F(DeviceTwins, SystemKernelsMatchTheCPUWholeAndInStrips)
     }
 }
 
+// The synthetic exposure at 0.5 (gain 1, offset 0) keeps every 16-bit value
+// of every channel, on the device as on the CPU.
+TEST_F(DeviceTwins, SyntheticExposureAtHalfKeepsEveryValueOnBothSides)
+{
+    const unsigned W = 256, H = 256;
+    std::vector<unsigned short> orig((size_t)W * H * 3);
+    for (unsigned i = 0; i < W * H; ++i) {
+        orig[(size_t)i * 3] = (unsigned short)i;
+        orig[(size_t)i * 3 + 1] = (unsigned short)(65535 - i);
+        orig[(size_t)i * 3 + 2] = (unsigned short)((i * 7919) & 0xffff);
+    }
+    for (int forced : {MP_CALCMODE_CPU, 0}) {
+        SCOPED_TRACE(forced == 0 ? "device" : "CPU");
+        auto p = newParams();
+        p->p[0][0] = 0.5f;
+        auto pic = orig;
+        std::string log;
+        ASSERT_EQ(0, runKernel("MP_calcPixelSyntheticExposePicture", W, H, pic, p.get(), forced, true, true, &log));
+        ASSERT_NE(std::string::npos, log.find(forced == 0 ? "/OCL_" : "/CPU/komplett")) << log;
+        size_t changed = 0;
+        for (size_t i = 0; i < orig.size(); ++i)
+            changed += pic[i] != orig[i];
+        EXPECT_EQ(changed, 0u);
+    }
+}
+
 TEST_F(DeviceTwins, HDLumSharpenStripsEqualTheWholePicture)
 {
     const char *name = "MP_calcPixelHDLumSharpen";

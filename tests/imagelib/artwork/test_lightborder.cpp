@@ -187,6 +187,41 @@ TEST_F(LightBorder, BlackTextureOrZeroCurveLeavesThePicture)
     EXPECT_LE(arttest::maxDiff(arttest::run(MP_calcPixelLightBorder, src, W, H, *q), src), 2) << "black texture";
 }
 
+// With the curve at 0 for every luminance both passes weigh the light with
+// 0: every 16-bit value in every channel comes back as itself, in both
+// kernels, also with the texture stretched, turned and recoloured.
+TEST_F(LightBorder, ZeroCurveKeepsEveryValueInBothKernels)
+{
+    const int W = 256, H = 256;
+    Pic src((size_t)W * H * 3);
+    for (int i = 0; i < W * H; ++i) {
+        src[(size_t)i * 3] = (uint16_t)i;
+        src[(size_t)i * 3 + 1] = (uint16_t)(65535 - i);
+        src[(size_t)i * 3 + 2] = (uint16_t)((i * 7919) & 0xffff);
+    }
+    struct Case {
+        const char *what;
+        float size, angle, intensity, aura, hue, sat;
+    } cases[] = {
+        {"defaults", 0.0f, 0.0f, 0.75f, 0.5f, 0.5f, 0.5f},
+        {"strongest, stretched, turned, recoloured", 0.6f, 0.25f, 1.0f, 1.0f, 0.3f, 0.9f},
+    };
+    for (const Case &c : cases)
+        for (MP_KernelFunc k : {MP_calcPixelLightBorder, MP_calcPixelFaultExposure}) {
+            SCOPED_TRACE(::testing::Message() << c.what << (k == MP_calcPixelLightBorder ? ", frame" : ", fault"));
+            auto p = lightParams(0.0f, c.size, c.angle, c.intensity, c.aura, c.hue, c.sat);
+            texturetest::setConstCurve(*p, 7, 0.0f);
+            const Pic out = arttest::run(k, src, W, H, *p);
+            size_t changed = 0;
+            for (size_t i = 0; i < src.size(); ++i)
+                changed += out[i] != src[i];
+            EXPECT_EQ(changed, 0u);
+            // The same light with the curve at 1 does change the picture.
+            texturetest::setConstCurve(*p, 7, 1.0f);
+            EXPECT_GT(arttest::countDiff(arttest::run(k, src, W, H, *p), src, 2), 1000);
+        }
+}
+
 TEST_F(LightBorder, MissingTextureAnswersMinusOneUntouched)
 {
     const int W = 30, H = 20;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -250,6 +251,59 @@ TEST(SystemKernels, SyntheticExposure)
     EXPECT_EQ(65535, out[0]);
     EXPECT_NEAR(19660, out[3], 1);
     EXPECT_GT(out[6], 20000);
+}
+
+// Every 16-bit value in every channel once (the blue channel walks them in
+// steps of an odd number).
+Pic everyValue()
+{
+    Pic in((size_t)65536 * 3);
+    for (int i = 0; i < 65536; ++i) {
+        in[(size_t)i * 3] = (uint16_t)i;
+        in[(size_t)i * 3 + 1] = (uint16_t)(65535 - i);
+        in[(size_t)i * 3 + 2] = (uint16_t)((i * 7919) & 0xffff);
+    }
+    return in;
+}
+
+// At 0.5 the gain is 1 and the offset 0: every value comes back as itself.
+// Elsewhere each channel is c / 65535 times the table's gain at the
+// truncated luminance plus the offset, stored truncated and clamped.
+TEST(SystemKernels, SyntheticExposureAtHalfKeepsEveryValueAndFollowsTheFormula)
+{
+    const Pic in = everyValue();
+    auto p = newParams();
+    p->p[0][0] = 0.5f;
+    const Pic same = run(MP_calcPixelSyntheticExposePicture, in, 256, 256, *p);
+    size_t changed[3] = {0, 0, 0};
+    for (size_t i = 0; i < in.size(); ++i)
+        changed[i % 3] += same[i] != in[i];
+    EXPECT_EQ(changed[0], 0u);
+    EXPECT_EQ(changed[1], 0u);
+    EXPECT_EQ(changed[2], 0u);
+
+    for (float v : {0.2f, 0.8f}) {
+        p->p[0][0] = v;
+        const Pic out = run(MP_calcPixelSyntheticExposePicture, in, 256, 256, *p);
+        const float a = v > 0.5f ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
+        const float x = v > 0.5f ? 1.0f / (2.0f * a + 1.0f) : 2.0f * a + 1.0f;
+        const float w = v > 0.5f ? 0.5f * a : -0.125f * a;
+        size_t wrong = 0;
+        for (size_t i = 0; i < in.size(); i += 3) {
+            float c[3];
+            for (int k = 0; k < 3; ++k)
+                c[k] = (float)in[i + k] / 65535.0f;
+            const float L = p->lumr * c[0] + p->lumg * c[1] + p->lumb * c[2] + 0.001f;
+            const int idx = std::min(65535, (int)(L * 65535.0f));
+            const float f = std::pow((float)idx / 65535.0f, x - 1.0f);
+            for (int k = 0; k < 3; ++k) {
+                const float r = c[k] * f + w;
+                const int e = r > 1.0f ? 65535 : (r > 0.0f ? (int)(r * 65535.0f) : 0);
+                wrong += out[i + k] != e;
+            }
+        }
+        EXPECT_EQ(wrong, 0u) << "position " << v;
+    }
 }
 
 TEST(SystemKernels, DarkToGrey)
