@@ -1,4 +1,5 @@
 #include "exposure/pictureheaders.h"
+#include "exposure/bmpruns.h"
 #include "exposure/pictureformats.h"
 #include "exposure/picturelimits.h"
 
@@ -561,18 +562,26 @@ SHeader ParseHdr(QFile &f)
 }
 
 // The netpbm-like text headers of PFM: "PF" or "Pf", width, height and
-// scale, then the stored floats.
+// scale, then the stored floats. Comment lines ("#" to the end of the line,
+// as vips writes one) may stand between them, as in the other netpbm
+// headers.
 SHeader ParsePfm(QFile &f)
 {
-    const QByteArray head = ReadAt(f, 0, 256);
+    const QByteArray head = ReadAt(f, 0, 4096);
     if (head.size() < 2 || head[0] != 'P' || (head[1] != 'F' && head[1] != 'f'))
         return head.size() < 2 ? Damaged() : NotOfTheFormat();
     const unsigned channels = head[1] == 'F' ? 3 : 1;
     int at = 2;
     QByteArray tokens[3];
     for (QByteArray &t : tokens) {
-        while (at < head.size() && std::isspace(uchar(head[at])))
-            ++at;
+        while (at < head.size() && (std::isspace(uchar(head[at])) || head[at] == '#')) {
+            if (head[at] == '#') {
+                while (at < head.size() && head[at] != '\n')
+                    ++at;
+            } else {
+                ++at;
+            }
+        }
         while (at < head.size() && !std::isspace(uchar(head[at])))
             t.append(head[at++]);
         if (at >= head.size())
@@ -894,42 +903,117 @@ bool BmpRunsEndEarly(QFile &f)
         return false;
     const unsigned char *d = Bytes(head);
     const uint64_t offset = LE32(d + 10), infoSize = LE32(d + 14);
-    const int64_t height = int32_t(LE32(d + 22));
+    const int64_t width = int32_t(LE32(d + 18)), height = int32_t(LE32(d + 22));
     const uint64_t compression = infoSize >= 40 ? LE32(d + 30) : 0;
-    if ((compression != 1 && compression != 2) || height <= 0 || !f.seek(qint64(offset)))
+    if ((compression != 1 && compression != 2) || width <= 0 || height <= 0 || !f.seek(qint64(offset)))
         return false;
-    const bool four = compression == 2;
     CByteStream stream(f);
-    auto next = [&stream] { return stream.Next(); };
-    // The row the runs have reached, counted from the bottom; the last row
-    // begun is height - 1.
-    int64_t row = 0;
-    for (;;) {
-        const int count = next(), code = next();
-        if (count < 0 || code < 0)
-            break; // the data ends without its end code
-        if (count > 0)
-            continue; // a run of count pixels
-        if (code == 0) {
-            ++row; // the end of a row
-        } else if (code == 1) {
-            break; // the end of the picture
-        } else if (code == 2) {
-            next();
-            const int dy = next();
-            if (dy < 0)
-                break;
-            row += dy; // a move over pixels that stay the background
-        } else {
-            // Stored pixels, padded to a 16-bit boundary.
-            const int bytes = four ? (code + 1) / 2 : code;
-            for (int i = 0; i < bytes + (bytes & 1); ++i)
-                next();
+    const BmpRuns::SWalk walk =
+        BmpRuns::Walk([&stream] { return stream.Next(); }, compression == 2, uint64_t(width), uint64_t(height));
+    // The last row may end early, as a decode that reached it.
+    return walk.pixels <= uint64_t(width) * uint64_t(height - 1);
+}
+
+SHeader ParseGifCodes(QFile &f)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    // The frame descriptor comes after the colour table and any extension
+    // blocks.
+    const QByteArray head = ReadAt(f, 0, 4 << 20);
+    uint64_t at = 0;
+    SHeader h = ParseGifHead(Bytes(head), std::size_t(head.size()), fileSize, &at);
+    if (!h.known || h.damaged || at == 0)
+        return h;
+    const QByteArray frame = ReadAt(f, at, 11);
+    if (frame.size() < 11)
+        return Damaged(h);
+    const unsigned char *d = Bytes(frame);
+    const uint64_t fw = LE16(d + 5), fh = LE16(d + 7);
+    uint64_t data = at + 10;
+    if ((d[9] & 0x80) != 0)
+        data += uint64_t(3) << ((d[9] & 7) + 1); // the frame's own colour table
+    const QByteArray sizeByte = ReadAt(f, data, 1);
+    if (sizeByte.size() < 1 || !f.seek(qint64(data + 1)))
+        return Damaged(h);
+    const unsigned minSize = uchar(sizeByte[0]);
+    if (minSize < 1 || minSize > 11)
+        return Damaged(h); // no LZW stream a decoder takes
+    // The codes' bits, least significant first, in sub-blocks up to an
+    // empty one.
+    CByteStream stream(f);
+    int blockLeft = 0;
+    bool ended = false;
+    auto nextByte = [&]() -> int {
+        while (blockLeft == 0) {
+            const int size = ended ? -1 : stream.Next();
+            if (size <= 0) {
+                ended = true;
+                return -1;
+            }
+            blockLeft = size;
         }
-        if (row >= height)
-            return false;
+        --blockLeft;
+        const int b = stream.Next();
+        if (b < 0)
+            ended = true;
+        return b;
+    };
+    uint32_t bits = 0;
+    unsigned held = 0;
+    const unsigned clear = 1u << minSize, end = clear + 1;
+    // The length of each code's string: a code of the table stands for its
+    // predecessor's string and one more pixel.
+    std::vector<uint32_t> length(4096, 1);
+    unsigned width = minSize + 1, next = clear + 2;
+    int previous = -1;
+    const uint64_t wanted = fw * fh, enough = fh > 0 ? fw * (fh - 1) : 0;
+    uint64_t pixels = 0;
+    while (pixels < wanted) {
+        while (held < width) {
+            const int b = nextByte();
+            if (b < 0)
+                break;
+            bits |= uint32_t(b) << held;
+            held += 8;
+        }
+        if (held < width)
+            break; // the data ends
+        const unsigned code = bits & ((1u << width) - 1);
+        bits >>= width;
+        held -= width;
+        if (code == clear) {
+            width = minSize + 1;
+            next = clear + 2;
+            previous = -1;
+            continue;
+        }
+        if (code == end)
+            break;
+        if (previous < 0) {
+            if (code > clear)
+                break; // no string yet: a decoder stops here
+            pixels += 1;
+            previous = int(code);
+            continue;
+        }
+        uint32_t made = 0;
+        if (code < next)
+            made = length[code];
+        else if (code == next)
+            made = length[unsigned(previous)] + 1; // the string about to be added
+        else
+            break; // beyond the table: a decoder stops here
+        pixels += made;
+        if (next < 4096) {
+            length[next] = length[unsigned(previous)] + 1;
+            ++next;
+            if (next == (1u << width) && width < 12)
+                ++width;
+        }
+        previous = int(code);
     }
-    return row < height - 1;
+    h.damaged = pixels <= enough;
+    return h;
 }
 
 bool BeyondBestCoding(int format, const SHeader &header, uint64_t fileSize)

@@ -7,6 +7,7 @@
 
 class QFile;
 
+#include <cstddef>
 #include <cstdint>
 
 namespace PictureFile {
@@ -28,12 +29,23 @@ SHeader ParsePng(QFile &file, uint64_t start, uint64_t end);
 // A whole PNG (or MNG) file.
 SHeader ParseWholePng(QFile &file);
 
-// A run-length coded Windows bitmap (RLE8, RLE4) whose runs end, by their
-// end code or the end of the file, before its last row: FreeImage's reader
-// leaves every row after that as zeros, so a file of a few bytes would give
-// a picture of hundreds of megapixels. Moves over pixels count as rows
-// reached.
+// A run-length coded Windows bitmap (RLE8, RLE4) whose runs do not fill the
+// picture up to its last row: FreeImage's reader leaves every pixel no run
+// wrote as zeros, so a file of a few bytes (end-of-line codes only) would
+// give a picture of hundreds of megapixels. The codes are walked without
+// writing pixels: a run makes its count, stored pixels their number, an
+// end-of-line or a move over pixels none.
 bool BmpRunsEndEarly(QFile &file);
+
+// A GIF's header up to its first frame descriptor, from the file's first
+// bytes (ParseHeader's reader of a GIF); *frameAt, where given, receives the
+// descriptor's offset when one was found.
+SHeader ParseGifHead(const unsigned char *data, std::size_t available, uint64_t fileSize, uint64_t *frameAt);
+
+// A GIF's check: its header, and the first frame's LZW codes walked without
+// writing pixels, each making the string the table it builds gives it; a
+// frame they do not fill up to its last row is cut off.
+SHeader ParseGifCodes(QFile &file);
 
 // The gate every decode passes after its format's own check: true when the
 // stated picture has more pixels than the file's bytes can give at the best
