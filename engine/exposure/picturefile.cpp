@@ -307,9 +307,15 @@ SHeader ParsePsd(QFile &f)
         }
         const auto *t = reinterpret_cast<const unsigned char *>(table.constData());
         uint64_t coded = 0;
+        std::vector<uint64_t> lengths(rows);
         for (uint64_t r = 0; r < rows; ++r)
-            coded += countBytes == 4 ? BE32(t + 4 * r) : BE16(t + 2 * r);
+            coded += lengths[r] = countBytes == 4 ? BE32(t + 4 * r) : BE16(t + 2 * r);
         h.damaged = coded > fileSize - at - rows * countBytes;
+        // What the rows' runs make, up to each channel's last row: FreeImage
+        // leaves the rest as zeros.
+        if (!h.damaged && h.height > 0)
+            h.damaged = PackBitsRowsMade(f, at + rows * countBytes, lengths, rowBytes) + channels * rowBytes <=
+                        rows * rowBytes;
     }
     return h;
 }
@@ -1224,8 +1230,11 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
 #define MP_PREFIX_BOUNDS(FIF, READER)
     switch (format) {
 #include "exposure/pictureformats.def"
-    // The first steps of the SGI and GIF files' checks (pictureheaders.cpp).
+    // The first steps of the SGI, GIF, TGA and Sun raster files' checks
+    // (pictureheaders.cpp).
     case FIF_SGI: return ParseSgi(data, available, fileSize);
+    case FIF_TARGA: return ParseTarga(data, available, fileSize);
+    case FIF_RAS: return ParseRas(data, available, fileSize);
     case FIF_GIF: return ParseGifHead(data, available, fileSize, nullptr);
     default: return SHeader();
     }

@@ -43,6 +43,40 @@ private:
     qsizetype m_iAt = 0;
 };
 
+// The bytes a PackBits (IFF's ByteRun1) coding makes of `bytes` coded bytes
+// from the stream, at most `cap`: a count n of 0..127 is followed by n + 1
+// bytes to copy, one of -127..-1 by a byte to repeat 1 - n times, -128 is
+// none. *used receives the coded bytes taken.
+uint64_t PackBitsMade(CByteStream &stream, uint64_t bytes, uint64_t cap, uint64_t *used = nullptr)
+{
+    uint64_t made = 0, taken = 0;
+    while (taken < bytes && made < cap) {
+        const int c = stream.Next();
+        if (c < 0)
+            break;
+        ++taken;
+        const int n = int(int8_t(uint8_t(c)));
+        if (n >= 0) {
+            uint64_t copied = 0;
+            while (copied < uint64_t(n) + 1 && taken < bytes && stream.Next() >= 0) {
+                ++copied;
+                ++taken;
+            }
+            made += copied;
+            if (copied < uint64_t(n) + 1)
+                break;
+        } else if (n != -128) {
+            if (taken >= bytes || stream.Next() < 0)
+                break;
+            ++taken;
+            made += uint64_t(1 - n);
+        }
+    }
+    if (used != nullptr)
+        *used = taken;
+    return std::min(made, cap);
+}
+
 // Bytes of the file from offset on, as many as there are up to count.
 QByteArray ReadAt(QFile &f, uint64_t offset, uint64_t count)
 {
@@ -154,6 +188,12 @@ SHeader ParseIff(QFile &f)
             // other compression it gives rows it never decoded, and on some
             // files it does not end.
             h.damaged = compression > 1 || least > bytes;
+            if (!h.damaged && compression == 1 && f.seek(qint64(at + 8))) {
+                // What the runs make, up to the picture's last row.
+                CByteStream stream(f);
+                const uint64_t wanted = rows * rowBytes, lastRow = rows / std::max<uint64_t>(1, h.height) * rowBytes;
+                h.damaged = PackBitsMade(stream, bytes, wanted) + lastRow <= wanted && h.height > 0;
+            }
             return h;
         }
         if (at + 8 + length > fileSize)
@@ -557,7 +597,49 @@ SHeader ParseHdr(QFile &f)
     SHeader h = Sized(rowsFirst ? second : first, rowsFirst ? first : second, 16);
     const uint64_t data = fileSize - uint64_t(f.pos());
     const uint64_t coded = h.height * (4 + 8 * CeilDiv(h.width, 127));
-    h.damaged = (h.width >= 8 && h.width <= 0x7FFF ? coded : 4 * h.width * h.height) > data;
+    const bool runs = h.width >= 8 && h.width <= 0x7FFF;
+    h.damaged = (runs ? coded : 4 * h.width * h.height) > data;
+    if (h.damaged || !runs || h.height == 0)
+        return h;
+    // What the run-length rows make: each row a header (2, 2, its width),
+    // then each channel's runs (a count above 128 repeats the next byte
+    // count - 128 times, another count is followed by that many bytes). A
+    // first row without the header is read as stored.
+    CByteStream stream(f);
+    uint64_t made = 0;
+    for (uint64_t row = 0; row < h.height; ++row) {
+        const int a = stream.Next(), b = stream.Next(), hi = stream.Next(), lo = stream.Next();
+        if (lo < 0 || a != 2 || b != 2 || (uint64_t(hi) << 8 | uint64_t(lo)) != h.width) {
+            if (row == 0)
+                return h; // stored rows: their bytes are counted above
+            break;
+        }
+        bool ended = false;
+        for (int channel = 0; channel < 4 && !ended; ++channel) {
+            uint64_t x = 0;
+            while (x < h.width) {
+                const int c = stream.Next();
+                if (c <= 0) {
+                    ended = true; // the data ends, or a count of none stops the reader
+                    break;
+                }
+                const uint64_t count = uint64_t(c > 128 ? c - 128 : c);
+                if (c > 128) {
+                    ended = stream.Next() < 0;
+                } else {
+                    for (uint64_t i = 0; i < count && !ended; ++i)
+                        ended = stream.Next() < 0;
+                }
+                if (ended)
+                    break;
+                x += count;
+            }
+            made += std::min(x, h.width);
+        }
+        if (ended)
+            break;
+    }
+    h.damaged = made + 4 * h.width <= 4 * h.width * h.height;
     return h;
 }
 
@@ -653,6 +735,22 @@ SHeader ParsePcx(QFile &f)
     const uint64_t stored = h.height * planes * rowBytes;
     const uint64_t least = d[2] == 1 ? 2 * CeilDiv(stored, 63) : stored;
     h.damaged = 128 + least > uint64_t(f.size());
+    if (!h.damaged && d[2] == 1 && f.seek(128)) {
+        // What the runs make (a byte of 0xC0 and more repeats the next one
+        // its low six bits' times, any other is itself), up to the last row.
+        CByteStream stream(f);
+        uint64_t made = 0;
+        for (int c; made < stored && (c = stream.Next()) >= 0;) {
+            if ((c & 0xC0) == 0xC0) {
+                if (stream.Next() < 0)
+                    break;
+                made += uint64_t(c & 0x3F);
+            } else {
+                ++made;
+            }
+        }
+        h.damaged = made + planes * rowBytes <= stored;
+    }
     return h;
 }
 
@@ -816,6 +914,33 @@ SHeader ParseSgi(QFile &f)
         covered = std::max(covered, r.second);
     }
     h.damaged = rows * 2 * bpc * CeilDiv(h.width, 127) > held;
+    if (h.damaged)
+        return h;
+    // What each row's runs make (a count with the high bit copies that many
+    // samples, one without repeats the next sample; a count of none ends
+    // the row), up to the last row of each channel.
+    uint64_t made = 0;
+    for (uint64_t r = 0; r < rows; ++r) {
+        const uint64_t start = BE32(t + 4 * r), length = BE32(t + 4 * (rows + r));
+        const QByteArray row = ReadAt(f, start, std::min<uint64_t>(length, 2 * bpc * (h.width + 2)));
+        const unsigned char *p = Bytes(row);
+        const std::size_t n = std::size_t(row.size());
+        uint64_t x = 0;
+        for (std::size_t at = 0; at + bpc <= n && x < h.width;) {
+            const unsigned c = bpc == 2 ? BE16(p + at) & 0xFF : p[at];
+            at += bpc;
+            const uint64_t count = c & 0x7F;
+            if (count == 0)
+                break;
+            const uint64_t bytes = (c & 0x80) != 0 ? count * bpc : bpc;
+            if (at + bytes > n)
+                break;
+            at += std::size_t(bytes);
+            x += count;
+        }
+        made += std::min(x, h.width);
+    }
+    h.damaged = made + channels * h.width <= rows * h.width;
     return h;
 }
 
@@ -1015,6 +1140,91 @@ SHeader ParseGifCodes(QFile &f)
     h.damaged = pixels <= enough;
     return h;
 }
+
+uint64_t PackBitsRowsMade(QFile &f, uint64_t at, const std::vector<uint64_t> &coded, uint64_t rowBytes)
+{
+    if (!f.seek(qint64(at)))
+        return 0;
+    CByteStream stream(f);
+    uint64_t made = 0;
+    for (const uint64_t bytes : coded) {
+        uint64_t used = 0;
+        made += PackBitsMade(stream, bytes, rowBytes, &used);
+        // The rest of a row that made its bytes early is stepped over.
+        for (; used < bytes; ++used)
+            if (stream.Next() < 0)
+                return made;
+    }
+    return made;
+}
+
+namespace {
+
+// A TGA's check: its header (ParseHeader's), and for run-length data what
+// the packets make (a packet's low seven bits and one are its pixels, one
+// value repeated or that many stored), up to the picture's last row.
+SHeader ParseTargaCodes(QFile &f)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    const QByteArray head = ReadAt(f, 0, 64);
+    SHeader h = ParseHeader(FIF_TARGA, Bytes(head), std::size_t(head.size()), fileSize);
+    const unsigned char *d = Bytes(head);
+    if (!h.known || h.damaged || head.size() < 18 || (d[2] != 9 && d[2] != 10 && d[2] != 11))
+        return h;
+    const uint64_t pixelBytes = (uint64_t(d[16]) + 7) / 8;
+    const uint64_t at = 18 + d[0] + (d[1] != 0 ? uint64_t(LE16(d + 5)) * ((uint64_t(d[7]) + 7) / 8) : 0);
+    if (pixelBytes == 0 || h.width == 0 || h.height == 0 || !f.seek(qint64(at)))
+        return h;
+    CByteStream stream(f);
+    const uint64_t wanted = h.width * h.height;
+    uint64_t made = 0;
+    for (int c; made < wanted && (c = stream.Next()) >= 0;) {
+        const uint64_t count = uint64_t(c & 0x7F) + 1;
+        const uint64_t bytes = (c & 0x80) != 0 ? pixelBytes : count * pixelBytes;
+        bool ended = false;
+        for (uint64_t i = 0; i < bytes && !ended; ++i)
+            ended = stream.Next() < 0;
+        if (ended)
+            break;
+        made += count;
+    }
+    h.damaged = made + h.width <= wanted;
+    return h;
+}
+
+// A Sun raster picture's check: its header (ParseHeader's), and for
+// run-length data what the codes make (0x80 and a count n repeats the next
+// byte n + 1 times, 0x80 0 is the byte 0x80, any other byte is itself), up to
+// its last row.
+SHeader ParseRasCodes(QFile &f)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    const QByteArray head = ReadAt(f, 0, 64);
+    SHeader h = ParseHeader(FIF_RAS, Bytes(head), std::size_t(head.size()), fileSize);
+    if (!h.known || h.damaged || head.size() < 32)
+        return h;
+    const unsigned char *d = Bytes(head);
+    const uint64_t depth = BE32(d + 12), type = BE32(d + 20), mapLength = BE32(d + 28);
+    if (type != 2 || depth == 0 || depth > 32 || !f.seek(qint64(32 + mapLength)))
+        return h;
+    const uint64_t rowBytes = (h.width * depth + 15) / 16 * 2, stored = rowBytes * h.height;
+    CByteStream stream(f);
+    uint64_t made = 0;
+    for (int c; made < stored && (c = stream.Next()) >= 0;) {
+        if (c != 0x80) {
+            ++made;
+            continue;
+        }
+        const int n = stream.Next();
+        if (n < 0 || (n > 0 && stream.Next() < 0))
+            break;
+        made += uint64_t(n) + 1; // (0x80 0: the one byte 0x80)
+    }
+    h.damaged = made + rowBytes <= stored;
+    return h;
+}
+
+} // namespace
 
 bool BeyondBestCoding(int format, const SHeader &header, uint64_t fileSize)
 {

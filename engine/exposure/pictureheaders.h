@@ -9,6 +9,7 @@ class QFile;
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace PictureFile {
 
@@ -46,6 +47,11 @@ SHeader ParseGifHead(const unsigned char *data, std::size_t available, uint64_t 
 // writing pixels, each making the string the table it builds gives it; a
 // frame they do not fill up to its last row is cut off.
 SHeader ParseGifCodes(QFile &file);
+
+// The bytes PackBits rows (Photoshop's run-length rows) make, walked without
+// writing them: the rows lie one after the other from `at`, each of the
+// coded length given, and each makes at most `rowBytes`.
+uint64_t PackBitsRowsMade(QFile &file, uint64_t at, const std::vector<uint64_t> &coded, uint64_t rowBytes);
 
 // The gate every decode passes after its format's own check: true when the
 // stated picture has more pixels than the file's bytes can give at the best

@@ -255,6 +255,32 @@ TEST(PixelCodes, WholeFilesInEachCodingOpenWithTheirPixels)
                                   JPEG_PROGRESSIVE | JPEG_QUALITYSUPERB);
         EXPECT_EQ(Refusal(path), "") << path.toStdString();
     }
+    // Run-length TGA and Radiance pictures from FreeImage's writer, and an
+    // SGI picture of runs of up to 127 samples, cut at each row's end.
+    {
+        const QString tga = Save(pattern, FIF_TARGA, dir, "pattern-rle.tga", TARGA_SAVE_RLE);
+        unsigned w = 0, h = 0;
+        EXPECT_EQ(Refusal(tga, &w, &h), "");
+        EXPECT_EQ(w, 317u);
+        EXPECT_EQ(h, 211u);
+        FIBITMAP *floats = FreeImage_ConvertToRGBF(pattern);
+        const QString hdr = Save(floats, FIF_HDR, dir, "pattern.hdr");
+        FreeImage_Unload(floats);
+        EXPECT_EQ(Refusal(hdr, &w, &h), "");
+        EXPECT_EQ(w, 317u);
+        QByteArray sgi = Be(474, 2) + QByteArray::fromHex("0101") + Be(2, 2) + Be(300, 2) + Be(40, 2) + Be(1, 2);
+        sgi += QByteArray(512 - sgi.size(), '\0');
+        const QByteArray row = QByteArray::fromHex("7f107f202e3000");
+        for (quint32 r = 0; r < 40; ++r)
+            sgi += Be(512 + 8 * 40 + r * quint32(row.size()), 4);
+        for (quint32 r = 0; r < 40; ++r)
+            sgi += Be(quint32(row.size()), 4);
+        for (int r = 0; r < 40; ++r)
+            sgi += row;
+        EXPECT_EQ(Refusal(Write(dir, "runs.sgi", sgi), &w, &h), "");
+        EXPECT_EQ(w, 300u);
+        EXPECT_EQ(h, 40u);
+    }
     // And one of a hundred scans, the most a decoder of outside files takes.
     EXPECT_EQ(Refusal(Write(dir, "scans-100.jpg", unfilled::ProgressiveJpeg(256, 99))), "");
     FreeImage_Unload(grey);
