@@ -370,9 +370,15 @@ TEST(PixelCodes, WholeFilesOfOtherProgramsOpen)
         const QString path = Write(dir, s.name, s.bytes);
         EXPECT_EQ(Refusal(path), "") << s.name;
         FIBITMAP *b = PictureFile::Load(FIF_BMP, path, 0);
-        ASSERT_NE(b, nullptr) << s.name;
-        ASSERT_EQ(FreeImage_GetWidth(b), 5u) << s.name;
-        ASSERT_EQ(FreeImage_GetHeight(b), 3u) << s.name;
+        EXPECT_NE(b, nullptr) << s.name;
+        if (b == nullptr)
+            continue;
+        EXPECT_EQ(FreeImage_GetWidth(b), 5u) << s.name;
+        EXPECT_EQ(FreeImage_GetHeight(b), 3u) << s.name;
+        if (FreeImage_GetWidth(b) != 5 || FreeImage_GetHeight(b) != 3) {
+            SharedPixels::Unload(b);
+            continue;
+        }
         // Blue, green, red of (x, y) from the top: (x * 40, y * 60, (x ^ y) * 9).
         bool same = true;
         const unsigned step = FreeImage_GetBPP(b) / 8;
@@ -396,7 +402,9 @@ TEST(PixelCodes, WholeFilesOfOtherProgramsOpen)
         const QString path = Write(dir, r.name, RleBitmapOf(37, 9, r.four, true, r.infoSize));
         EXPECT_EQ(Refusal(path), "") << r.name;
         FIBITMAP *b = PictureFile::Load(FIF_BMP, path, 0);
-        ASSERT_NE(b, nullptr) << r.name;
+        EXPECT_NE(b, nullptr) << r.name;
+        if (b == nullptr)
+            continue;
         EXPECT_EQ(FreeImage_GetWidth(b), 37u) << r.name;
         EXPECT_EQ(FreeImage_GetHeight(b), 9u) << r.name;
         EXPECT_TRUE(IndicesAre(b, r.four ? 16 : 256)) << r.name;
