@@ -2,7 +2,9 @@
 // Header checks of the formats whose readers FreeImage gives no safe header
 // read: the stated size, and whether the file's bytes can hold the picture
 // it states (uncompressed data in full, compressed data at the format's best
-// ratio or its longest run), before the decoder allocates or loops on it.
+// ratio or its longest run; run-length and LZW codes by the pixels they
+// make, walked without writing them), before the decoder allocates or loops
+// on it.
 #include "exposure/picturefile.h"
 
 class QFile;
