@@ -442,6 +442,14 @@
         <translation>Die Datei enthält zu viele Metadaten-Blöcke.</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Scans.</source>
+        <translation>Die Datei enthält zu viele Scans.</translation>
+    </message>
+    <message>
+        <source>Dieses Bildformat wird nicht unterstützt</source>
+        <translation>Dieses Bildformat wird nicht unterstützt</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>Die Datei ist kein Bild.</translation>
     </message>

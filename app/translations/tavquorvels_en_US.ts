@@ -442,6 +442,14 @@
         <translation>The file holds too many metadata blocks.</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Scans.</source>
+        <translation>The file holds too many scans.</translation>
+    </message>
+    <message>
+        <source>Dieses Bildformat wird nicht unterstützt</source>
+        <translation>This picture format is not supported</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>The file is not a picture.</translation>
     </message>

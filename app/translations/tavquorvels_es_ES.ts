@@ -442,6 +442,14 @@
         <translation>El archivo contiene demasiados bloques de metadatos.</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Scans.</source>
+        <translation>El archivo contiene demasiados escaneos.</translation>
+    </message>
+    <message>
+        <source>Dieses Bildformat wird nicht unterstützt</source>
+        <translation>Este formato de imagen no es compatible</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>El archivo no es una imagen.</translation>
     </message>

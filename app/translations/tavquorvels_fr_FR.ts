@@ -442,6 +442,14 @@
         <translation>Le fichier contient trop de blocs de métadonnées.</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Scans.</source>
+        <translation>Le fichier contient trop de balayages.</translation>
+    </message>
+    <message>
+        <source>Dieses Bildformat wird nicht unterstützt</source>
+        <translation>Ce format d’image n’est pas pris en charge</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>Le fichier n&apos;est pas une image.</translation>
     </message>

@@ -442,6 +442,14 @@
         <translation>Il file contiene troppi blocchi di metadati.</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Scans.</source>
+        <translation>Il file contiene troppe scansioni.</translation>
+    </message>
+    <message>
+        <source>Dieses Bildformat wird nicht unterstützt</source>
+        <translation>Questo formato di immagine non è supportato</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>Il file non è un&apos;immagine.</translation>
     </message>

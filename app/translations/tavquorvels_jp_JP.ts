@@ -442,6 +442,14 @@
         <translation>ファイルに含まれるメタデータのブロックが多すぎます。</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Scans.</source>
+        <translation>ファイルに含まれるスキャンが多すぎます。</translation>
+    </message>
+    <message>
+        <source>Dieses Bildformat wird nicht unterstützt</source>
+        <translation>この画像形式はサポートされていません</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>このファイルは画像ではありません。</translation>
     </message>

@@ -442,6 +442,14 @@
         <translation>Файл содержит слишком много блоков метаданных.</translation>
     </message>
     <message>
+        <source>Die Datei enthält zu viele Scans.</source>
+        <translation>Файл содержит слишком много сканов.</translation>
+    </message>
+    <message>
+        <source>Dieses Bildformat wird nicht unterstützt</source>
+        <translation>Этот формат изображения не поддерживается</translation>
+    </message>
+    <message>
         <source>Die Datei ist kein Bild.</source>
         <translation>Файл не является изображением.</translation>
     </message>

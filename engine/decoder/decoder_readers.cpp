@@ -1,4 +1,5 @@
 #include "decoder_readers.h"
+#include "exposure/bmpruns.h"
 
 #include <exiv2/exiv2.hpp>
 
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +144,64 @@ bool BlockParsesCleanly(const unsigned char *data, std::size_t size)
 }
 
 } // namespace
+
+bool BmpForFreeImage(const char *path, bool headerOnly, QByteArray *fixed)
+{
+    QFile f(QFile::decodeName(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(54);
+    if (head.size() < 54 || head[0] != 'B' || head[1] != 'M')
+        return false;
+    auto le32 = [](const QByteArray &b, qsizetype at) {
+        const auto *p = reinterpret_cast<const unsigned char *>(b.constData()) + at;
+        return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    };
+    auto put32 = [](QByteArray &b, qsizetype at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    const uint32_t infoSize = le32(head, 14), compression = le32(head, 30), offset = le32(head, 10);
+    const int32_t width = int32_t(le32(head, 18)), height = int32_t(le32(head, 22));
+    const bool later = infoSize == 52 || infoSize == 56 || infoSize == 108 || infoSize == 124;
+    const bool runs = (compression == 1 || compression == 2) && width > 0 && height > 0;
+    if (!(later || (infoSize == 40 && runs)) || offset < 14 + infoSize || offset > uint64_t(f.size()))
+        return false;
+    if (!f.seek(0))
+        return false;
+    // A read without pixels needs the headers and the palette only.
+    QByteArray bytes = headerOnly ? f.read(offset) : f.readAll();
+    if (bytes.size() != (headerOnly ? qint64(offset) : f.size()))
+        return false;
+    bool changed = false;
+    if (runs && !headerOnly) {
+        qsizetype at = offset;
+        const auto walk = BmpRuns::Walk(
+            [&] { return at < bytes.size() ? int(static_cast<unsigned char>(bytes[at++])) : -1; }, compression == 2,
+            uint64_t(width), uint64_t(height));
+        if (walk.lastRowEnd >= 0 && walk.endCode && walk.endCodeAt == walk.lastRowEnd + 2) {
+            bytes.remove(qsizetype(offset) + qsizetype(walk.lastRowEnd), 2);
+            const uint32_t stated = le32(bytes, 34);
+            if (stated >= 2)
+                put32(bytes, 34, stated - 2);
+            changed = true;
+        }
+    }
+    if (later) {
+        // The masks of bit fields follow a 40-byte header; the later
+        // headers hold them at the same place.
+        const uint32_t kept = compression == 3 && infoSize >= 52 ? 52 : 40;
+        bytes.remove(14 + qsizetype(kept), qsizetype(infoSize - kept));
+        put32(bytes, 14, 40);
+        put32(bytes, 10, offset - (infoSize - kept));
+        changed = true;
+    }
+    if (!changed)
+        return false;
+    put32(bytes, 2, uint32_t(bytes.size()));
+    *fixed = std::move(bytes);
+    return true;
+}
 
 // A JPEG's APP1 EXIF segments that do not parse are cut out of the bytes;
 // true when one was.

@@ -17,6 +17,18 @@ namespace DecoderReaders {
 // bytes stay shared where nothing is cut.
 bool DropDamagedExif(QByteArray &jpeg);
 
+// A Windows bitmap put in the form FreeImage's reader takes, where its own
+// form is one the reader refuses though the file is whole: an information
+// header of a later version (52, 56, 108 or 124 bytes: the reader takes only
+// the 40-byte one, whose fields the later ones begin with) is cut to 40
+// bytes (with the colour masks after it for bit fields), and the end-of-line
+// code that ends the last row of run-length data right before the
+// end-of-picture code (as ImageMagick writes it) is left out. True when
+// *fixed holds the file so changed; false when the file needs no change or
+// cannot be read. For a read without pixels (`headerOnly`) only the headers
+// and the palette are read.
+bool BmpForFreeImage(const char *path, bool headerOnly, QByteArray *fixed);
+
 // Exiv2's read of the EXIF values the program uses, of the bytes (when
 // given) or the file at `path`; `out->read` is 0 when Exiv2 cannot read it.
 void ReadExif(const unsigned char *bytes, std::size_t size, const char *path, DecodeProtocol::SExif *out);

@@ -126,6 +126,11 @@ void CapMemory(uint64_t memoryLimit, bool final)
 // handed over, else from the path.
 FIBITMAP *LoadPicture(FREE_IMAGE_FORMAT fif, BYTE *bytes, std::size_t size, const char *path, int flags)
 {
+    QByteArray fixed;
+    if (bytes == nullptr && fif == FIF_BMP && DecoderReaders::BmpForFreeImage(path, (flags & FIF_LOAD_NOPIXELS) != 0, &fixed)) {
+        bytes = reinterpret_cast<BYTE *>(fixed.data());
+        size = std::size_t(fixed.size());
+    }
     if (bytes == nullptr)
         return FreeImage_Load(fif, path, flags);
     FIMEMORY *m = FreeImage_OpenMemory(bytes, DWORD(size));

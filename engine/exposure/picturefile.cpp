@@ -154,12 +154,15 @@ SHeader ParseWebP(const unsigned char *d, std::size_t n, uint64_t fileSize)
     return h;
 }
 
+} // namespace
+
 // FreeImage decodes a GIF's first frame at the frame's own size, which can
 // be larger than the logical screen in the header: the frame descriptor is
 // found by walking the blocks before it. An LZW code stands for at most 4,096
 // pixels and takes at least 3 bits, so a frame of more pixels than the file's
 // bytes can encode is cut off; FreeImage would fill it with the background.
-SHeader ParseGif(const unsigned char *d, std::size_t n, uint64_t fileSize)
+// (What the codes make is counted by ParseGifCodes, pictureheaders.cpp.)
+SHeader ParseGifHead(const unsigned char *d, std::size_t n, uint64_t fileSize, uint64_t *frameAt)
 {
     SHeader h;
     if (n < 13)
@@ -182,6 +185,8 @@ SHeader ParseGif(const unsigned char *d, std::size_t n, uint64_t fileSize)
             h.height = std::max(h.height, fh);
             constexpr uint64_t kPixelsPerByte = 8 * 4096 / 3 + 1;
             h.damaged = fw * fh > kPixelsPerByte * (fileSize > at ? fileSize - at : 0);
+            if (frameAt != nullptr)
+                *frameAt = at;
             return h;
         }
         if (d[at] != 0x21 || at + 2 > n) // anything else ends the file for FreeImage
@@ -195,6 +200,8 @@ SHeader ParseGif(const unsigned char *d, std::size_t n, uint64_t fileSize)
     h.damaged = n >= fileSize;
     return h;
 }
+
+namespace {
 
 
 // An SGI picture: FreeImage has no header-only read for it. Uncompressed
@@ -300,9 +307,15 @@ SHeader ParsePsd(QFile &f)
         }
         const auto *t = reinterpret_cast<const unsigned char *>(table.constData());
         uint64_t coded = 0;
+        std::vector<uint64_t> lengths(rows);
         for (uint64_t r = 0; r < rows; ++r)
-            coded += countBytes == 4 ? BE32(t + 4 * r) : BE16(t + 2 * r);
+            coded += lengths[r] = countBytes == 4 ? BE32(t + 4 * r) : BE16(t + 2 * r);
         h.damaged = coded > fileSize - at - rows * countBytes;
+        // What the rows' runs make, up to each channel's last row: FreeImage
+        // leaves the rest as zeros.
+        if (!h.damaged && h.height > 0)
+            h.damaged = PackBitsRowsMade(f, at + rows * countBytes, lengths, rowBytes) + channels * rowBytes <=
+                        rows * rowBytes;
     }
     return h;
 }
@@ -644,13 +657,15 @@ bool JpegTooShort(const QByteArray &jpeg, uint64_t width, uint64_t height)
 
 // libjpeg reads every marker segment up to the end of the picture, in
 // front of the first scan and between scans, and FreeImage keeps each
-// comment and application segment: their number is bounded. Inside a scan's
-// data a 0xFF is always followed by a zero byte or a restart marker.
+// comment and application segment: their number is bounded, and so is the
+// number of scans, each of which libjpeg decodes over the whole picture.
+// Inside a scan's data a 0xFF is always followed by a zero byte or a
+// restart marker.
 bool JpegTooManySegments(const QByteArray &jpeg, SHeader *header)
 {
     const auto *d = reinterpret_cast<const unsigned char *>(jpeg.constData());
     const qsizetype n = jpeg.size();
-    unsigned segments = 0;
+    unsigned segments = 0, scans = 0;
     bool sized = false;
     qsizetype at = 2;
     while (at + 4 <= n) {
@@ -678,10 +693,17 @@ bool JpegTooManySegments(const QByteArray &jpeg, SHeader *header)
             header->width = BE16(d + at + 7);
             sized = true;
         }
+        if (marker == 0xDA && ++scans > PictureLimits::kMaxJpegScans && sized)
+            break;
         // Past the bound, the walk goes on only to the frame's size.
         if (++segments > PictureLimits::kMaxJpegSegments && (sized || marker == 0xDA))
             break;
         at += 2 + ((qsizetype(d[at + 2]) << 8) | d[at + 3]);
+    }
+    if (scans > PictureLimits::kMaxJpegScans) {
+        header->known = true;
+        header->tooManyScans = true;
+        return true;
     }
     if (segments <= PictureLimits::kMaxJpegSegments)
         return false;
@@ -1004,9 +1026,8 @@ SHeader ReadHeader(int format, const QString &path, const QByteArray *memory, in
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return SHeader();
-        // A GIF's frame descriptor comes after its colour table and any
-        // extension blocks; a WebP's coded data may follow metadata chunks.
-        const QByteArray head = f.read(fif == FIF_GIF ? (4 << 20) : fif == FIF_WEBP ? 65536 : 64);
+        // A WebP's coded data may follow metadata chunks.
+        const QByteArray head = f.read(fif == FIF_WEBP ? 65536 : 64);
         return ParseHeader(format, reinterpret_cast<const unsigned char *>(head.constData()), std::size_t(head.size()),
                            uint64_t(f.size()));
     }
@@ -1063,12 +1084,19 @@ QString Refusal(int format, const QString &path, const QByteArray *jpeg, const S
         return Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten.")) + stated;
     if (h.tooMuchMetadata)
         return Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei enthält zu viele Metadaten-Blöcke.")) + stated;
+    if (h.tooManyScans)
+        return Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei enthält zu viele Scans.")) + stated;
     if (h.notPicture)
         return Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist kein Bild."));
     // The one gate after the format's own check: the stated picture
     // against what the file's bytes can give at the format's best.
     if (h.known && (h.damaged || BeyondBestCoding(format, h, uint64_t(QFileInfo(path).size()))))
         return Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist abgeschnitten oder beschädigt.")) + stated;
+    // A file the system's decoder cannot read, whole as it may be, is named
+    // for what it is (its damage was told first; a file too short to be
+    // of the format is left to the decoder's word).
+    if (h.known && !PictureFormats::DecodedHere(fif))
+        return Tr(QT_TRANSLATE_NOOP("IExposure", "Dieses Bildformat wird nicht unterstützt")) + stated;
     if (!h.known && !StatedSizeMayBeMissing(fif)) {
         // Where no decoder was asked, the program's own look at the marks
         // of the formats.
@@ -1202,8 +1230,12 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
 #define MP_PREFIX_BOUNDS(FIF, READER)
     switch (format) {
 #include "exposure/pictureformats.def"
-    // The first step of the SGI file's check (pictureheaders.cpp).
+    // The first steps of the SGI, GIF, TGA and Sun raster files' checks
+    // (pictureheaders.cpp).
     case FIF_SGI: return ParseSgi(data, available, fileSize);
+    case FIF_TARGA: return ParseTarga(data, available, fileSize);
+    case FIF_RAS: return ParseRas(data, available, fileSize);
+    case FIF_GIF: return ParseGifHead(data, available, fileSize, nullptr);
     default: return SHeader();
     }
 #undef MP_PREFIX_PREFIX

@@ -25,6 +25,7 @@ struct SHeader {
     bool damaged = false;         // the file cannot hold the picture its header claims
     bool notPicture = false;      // nothing in the file says it is of the format its name gives
     bool tooMuchMetadata = false; // more metadata blocks than the reader can walk in reasonable time and memory
+    bool tooManyScans = false;    // a JPEG of more scans than a decoder of untrusted files takes
     uint64_t width = 0, height = 0;
     unsigned bytesPerPixel = 4; // of the decoded bitmap
 };

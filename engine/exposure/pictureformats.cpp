@@ -147,6 +147,11 @@ bool Listed(int format) { return Find(format) != nullptr; }
 
 bool IsRaw(int format) { return format == FIF_RAW; }
 
+// The system's FreeImage is built with a JPEG XR codec that reads no file:
+// its own writer fails, and it calls the reference encoder's files an
+// unsupported format.
+bool DecodedHere(int format) { return format != FIF_JXR; }
+
 ECheck HeaderCheck(int format)
 {
     const SFormat *f = Find(format);

@@ -39,6 +39,9 @@ QList<int> ListedFormats();
 // True for a FreeImage format the list describes.
 bool Listed(int format);
 bool IsRaw(int format);
+// False for a format whose files the system's decoder cannot read at all:
+// the loading road names it as not supported, and no list offers it.
+bool DecodedHere(int format);
 ECheck HeaderCheck(int format);
 // The name of the function that checks the header ("NoCheck" for none).
 const char *HeaderReader(int format);

@@ -1,4 +1,5 @@
 #include "exposure/pictureheaders.h"
+#include "exposure/bmpruns.h"
 #include "exposure/pictureformats.h"
 #include "exposure/picturelimits.h"
 
@@ -41,6 +42,40 @@ private:
     QByteArray m_Chunk;
     qsizetype m_iAt = 0;
 };
+
+// The bytes a PackBits (IFF's ByteRun1) coding makes of `bytes` coded bytes
+// from the stream, at most `cap`: a count n of 0..127 is followed by n + 1
+// bytes to copy, one of -127..-1 by a byte to repeat 1 - n times, -128 is
+// none. *used receives the coded bytes taken.
+uint64_t PackBitsMade(CByteStream &stream, uint64_t bytes, uint64_t cap, uint64_t *used = nullptr)
+{
+    uint64_t made = 0, taken = 0;
+    while (taken < bytes && made < cap) {
+        const int c = stream.Next();
+        if (c < 0)
+            break;
+        ++taken;
+        const int n = int(int8_t(uint8_t(c)));
+        if (n >= 0) {
+            uint64_t copied = 0;
+            while (copied < uint64_t(n) + 1 && taken < bytes && stream.Next() >= 0) {
+                ++copied;
+                ++taken;
+            }
+            made += copied;
+            if (copied < uint64_t(n) + 1)
+                break;
+        } else if (n != -128) {
+            if (taken >= bytes || stream.Next() < 0)
+                break;
+            ++taken;
+            made += uint64_t(1 - n);
+        }
+    }
+    if (used != nullptr)
+        *used = taken;
+    return std::min(made, cap);
+}
 
 // Bytes of the file from offset on, as many as there are up to count.
 QByteArray ReadAt(QFile &f, uint64_t offset, uint64_t count)
@@ -153,6 +188,12 @@ SHeader ParseIff(QFile &f)
             // other compression it gives rows it never decoded, and on some
             // files it does not end.
             h.damaged = compression > 1 || least > bytes;
+            if (!h.damaged && compression == 1 && f.seek(qint64(at + 8))) {
+                // What the runs make, up to the picture's last row.
+                CByteStream stream(f);
+                const uint64_t wanted = rows * rowBytes, lastRow = rows / std::max<uint64_t>(1, h.height) * rowBytes;
+                h.damaged = PackBitsMade(stream, bytes, wanted) + lastRow <= wanted && h.height > 0;
+            }
             return h;
         }
         if (at + 8 + length > fileSize)
@@ -556,23 +597,73 @@ SHeader ParseHdr(QFile &f)
     SHeader h = Sized(rowsFirst ? second : first, rowsFirst ? first : second, 16);
     const uint64_t data = fileSize - uint64_t(f.pos());
     const uint64_t coded = h.height * (4 + 8 * CeilDiv(h.width, 127));
-    h.damaged = (h.width >= 8 && h.width <= 0x7FFF ? coded : 4 * h.width * h.height) > data;
+    const bool runs = h.width >= 8 && h.width <= 0x7FFF;
+    h.damaged = (runs ? coded : 4 * h.width * h.height) > data;
+    if (h.damaged || !runs || h.height == 0)
+        return h;
+    // What the run-length rows make: each row a header (2, 2, its width),
+    // then each channel's runs (a count above 128 repeats the next byte
+    // count - 128 times, another count is followed by that many bytes). A
+    // first row without the header is read as stored.
+    CByteStream stream(f);
+    uint64_t made = 0;
+    for (uint64_t row = 0; row < h.height; ++row) {
+        const int a = stream.Next(), b = stream.Next(), hi = stream.Next(), lo = stream.Next();
+        if (lo < 0 || a != 2 || b != 2 || (uint64_t(hi) << 8 | uint64_t(lo)) != h.width) {
+            if (row == 0)
+                return h; // stored rows: their bytes are counted above
+            break;
+        }
+        bool ended = false;
+        for (int channel = 0; channel < 4 && !ended; ++channel) {
+            uint64_t x = 0;
+            while (x < h.width) {
+                const int c = stream.Next();
+                if (c <= 0) {
+                    ended = true; // the data ends, or a count of none stops the reader
+                    break;
+                }
+                const uint64_t count = uint64_t(c > 128 ? c - 128 : c);
+                if (c > 128) {
+                    ended = stream.Next() < 0;
+                } else {
+                    for (uint64_t i = 0; i < count && !ended; ++i)
+                        ended = stream.Next() < 0;
+                }
+                if (ended)
+                    break;
+                x += count;
+            }
+            made += std::min(x, h.width);
+        }
+        if (ended)
+            break;
+    }
+    h.damaged = made + 4 * h.width <= 4 * h.width * h.height;
     return h;
 }
 
 // The netpbm-like text headers of PFM: "PF" or "Pf", width, height and
-// scale, then the stored floats.
+// scale, then the stored floats. Comment lines ("#" to the end of the line,
+// as vips writes one) may stand between them, as in the other netpbm
+// headers.
 SHeader ParsePfm(QFile &f)
 {
-    const QByteArray head = ReadAt(f, 0, 256);
+    const QByteArray head = ReadAt(f, 0, 4096);
     if (head.size() < 2 || head[0] != 'P' || (head[1] != 'F' && head[1] != 'f'))
         return head.size() < 2 ? Damaged() : NotOfTheFormat();
     const unsigned channels = head[1] == 'F' ? 3 : 1;
     int at = 2;
     QByteArray tokens[3];
     for (QByteArray &t : tokens) {
-        while (at < head.size() && std::isspace(uchar(head[at])))
-            ++at;
+        while (at < head.size() && (std::isspace(uchar(head[at])) || head[at] == '#')) {
+            if (head[at] == '#') {
+                while (at < head.size() && head[at] != '\n')
+                    ++at;
+            } else {
+                ++at;
+            }
+        }
         while (at < head.size() && !std::isspace(uchar(head[at])))
             t.append(head[at++]);
         if (at >= head.size())
@@ -644,6 +735,22 @@ SHeader ParsePcx(QFile &f)
     const uint64_t stored = h.height * planes * rowBytes;
     const uint64_t least = d[2] == 1 ? 2 * CeilDiv(stored, 63) : stored;
     h.damaged = 128 + least > uint64_t(f.size());
+    if (!h.damaged && d[2] == 1 && f.seek(128)) {
+        // What the runs make (a byte of 0xC0 and more repeats the next one
+        // its low six bits' times, any other is itself), up to the last row.
+        CByteStream stream(f);
+        uint64_t made = 0;
+        for (int c; made < stored && (c = stream.Next()) >= 0;) {
+            if ((c & 0xC0) == 0xC0) {
+                if (stream.Next() < 0)
+                    break;
+                made += uint64_t(c & 0x3F);
+            } else {
+                ++made;
+            }
+        }
+        h.damaged = made + planes * rowBytes <= stored;
+    }
     return h;
 }
 
@@ -807,6 +914,33 @@ SHeader ParseSgi(QFile &f)
         covered = std::max(covered, r.second);
     }
     h.damaged = rows * 2 * bpc * CeilDiv(h.width, 127) > held;
+    if (h.damaged)
+        return h;
+    // What each row's runs make (a count with the high bit copies that many
+    // samples, one without repeats the next sample; a count of none ends
+    // the row), up to the last row of each channel.
+    uint64_t made = 0;
+    for (uint64_t r = 0; r < rows; ++r) {
+        const uint64_t start = BE32(t + 4 * r), length = BE32(t + 4 * (rows + r));
+        const QByteArray row = ReadAt(f, start, std::min<uint64_t>(length, 2 * bpc * (h.width + 2)));
+        const unsigned char *p = Bytes(row);
+        const std::size_t n = std::size_t(row.size());
+        uint64_t x = 0;
+        for (std::size_t at = 0; at + bpc <= n && x < h.width;) {
+            const unsigned c = bpc == 2 ? BE16(p + at) & 0xFF : p[at];
+            at += bpc;
+            const uint64_t count = c & 0x7F;
+            if (count == 0)
+                break;
+            const uint64_t bytes = (c & 0x80) != 0 ? count * bpc : bpc;
+            if (at + bytes > n)
+                break;
+            at += std::size_t(bytes);
+            x += count;
+        }
+        made += std::min(x, h.width);
+    }
+    h.damaged = made + channels * h.width <= rows * h.width;
     return h;
 }
 
@@ -894,43 +1028,203 @@ bool BmpRunsEndEarly(QFile &f)
         return false;
     const unsigned char *d = Bytes(head);
     const uint64_t offset = LE32(d + 10), infoSize = LE32(d + 14);
-    const int64_t height = int32_t(LE32(d + 22));
+    const int64_t width = int32_t(LE32(d + 18)), height = int32_t(LE32(d + 22));
     const uint64_t compression = infoSize >= 40 ? LE32(d + 30) : 0;
-    if ((compression != 1 && compression != 2) || height <= 0 || !f.seek(qint64(offset)))
+    if ((compression != 1 && compression != 2) || width <= 0 || height <= 0 || !f.seek(qint64(offset)))
         return false;
-    const bool four = compression == 2;
     CByteStream stream(f);
-    auto next = [&stream] { return stream.Next(); };
-    // The row the runs have reached, counted from the bottom; the last row
-    // begun is height - 1.
-    int64_t row = 0;
-    for (;;) {
-        const int count = next(), code = next();
-        if (count < 0 || code < 0)
-            break; // the data ends without its end code
-        if (count > 0)
-            continue; // a run of count pixels
-        if (code == 0) {
-            ++row; // the end of a row
-        } else if (code == 1) {
-            break; // the end of the picture
-        } else if (code == 2) {
-            next();
-            const int dy = next();
-            if (dy < 0)
-                break;
-            row += dy; // a move over pixels that stay the background
-        } else {
-            // Stored pixels, padded to a 16-bit boundary.
-            const int bytes = four ? (code + 1) / 2 : code;
-            for (int i = 0; i < bytes + (bytes & 1); ++i)
-                next();
-        }
-        if (row >= height)
-            return false;
-    }
-    return row < height - 1;
+    const BmpRuns::SWalk walk =
+        BmpRuns::Walk([&stream] { return stream.Next(); }, compression == 2, uint64_t(width), uint64_t(height));
+    // The last row may end early, as a decode that reached it.
+    return walk.pixels <= uint64_t(width) * uint64_t(height - 1);
 }
+
+SHeader ParseGifCodes(QFile &f)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    // The frame descriptor comes after the colour table and any extension
+    // blocks.
+    const QByteArray head = ReadAt(f, 0, 4 << 20);
+    uint64_t at = 0;
+    SHeader h = ParseGifHead(Bytes(head), std::size_t(head.size()), fileSize, &at);
+    if (!h.known || h.damaged || at == 0)
+        return h;
+    const QByteArray frame = ReadAt(f, at, 11);
+    if (frame.size() < 11)
+        return Damaged(h);
+    const unsigned char *d = Bytes(frame);
+    const uint64_t fw = LE16(d + 5), fh = LE16(d + 7);
+    uint64_t data = at + 10;
+    if ((d[9] & 0x80) != 0)
+        data += uint64_t(3) << ((d[9] & 7) + 1); // the frame's own colour table
+    const QByteArray sizeByte = ReadAt(f, data, 1);
+    if (sizeByte.size() < 1 || !f.seek(qint64(data + 1)))
+        return Damaged(h);
+    const unsigned minSize = uchar(sizeByte[0]);
+    if (minSize < 1 || minSize > 11)
+        return Damaged(h); // no LZW stream a decoder takes
+    // The codes' bits, least significant first, in sub-blocks up to an
+    // empty one.
+    CByteStream stream(f);
+    int blockLeft = 0;
+    bool ended = false;
+    auto nextByte = [&]() -> int {
+        while (blockLeft == 0) {
+            const int size = ended ? -1 : stream.Next();
+            if (size <= 0) {
+                ended = true;
+                return -1;
+            }
+            blockLeft = size;
+        }
+        --blockLeft;
+        const int b = stream.Next();
+        if (b < 0)
+            ended = true;
+        return b;
+    };
+    uint32_t bits = 0;
+    unsigned held = 0;
+    const unsigned clear = 1u << minSize, end = clear + 1;
+    // The length of each code's string: a code of the table stands for its
+    // predecessor's string and one more pixel.
+    std::vector<uint32_t> length(4096, 1);
+    unsigned width = minSize + 1, next = clear + 2;
+    int previous = -1;
+    const uint64_t wanted = fw * fh, enough = fh > 0 ? fw * (fh - 1) : 0;
+    uint64_t pixels = 0;
+    while (pixels < wanted) {
+        while (held < width) {
+            const int b = nextByte();
+            if (b < 0)
+                break;
+            bits |= uint32_t(b) << held;
+            held += 8;
+        }
+        if (held < width)
+            break; // the data ends
+        const unsigned code = bits & ((1u << width) - 1);
+        bits >>= width;
+        held -= width;
+        if (code == clear) {
+            width = minSize + 1;
+            next = clear + 2;
+            previous = -1;
+            continue;
+        }
+        if (code == end)
+            break;
+        if (previous < 0) {
+            if (code > clear)
+                break; // no string yet: a decoder stops here
+            pixels += 1;
+            previous = int(code);
+            continue;
+        }
+        uint32_t made = 0;
+        if (code < next)
+            made = length[code];
+        else if (code == next)
+            made = length[unsigned(previous)] + 1; // the string about to be added
+        else
+            break; // beyond the table: a decoder stops here
+        pixels += made;
+        if (next < 4096) {
+            length[next] = length[unsigned(previous)] + 1;
+            ++next;
+            if (next == (1u << width) && width < 12)
+                ++width;
+        }
+        previous = int(code);
+    }
+    h.damaged = pixels <= enough;
+    return h;
+}
+
+uint64_t PackBitsRowsMade(QFile &f, uint64_t at, const std::vector<uint64_t> &coded, uint64_t rowBytes)
+{
+    if (!f.seek(qint64(at)))
+        return 0;
+    CByteStream stream(f);
+    uint64_t made = 0;
+    for (const uint64_t bytes : coded) {
+        uint64_t used = 0;
+        made += PackBitsMade(stream, bytes, rowBytes, &used);
+        // The rest of a row that made its bytes early is stepped over.
+        for (; used < bytes; ++used)
+            if (stream.Next() < 0)
+                return made;
+    }
+    return made;
+}
+
+namespace {
+
+// A TGA's check: its header (ParseHeader's), and for run-length data what
+// the packets make (a packet's low seven bits and one are its pixels, one
+// value repeated or that many stored), up to the picture's last row.
+SHeader ParseTargaCodes(QFile &f)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    const QByteArray head = ReadAt(f, 0, 64);
+    SHeader h = ParseHeader(FIF_TARGA, Bytes(head), std::size_t(head.size()), fileSize);
+    const unsigned char *d = Bytes(head);
+    if (!h.known || h.damaged || head.size() < 18 || (d[2] != 9 && d[2] != 10 && d[2] != 11))
+        return h;
+    const uint64_t pixelBytes = (uint64_t(d[16]) + 7) / 8;
+    const uint64_t at = 18 + d[0] + (d[1] != 0 ? uint64_t(LE16(d + 5)) * ((uint64_t(d[7]) + 7) / 8) : 0);
+    if (pixelBytes == 0 || h.width == 0 || h.height == 0 || !f.seek(qint64(at)))
+        return h;
+    CByteStream stream(f);
+    const uint64_t wanted = h.width * h.height;
+    uint64_t made = 0;
+    for (int c; made < wanted && (c = stream.Next()) >= 0;) {
+        const uint64_t count = uint64_t(c & 0x7F) + 1;
+        const uint64_t bytes = (c & 0x80) != 0 ? pixelBytes : count * pixelBytes;
+        bool ended = false;
+        for (uint64_t i = 0; i < bytes && !ended; ++i)
+            ended = stream.Next() < 0;
+        if (ended)
+            break;
+        made += count;
+    }
+    h.damaged = made + h.width <= wanted;
+    return h;
+}
+
+// A Sun raster picture's check: its header (ParseHeader's), and for
+// run-length data what the codes make (0x80 and a count n repeats the next
+// byte n + 1 times, 0x80 0 is the byte 0x80, any other byte is itself), up to
+// its last row.
+SHeader ParseRasCodes(QFile &f)
+{
+    const uint64_t fileSize = uint64_t(f.size());
+    const QByteArray head = ReadAt(f, 0, 64);
+    SHeader h = ParseHeader(FIF_RAS, Bytes(head), std::size_t(head.size()), fileSize);
+    if (!h.known || h.damaged || head.size() < 32)
+        return h;
+    const unsigned char *d = Bytes(head);
+    const uint64_t depth = BE32(d + 12), type = BE32(d + 20), mapLength = BE32(d + 28);
+    if (type != 2 || depth == 0 || depth > 32 || !f.seek(qint64(32 + mapLength)))
+        return h;
+    const uint64_t rowBytes = (h.width * depth + 15) / 16 * 2, stored = rowBytes * h.height;
+    CByteStream stream(f);
+    uint64_t made = 0;
+    for (int c; made < stored && (c = stream.Next()) >= 0;) {
+        if (c != 0x80) {
+            ++made;
+            continue;
+        }
+        const int n = stream.Next();
+        if (n < 0 || (n > 0 && stream.Next() < 0))
+            break;
+        made += uint64_t(n) + 1; // (0x80 0: the one byte 0x80)
+    }
+    h.damaged = made + rowBytes <= stored;
+    return h;
+}
+
+} // namespace
 
 bool BeyondBestCoding(int format, const SHeader &header, uint64_t fileSize)
 {

@@ -2,12 +2,16 @@
 // Header checks of the formats whose readers FreeImage gives no safe header
 // read: the stated size, and whether the file's bytes can hold the picture
 // it states (uncompressed data in full, compressed data at the format's best
-// ratio or its longest run), before the decoder allocates or loops on it.
+// ratio or its longest run; run-length and LZW codes by the pixels they
+// make, walked without writing them), before the decoder allocates or loops
+// on it.
 #include "exposure/picturefile.h"
 
 class QFile;
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace PictureFile {
 
@@ -28,12 +32,28 @@ SHeader ParsePng(QFile &file, uint64_t start, uint64_t end);
 // A whole PNG (or MNG) file.
 SHeader ParseWholePng(QFile &file);
 
-// A run-length coded Windows bitmap (RLE8, RLE4) whose runs end, by their
-// end code or the end of the file, before its last row: FreeImage's reader
-// leaves every row after that as zeros, so a file of a few bytes would give
-// a picture of hundreds of megapixels. Moves over pixels count as rows
-// reached.
+// A run-length coded Windows bitmap (RLE8, RLE4) whose runs do not fill the
+// picture up to its last row: FreeImage's reader leaves every pixel no run
+// wrote as zeros, so a file of a few bytes (end-of-line codes only) would
+// give a picture of hundreds of megapixels. The codes are walked without
+// writing pixels: a run makes its count, stored pixels their number, an
+// end-of-line or a move over pixels none.
 bool BmpRunsEndEarly(QFile &file);
+
+// A GIF's header up to its first frame descriptor, from the file's first
+// bytes (ParseHeader's reader of a GIF); *frameAt, where given, receives the
+// descriptor's offset when one was found.
+SHeader ParseGifHead(const unsigned char *data, std::size_t available, uint64_t fileSize, uint64_t *frameAt);
+
+// A GIF's check: its header, and the first frame's LZW codes walked without
+// writing pixels, each making the string the table it builds gives it; a
+// frame they do not fill up to its last row is cut off.
+SHeader ParseGifCodes(QFile &file);
+
+// The bytes PackBits rows (Photoshop's run-length rows) make, walked without
+// writing them: the rows lie one after the other from `at`, each of the
+// coded length given, and each makes at most `rowBytes`.
+uint64_t PackBitsRowsMade(QFile &file, uint64_t at, const std::vector<uint64_t> &coded, uint64_t rowBytes);
 
 // The gate every decode passes after its format's own check: true when the
 // stated picture has more pixels than the file's bytes can give at the best

@@ -29,6 +29,13 @@ inline bool Fits(uint64_t width, uint64_t height)
 // uncompressed text and the other chunks cost no more than their bytes in
 // the file and are not counted.
 constexpr unsigned kMaxJpegSegments = 16384;
+// A progressive JPEG's scans: libjpeg decodes each over the whole picture
+// (about 20 ms for the largest one), however little it holds, so a few
+// bytes of end-of-band runs a scan keep it busy for seconds. libjpeg-turbo
+// bounds the scans of untrusted files (djpeg's -maxscans, a progress
+// monitor); encoders write about ten (libjpeg's progressive script for
+// colour) and seldom more than a few dozen.
+constexpr unsigned kMaxJpegScans = 100;
 constexpr unsigned kMaxPngCompressedTexts = 256;
 
 } // namespace PictureLimits

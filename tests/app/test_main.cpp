@@ -4,6 +4,8 @@
 #include "app_test_util.h"
 #include "unfilled_files.h"
 
+#include "exposure/pictureformats.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -453,6 +455,11 @@ TEST(ProgramProcessTest, TinyFilesStatingHugePicturesGivenAtTheStartCostLittle)
     std::printf("%-28s %7.0f ms %5llu MB\n", "(no file)", bare.cpuSeconds * 1000,
                 static_cast<unsigned long long>(bare.peakMb));
     for (const loadtest::SUnfilledFile &file : loadtest::UnfilledFiles()) {
+        // A name the command line does not take (a GIF's) starts the
+        // program as without a file: nothing of it is read.
+        const QString suffix = "." + QFileInfo(QString::fromLatin1(file.name)).suffix().toLower();
+        if (!PictureFormats::HandOverExtensions().contains(suffix))
+            continue;
         const QString path = box.home.path() + "/" + QString::fromLatin1(file.name);
         ASSERT_TRUE(WriteFile(path, file.bytes));
         const SStartCost c = StartWith(box, path);

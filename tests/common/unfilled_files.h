@@ -11,7 +11,9 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace loadtest {
@@ -24,6 +26,9 @@ struct SUnfilledFile {
     // decode at all (noise in a codec, zeros for fax rows, a codec libtiff
     // lacks) is no picture that ends early.
     bool damaged = false;
+    // Refused for another cause than an early end or damage: the refusal's
+    // text.
+    const char *refusal = nullptr;
 };
 
 namespace unfilled {
@@ -110,6 +115,110 @@ inline QByteArray RleBitmap(quint32 side, int compression)
     return b + QByteArray::fromHex("0001");
 }
 
+// A bitmap of the side in RLE8 (compression 1) or RLE4 (2) whose runs are
+// an end-of-line code for every row and the end-of-bitmap code: rows
+// reached, no pixel made.
+inline QByteArray RleBitmapOfLineEnds(quint32 side, int compression)
+{
+    QByteArray b = RleBitmap(side, compression);
+    b.chop(2);
+    QByteArray ends;
+    ends.reserve(int(2 * side + 2));
+    for (quint32 i = 0; i < side; ++i)
+        ends += QByteArray(2, '\0');
+    b += ends + QByteArray::fromHex("0001");
+    b.replace(2, 4, Le(quint32(b.size()), 4));
+    b.replace(34, 4, Le(2 * side + 2, 4));
+    return b;
+}
+
+// A GIF whose one frame of the side, without colour tables, has 2-bit LZW
+// codes (3 bits each) `codes`, in sub-blocks, followed by the trailer and
+// `after`.
+inline QByteArray GifOfCodes(quint32 side, const std::vector<unsigned> &codes, const QByteArray &after = QByteArray())
+{
+    QByteArray g = QByteArray("GIF89a") + Le(side, 2) + Le(side, 2) + QByteArray::fromHex("000000");
+    g += QByteArray::fromHex("2c00000000") + Le(side, 2) + Le(side, 2) + QByteArray(1, '\0');
+    QByteArray data;
+    quint32 bits = 0;
+    int held = 0;
+    for (unsigned code : codes) {
+        bits |= quint32(code) << held;
+        held += 3;
+        while (held >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            held -= 8;
+        }
+    }
+    if (held > 0)
+        data.append(char(bits & 0xFF));
+    g += QByteArray(1, '\2'); // the LZW code size: clear 4, end 5
+    for (int at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        g += QByteArray(1, char(block.size())) + block;
+    }
+    return g + QByteArray(1, '\0') + QByteArray(1, ';') + after;
+}
+
+// `count` clear codes and the end code.
+inline std::vector<unsigned> GifClears(int count)
+{
+    std::vector<unsigned> codes(std::size_t(count), 4u);
+    codes.push_back(5u);
+    return codes;
+}
+
+// A grey progressive JPEG of the side: a DC scan of one bit a block (the DC
+// table's one code, difference 0), then `acScans` scans of the first AC
+// band, each only end-of-band runs of up to 32,767 blocks.
+inline QByteArray ProgressiveJpeg(quint32 side, int acScans)
+{
+    const quint32 blocks = ((side + 7) / 8) * ((side + 7) / 8);
+    QByteArray j = QByteArray::fromHex("ffd8") + kQuant;
+    j += QByteArray::fromHex("ffc2000b08") + Be(side, 2) + Be(side, 2) + QByteArray::fromHex("01011100");
+    const QByteArray oneCode = QByteArray::fromHex("01") + QByteArray(15, '\0');
+    j += QByteArray::fromHex("ffc40014") + QByteArray(1, '\x00') + oneCode + QByteArray(1, '\x00'); // DC: 0
+    j += QByteArray::fromHex("ffc40014") + QByteArray(1, '\x10') + oneCode + QByteArray(1, '\xe0'); // AC: EOB14
+    // Bits, most significant first, with a zero stuffed after each 0xFF.
+    auto scan = [](const std::vector<std::pair<quint32, int>> &codes) {
+        QByteArray out;
+        quint32 acc = 0;
+        int n = 0;
+        auto put = [&](quint32 v, int bits) {
+            for (int i = bits - 1; i >= 0; --i) {
+                acc = (acc << 1) | ((v >> i) & 1u);
+                if (++n == 8) {
+                    out.append(char(acc));
+                    if (acc == 0xFF)
+                        out.append('\0');
+                    acc = 0;
+                    n = 0;
+                }
+            }
+        };
+        for (const auto &c : codes)
+            put(c.first, c.second);
+        while (n != 0)
+            put(1, 1);
+        return out;
+    };
+    j += QByteArray::fromHex("ffda0008010100000000") +
+         scan(std::vector<std::pair<quint32, int>>(blocks, std::make_pair(0u, 1)));
+    std::vector<std::pair<quint32, int>> runs;
+    for (quint32 left = blocks; left > 0;) {
+        const quint32 run = std::max<quint32>(16384, std::min<quint32>(left, 32767));
+        runs.push_back({run - 16384, 15}); // the one-bit code 0, then 14 bits of the run
+        left -= std::min(left, run);
+    }
+    const QByteArray ac = QByteArray::fromHex("ffda0008010100013f00") + scan(runs);
+    QByteArray all;
+    all.reserve(ac.size() * acScans);
+    for (int i = 0; i < acScans; ++i)
+        all += ac;
+    return j + all + QByteArray::fromHex("ffd9");
+}
+
 // A TIFF of 8-bit grey rows, each its own strip, all strips at the same
 // `data` (each strip's count its length).
 inline QByteArray SharedStripsTiff(quint32 side, quint32 compression, const QByteArray &data)
@@ -155,6 +264,25 @@ inline std::vector<SUnfilledFile> UnfilledFiles()
     f.push_back({"padded-noise-16383.jpg", BaselineJpeg(kSide, kSide, Noise(600 << 10, 3)), kSide, kSide});
     f.push_back({"rle4-16383.bmp", RleBitmap(kSide, 2), kSide, kSide});
     f.push_back({"rle8-16383.bmp", RleBitmap(kSide, 1), kSide, kSide});
+    // Codes that reach every row or fill a frame's bytes and make no pixel:
+    // a line end for every row, LZW clear codes, a frame of no pixel
+    // before junk after the trailer; each with its twin of 4096 a side.
+    const struct {
+        quint32 side;
+        const char *rle4, *rle8, *clears, *junk, *scans;
+    } twins[] = {{kSide, "rle4-line-ends-16383.bmp", "rle8-line-ends-16383.bmp", "lzw-clears-16383.gif",
+                  "lzw-junk-after-the-end-16383.gif", "scans-1000-16383.jpg"},
+                 {4096, "rle4-line-ends-4096.bmp", "rle8-line-ends-4096.bmp", "lzw-clears-4096.gif",
+                  "lzw-junk-after-the-end-4096.gif", "scans-1000-4096.jpg"}};
+    for (const auto &t : twins) {
+        const bool large = t.side == kSide;
+        f.push_back({t.rle4, RleBitmapOfLineEnds(t.side, 2), t.side, t.side});
+        f.push_back({t.rle8, RleBitmapOfLineEnds(t.side, 1), t.side, t.side});
+        f.push_back({t.clears, GifOfCodes(t.side, GifClears(large ? 80000 : 4500)), t.side, t.side});
+        f.push_back({t.junk, GifOfCodes(t.side, {4u, 5u}, Noise(large ? 30000 : 1700, t.side)), t.side, t.side});
+        f.push_back({t.scans, ProgressiveJpeg(t.side, 1000), t.side, t.side, false,
+                     "Die Datei enthält zu viele Scans."});
+    }
     f.push_back({"fax4-zeros-16383.tif",
                  unfilled::Tiff({{256, 4, kSide},
                                  {257, 4, kSide},

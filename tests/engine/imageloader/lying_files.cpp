@@ -1,4 +1,5 @@
 #include "lying_files.h"
+#include "unfilled_files.h"
 
 #include <FreeImage.h>
 
@@ -195,6 +196,98 @@ QByteArray IconWithHugeText()
     return dir + png;
 }
 
+// Run-length codings whose bytes suffice for the best ratio of their
+// coding while their codes make a small part of the picture.
+
+// A 2048 x 2048 TGA of 24-bit run-length packets, each a stored pixel.
+QByteArray TgaOfSinglePixels()
+{
+    QByteArray t = QByteArray::fromHex("00000a000000000000000000") + Le(2048, 2) + Le(2048, 2) + QByteArray::fromHex("1800");
+    QByteArray packets;
+    for (int i = 0; i < 32768; ++i)
+        packets += QByteArray(1, '\0') + QByteArray("\x10\x20\x30", 3);
+    return t + packets;
+}
+
+// A 2048 x 2048 PCX of one 8-bit plane whose runs each repeat a byte once.
+QByteArray PcxOfSingleRuns()
+{
+    QByteArray p = QByteArray::fromHex("0a050108") + Le(0, 2) + Le(0, 2) + Le(2047, 2) + Le(2047, 2) + Le(72, 2) +
+                   Le(72, 2) + QByteArray(48, '\0') + QByteArray(1, '\0') + QByteArray(1, '\1') + Le(2048, 2) +
+                   Le(1, 2);
+    p += QByteArray(128 - p.size(), '\0');
+    QByteArray runs;
+    for (int i = 0; i < 66576; ++i)
+        runs += QByteArray::fromHex("c111");
+    return p + runs + QByteArray(1, '\x0c') + QByteArray(768, '\x40');
+}
+
+// A 1024 x 1024 ILBM of eight planes whose ByteRun1 body copies one byte a
+// code.
+QByteArray IffOfSingleBytes()
+{
+    const QByteArray bmhd = Be(1024, 2) + Be(1024, 2) + Be(0, 4) + QByteArray::fromHex("08000100") + Be(0, 2) +
+                            QByteArray::fromHex("0a0b") + Be(1024, 2) + Be(1024, 2);
+    QByteArray body;
+    for (int i = 0; i < 8192; ++i)
+        body += QByteArray::fromHex("0055");
+    QByteArray form = QByteArray("ILBM") + "BMHD" + Be(20, 4) + bmhd;
+    form += QByteArray("CMAP") + Be(768, 4) + QByteArray(768, '\x20');
+    form += QByteArray("BODY") + Be(quint32(body.size()), 4) + body;
+    return QByteArray("FORM") + Be(quint32(form.size()), 4) + form;
+}
+
+// A 1024 x 1024 SGI picture of one run-length channel whose rows each hold
+// their own bytes, runs of one sample.
+QByteArray SgiOfSingleRuns()
+{
+    QByteArray sgi = Be(474, 2) + QByteArray::fromHex("0101") + Be(2, 2) + Be(1024, 2) + Be(1024, 2) + Be(1, 2);
+    sgi += QByteArray(512 - sgi.size(), '\0');
+    const quint32 rowBytes = 18, runsAt = 512 + 8 * 1024;
+    for (quint32 i = 0; i < 1024; ++i)
+        sgi += Be(runsAt + i * rowBytes, 4);
+    for (quint32 i = 0; i < 1024; ++i)
+        sgi += Be(rowBytes, 4);
+    for (quint32 i = 0; i < 1024 * rowBytes / 2; ++i)
+        sgi += QByteArray::fromHex("0144");
+    return sgi;
+}
+
+// A 2048 x 2048 Sun raster picture of 8 bits, run-length coded, whose codes
+// are single bytes.
+QByteArray RasOfSingleBytes()
+{
+    return Be(0x59A66A95u, 4) + Be(2048, 4) + Be(2048, 4) + Be(8, 4) + Be(0, 4) + Be(2, 4) + Be(0, 4) + Be(0, 4) +
+           QByteArray(49152, '\x21');
+}
+
+// A 1024 x 1024 Radiance picture whose first row is run-length coded and
+// whose other rows' bytes are zeros.
+QByteArray HdrOfOneRow()
+{
+    QByteArray h = QByteArray("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1024 +X 1024\n");
+    h += QByteArray::fromHex("02020400");
+    for (int channel = 0; channel < 4; ++channel)
+        for (int i = 0; i < 8; ++i)
+            h += QByteArray::fromHex("ff40"); // a run of 127
+    for (int channel = 0; channel < 4; ++channel)
+        h += QByteArray::fromHex("8840"); // and of 8: 1,024
+    return h + QByteArray(1024 * 76, '\0');
+}
+
+// A 1024 x 1024 Photoshop picture of three run-length channels whose rows
+// each make 128 bytes of their 1,024.
+QByteArray PsdOfShortRows()
+{
+    QByteArray p = QByteArray("8BPS") + Be(1, 2) + QByteArray(6, '\0') + Be(3, 2) + Be(1024, 4) + Be(1024, 4) +
+                   Be(8, 2) + Be(3, 2) + Be(0, 4) + Be(0, 4) + Be(0, 4) + Be(1, 2);
+    for (int r = 0; r < 3 * 1024; ++r)
+        p += Be(2, 2);
+    for (int r = 0; r < 3 * 1024; ++r)
+        p += QByteArray::fromHex("8177");
+    return p;
+}
+
 } // namespace
 
 QByteArray PngChunkOf(const char *type, const QByteArray &data)
@@ -271,6 +364,19 @@ std::vector<SLyingFile> LyingFiles()
     f.push_back({"ztxt.png", PngWithTexts(2000)});
     f.push_back({"rle2.iff", IffWithCompression(2)});
     f.push_back({"rle3.iff", IffWithCompression(3)});
+    // Codes that make a small part of the picture their header states.
+    f.push_back({"lzw-clears.gif", unfilled::GifOfCodes(4096, unfilled::GifClears(4500))});
+    f.push_back({"lzw-junk.gif", unfilled::GifOfCodes(4096, {4u, 5u}, unfilled::Noise(1700, 5))});
+    f.push_back({"rle4-line-ends.bmp", unfilled::RleBitmapOfLineEnds(4096, 2)});
+    f.push_back({"rle8-line-ends.bmp", unfilled::RleBitmapOfLineEnds(4096, 1)});
+    f.push_back({"single-pixels.tga", TgaOfSinglePixels()});
+    f.push_back({"single-runs.pcx", PcxOfSingleRuns()});
+    f.push_back({"single-bytes.iff", IffOfSingleBytes()});
+    f.push_back({"single-runs.sgi", SgiOfSingleRuns()});
+    f.push_back({"single-bytes.ras", RasOfSingleBytes()});
+    f.push_back({"one-row.hdr", HdrOfOneRow()});
+    f.push_back({"short-rows.psd", PsdOfShortRows()});
+    f.push_back({"scans-1000.jpg", unfilled::ProgressiveJpeg(4096, 1000)});
     return f;
 }
 

@@ -372,6 +372,8 @@ EOutcome RunCase(const QString &path, bool whole, const SFormat &format)
         return eOverMemory; // only the free-memory guard stood in the way
     const bool byCheck = text.contains(QString::fromUtf8("abgeschnitten")) ||
                          text.contains(QString::fromUtf8("zu viele Metadaten-Blöcke")) ||
+                         text.contains(QString::fromUtf8("zu viele Scans")) ||
+                         text.contains(QString::fromUtf8("nicht unterstützt")) ||
                          text.contains(QString::fromUtf8("Ungültige Bildgröße")) ||
                          text.contains(QString::fromUtf8("kein Bild")) || text.contains(QString::fromUtf8("leer"));
     // Refused by a header check, or by the decoder within the limits.
@@ -781,6 +783,7 @@ SAlone LoadAlone(const QString &path, unsigned realW, unsigned realH, const QStr
                 o = eOverMemory;
             else if (text.contains(QString::fromUtf8("abgeschnitten")) ||
                      text.contains(QString::fromUtf8("zu viele Metadaten-Blöcke")) ||
+                     text.contains(QString::fromUtf8("zu viele Scans")) ||
                      text.contains(QString::fromUtf8("Ungültige Bildgröße")) ||
                      text.contains(QString::fromUtf8("kein Bild")) || text.contains(QString::fromUtf8("beschädigt")))
                 o = eRefused;
@@ -1073,6 +1076,19 @@ TEST(FormatTable, EachHeaderCheckRefusesAFileOnlyItRefuses)
         {"Netpbm: the stored samples", "short.ppm", ppm, "1000 x 1000"},
         {"WBMP: the rows", "short.wbmp", wbmp, "64 x 64"},
         {"the gate: stated pixels against the file's bytes", "depth0.psd", Lying("depth0.psd"), "16128 x 16383"},
+        {"GIF: the pixels the LZW codes make", "lzw-clears.gif", Lying("lzw-clears.gif"), "4096 x 4096"},
+        {"GIF: the codes before the trailer", "lzw-junk.gif", Lying("lzw-junk.gif"), "4096 x 4096"},
+        {"BMP: the pixels RLE4 runs make", "rle4-line-ends.bmp", Lying("rle4-line-ends.bmp"), "4096 x 4096"},
+        {"BMP: the pixels RLE8 runs make", "rle8-line-ends.bmp", Lying("rle8-line-ends.bmp"), "4096 x 4096"},
+        {"TGA: the pixels the packets make", "single-pixels.tga", Lying("single-pixels.tga"), "2048 x 2048"},
+        {"PCX: the bytes the runs make", "single-runs.pcx", Lying("single-runs.pcx"), "2048 x 2048"},
+        {"IFF: the bytes ByteRun1 makes", "single-bytes.iff", Lying("single-bytes.iff"), "1024 x 1024"},
+        {"SGI: the samples each row's runs make", "single-runs.sgi", Lying("single-runs.sgi"), "1024 x 1024"},
+        {"Sun raster: the bytes the runs make", "single-bytes.ras", Lying("single-bytes.ras"), "2048 x 2048"},
+        {"HDR: the run-length rows' pixels", "one-row.hdr", Lying("one-row.hdr"), "1024 x 1024"},
+        {"PSD: the bytes the PackBits rows make", "short-rows.psd", Lying("short-rows.psd"), "1024 x 1024"},
+        {"JPEG: scans bounded", "scans-1000.jpg", Lying("scans-1000.jpg"), "4096 x 4096",
+         "Die Datei enthält zu viele Scans."},
     };
     for (const auto &c : cases) {
         const QString path = WriteFile(dir, c.name, c.bytes);

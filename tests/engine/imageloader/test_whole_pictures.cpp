@@ -88,10 +88,12 @@ TEST(WholePictures, TinyFilesStatingHugePicturesAreRefusedAsNotWholeCheaply)
         const std::string size = " (" + std::to_string(file.width) + " x " + std::to_string(file.height) + ")";
         // Cut off, with the stated size; or, for data that does not decode
         // at all, damaged.
+        // Or for its own cause, with the size too.
         const bool cut = r.message.find("abgeschnitten") != std::string::npos;
-        EXPECT_TRUE(cut || (file.damaged && r.message.find("beschädigt") != std::string::npos))
+        const bool own = file.refusal != nullptr && r.message.find(file.refusal) != std::string::npos;
+        EXPECT_TRUE(cut || own || (file.damaged && r.message.find("beschädigt") != std::string::npos))
             << file.name << ": " << r.message;
-        if (cut) {
+        if (cut || own) {
             EXPECT_NE(r.message.find(size), std::string::npos) << file.name << ": " << r.message;
         }
         EXPECT_LT(r.cost.cpuSeconds, 2.0) << file.name;

@@ -26,11 +26,12 @@ TEST(CReceivedMessage, SplitTable)
         {"", K::eNOTHING, {}, false},
         {"-rawdevelopment ", K::eNOTHING, {}, true},
         // What the open dialog offers is handed over too (a double-click on
-        // a JPEG 2000 or JPEG XR file starts the program with it).
+        // a JPEG 2000 file starts the program with it); JPEG XR, which this
+        // machine's decoder cannot read, is neither.
         {"/a/b.jp2", K::eIMAGES, {"/a/b.jp2"}, false},
-        {"/a/b.JXR", K::eIMAGES, {"/a/b.JXR"}, false},
-        {"/a/b.hdp", K::eIMAGES, {"/a/b.hdp"}, false},
-        {"/a/b.wdp", K::eIMAGES, {"/a/b.wdp"}, false},
+        {"/a/b.JXR", K::eNOTHING, {}, false},
+        {"/a/b.hdp", K::eNOTHING, {}, false},
+        {"/a/b.wdp", K::eNOTHING, {}, false},
         {"/a/icon.ico", K::eIMAGES, {"/a/icon.ico"}, false},
         {"/a/1.xbm /a/2.xbm", K::eIMAGES, {"/a/1.xbm", "/a/2.xbm"}, false},
         // The Phase One and Sigma RAW files the desktop entry registers.
@@ -48,10 +49,10 @@ TEST(CReceivedMessage, SplitTable)
 TEST(CReceivedMessage, ListHasTheFortyFiveExtensionsInOrderAndWhatTheOpenDialogOffers)
 {
     const QStringList &list = CReceivedMessage::ImageExtensions();
-    ASSERT_EQ(list.size(), 53);
+    ASSERT_EQ(list.size(), 50);
     EXPECT_EQ(list.first(), ".ppm");
     EXPECT_EQ(list.at(1), ".pfm");
     EXPECT_EQ(list.at(44), ".sgi");
-    EXPECT_EQ(list.mid(45), QStringList({".jp2", ".jxr", ".hdp", ".wdp", ".ico", ".xbm", ".iiq", ".x3f"}));
+    EXPECT_EQ(list.mid(45), QStringList({".jp2", ".ico", ".xbm", ".iiq", ".x3f"}));
     EXPECT_LT(list.indexOf(".tiff"), list.indexOf(".tif"));
 }

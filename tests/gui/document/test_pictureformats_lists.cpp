@@ -70,7 +70,7 @@ QStringList DesktopMimeTypes()
 TEST(PictureFormatsLists, TheOpenFilterReadsAsBefore)
 {
     EXPECT_EQ(PictureFormats::OpenFilters().toStdString(),
-              ";;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;Jpeg-XR (*.jxr *.hdp *.wdp)"
+              ";;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32)"
               ";;BMP (*.bmp);;PNG (*.png);;PSD (*.psd);;PCX (*.pcx);;TARGA (*.tga);;Open EXR (*.exr)"
               ";;Radiance RGBE (*.hdr);;Portable Floatmap (*.pfm);;Digital Negative (*.dng)"
               ";;Canon RAW (*.cr2 *.crw);;Fuji RAW (*.raf);;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.rwl)"
@@ -78,8 +78,9 @@ TEST(PictureFormatsLists, TheOpenFilterReadsAsBefore)
               ";;Nikon RAW (*.nef *.nrw *.nrf);;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 *.raw *.rwl)"
               ";;Pentax RAW (*.pef);;Sigma RAW (*.x3f);;Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf *.arw)"
               ";;Photo CD (*.pcd);;Portable Pixmap (*.ppm);;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
-    // 51 patterns, .rwl under two labels.
-    EXPECT_EQ(PictureFormats::OfferedExtensions().size(), 50);
+    // 48 patterns, .rwl under two labels; JPEG XR, which this machine's
+    // decoder cannot read, is offered no more.
+    EXPECT_EQ(PictureFormats::OfferedExtensions().size(), 47);
 }
 
 TEST(PictureFormatsLists, WhatTheOpenDialogOffersEveryListTakes)

@@ -75,7 +75,8 @@ TEST(BatchListing, TinyFilesStatingHugePicturesGiveNoPictureCheaply)
         EXPECT_FALSE(r.picture) << file.name;
         // The listing skips it with the main window's own reason.
         EXPECT_TRUE(r.message.find("abgeschnitten") != std::string::npos ||
-                    r.message.find("beschädigt") != std::string::npos)
+                    r.message.find("beschädigt") != std::string::npos ||
+                    (file.refusal != nullptr && r.message.find(file.refusal) != std::string::npos))
             << file.name << ": " << r.message;
         // Cut off, it names the picture the file states, not the reduced
         // one the listing decodes.

@@ -1990,7 +1990,10 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
     QStringList tiny;
     for (const loadtest::SUnfilledFile &file : loadtest::UnfilledFiles()) {
         WriteBytes(src.path() + "/" + QString::fromLatin1(file.name), file.bytes);
-        tiny << QString::fromLatin1(file.name);
+        // The batch lists only the names of its file types (no GIF).
+        const QString suffix = "." + QFileInfo(QString::fromLatin1(file.name)).suffix().toLower();
+        if (CBatchRules::ExtensionsForBits(63).contains(suffix))
+            tiny << QString::fromLatin1(file.name);
     }
     tiny.sort();
     const treecost::CMeter meter;
