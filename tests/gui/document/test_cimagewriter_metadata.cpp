@@ -419,8 +419,9 @@ void AddRawDataTags(const QString &path)
     set("Exif.Image.LinearizationTable", Exiv2::unsignedShort, "0 100 200 300");
     set("Exif.Image.BlackLevel", Exiv2::unsignedShort, "256");
     set("Exif.Image.WhiteLevel", Exiv2::unsignedLong, "4095");
-    set("Exif.Image.ColorMatrix1", Exiv2::signedRational, "9000/10000 -2000/10000 -1000/10000 -3000/10000 "
-                                                          "11000/10000 2000/10000 -500/10000 1500/10000 6000/10000");
+    set("Exif.Image.ColorMatrix1", Exiv2::signedRational,
+        "9000/10000 -2000/10000 -1000/10000 -3000/10000 "
+        "11000/10000 2000/10000 -500/10000 1500/10000 6000/10000");
     set("Exif.Image.CameraCalibration1", Exiv2::signedRational, "1/1 0/1 0/1 0/1 1/1 0/1 0/1 0/1 1/1");
     set("Exif.Image.AsShotNeutral", Exiv2::unsignedRational, "5000/10000 10000/10000 7000/10000");
     set("Exif.Image.BaselineExposure", Exiv2::signedRational, "-1/2");
@@ -428,7 +429,7 @@ void AddRawDataTags(const QString &path)
     image->writeMetadata();
 }
 
-const char *const kRawDataKeys[] = {"Exif.Image.DNGVersion",         "Exif.Image.DNGBackwardVersion",
+const char *const kRawDataKeys[] = {"Exif.Image.DNGVersion",          "Exif.Image.DNGBackwardVersion",
                                     "Exif.Image.CFARepeatPatternDim", "Exif.Image.CFAPattern",
                                     "Exif.Image.CFAPlaneColor",       "Exif.Image.CFALayout",
                                     "Exif.Image.LinearizationTable",  "Exif.Image.BlackLevel",

@@ -399,4 +399,3 @@ TEST_F(DngResults, TheWindowsSaveOfADngIsAPlainPictureWithTheShotsTags)
     TavMainWindow::s_SaveResultFileName = nullptr;
     TavMessageBox::SetAnswerHook(answer);
 }
-
