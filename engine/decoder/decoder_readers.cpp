@@ -1,5 +1,6 @@
 #include "decoder_readers.h"
 #include "exposure/bmpruns.h"
+#include "exposure/rawonlytags.h"
 
 #include <exiv2/exiv2.hpp>
 
@@ -396,7 +397,8 @@ bool AddPhotoExif(const char *photo, Exiv2::ExifData &exif, int32_t *state)
             const std::string group = d.groupName();
             if (group != "Image" && group != "Photo" && group != "GPSInfo" && group != "Iop")
                 continue;
-            if (IsLayoutTag(d.tagName()) || exif.findKey(Exiv2::ExifKey(d.key())) != exif.end())
+            if (IsLayoutTag(d.tagName()) || RawOnlyTags::IsRawOnly(d.tag()) ||
+                exif.findKey(Exiv2::ExifKey(d.key())) != exif.end())
                 continue;
             exif.add(d);
             added = true;
@@ -444,7 +446,20 @@ void CopyMetadata(const unsigned char *file, std::size_t size, const char *photo
             return;
         image->readMetadata();
         Exiv2::ExifData &exif = image->exifData();
-        bool changed = AddPhotoExif(photo, exif, &out->photo);
+        // The raw data's tags that came into the file's own EXIF block (a
+        // JPEG's block copied whole) go, as the writer's copy never adds them.
+        // A TIFF's SubIFDs is its own: it names the file's thumbnail.
+        bool changed = false;
+        for (auto it = exif.begin(); it != exif.end();) {
+            const std::string group = it->groupName();
+            if ((group == "Image" || group == "Photo") && it->tag() != 330 && RawOnlyTags::IsRawOnly(it->tag())) {
+                it = exif.erase(it);
+                changed = true;
+            } else {
+                ++it;
+            }
+        }
+        changed = AddPhotoExif(photo, exif, &out->photo) || changed;
         auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
         if (it != exif.end() && it->toFloat(0) != 1.0f) {
             it->setValue(std::string("1"));

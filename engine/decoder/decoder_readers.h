@@ -40,11 +40,12 @@ void ReadExif(const unsigned char *bytes, std::size_t size, const char *path, De
 DecodeProtocol::ERawPreview ProbeRawPreview(const char *path);
 
 // The metadata of a file the program has just encoded (`file`), finished
-// from the photo it was made from (`photo`, may be empty): the photo's EXIF
-// tags of the picture that the file lacks are added, an orientation is set
-// to 1 (added where tags were), and, when `iptc` is given (the datasets of
-// kExtraSetIptc), the file's IPTC data are replaced by them. `*rewritten`
-// receives the new file where `out->file` is 1.
+// from the photo it was made from (`photo`, may be empty): the tags of a
+// raw file's data (exposure/rawonlytags.h) are taken out of the file, the
+// photo's other EXIF tags of the picture that the file lacks are added, an
+// orientation is set to 1 (added where tags were), and, when `iptc` is given
+// (the datasets of kExtraSetIptc), the file's IPTC data are replaced by
+// them. `*rewritten` receives the new file where `out->file` is 1.
 void CopyMetadata(const unsigned char *file, std::size_t size, const char *photo, const unsigned char *iptc,
                   std::size_t iptcSize, DecodeProtocol::SCopied *out, std::string *rewritten);
 

@@ -8,6 +8,7 @@
 
 #include "exposure/jpegbands.h"
 #include "exposure/picturefile.h"
+#include "exposure/rawonlytags.h"
 #include "helper/helper_services.h"
 #include "kernelthreads.h"
 
@@ -251,6 +252,31 @@ bool Fail(const QString &text, float progress = -1.0f)
 }
 
 QString NoMemoryText() { return CImageWriter::tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."); }
+
+// The tags of the raw data, which the bitmap and its thumbnail may carry
+// from a raw master, taken off them: a result describes itself, not the
+// sensor data it was developed from (see rawonlytags.h). FreeImage's TIFF
+// writer also fails on a tag of these it has no name for (a DNG tag read
+// from a JPEG's EXIF block), with a crash.
+void DropRawOnlyTags(FIBITMAP *bitmap)
+{
+    if (FIBITMAP *thumbnail = FreeImage_GetThumbnail(bitmap))
+        DropRawOnlyTags(thumbnail);
+    for (FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF}) {
+        std::vector<std::string> keys;
+        FITAG *tag = nullptr;
+        FIMETADATA *handle = FreeImage_FindFirstMetadata(model, bitmap, &tag);
+        if (handle == nullptr)
+            continue;
+        do {
+            if (RawOnlyTags::IsRawOnly(FreeImage_GetTagID(tag)) && FreeImage_GetTagKey(tag) != nullptr)
+                keys.emplace_back(FreeImage_GetTagKey(tag));
+        } while (FreeImage_FindNextMetadata(handle, &tag));
+        FreeImage_FindCloseMetadata(handle);
+        for (const std::string &key : keys)
+            FreeImage_SetMetadata(model, bitmap, key.c_str(), nullptr);
+    }
+}
 
 // Whether the bitmap carries metadata that a saved file's Exiv2 pass looks at.
 bool CarriesMetadata(FIBITMAP *bitmap)
@@ -592,6 +618,10 @@ bool SaveBitmap(int format, FIBITMAP *bitmap, const QString &path, int flags, co
     t_bMetadataLost = false;
     if (bitmap == nullptr || path.isEmpty())
         return false;
+    // Every result passes here: the raw data's tags end here, before the
+    // encoder writes any of them, and the metadata copy below leaves them
+    // out of what it adds.
+    DropRawOnlyTags(bitmap);
     // The file is encoded in memory and reaches the disk in one checked
     // write, so an encoder that cannot see a full disk never leaves a cut
     // file, and the old file is replaced only by a complete one.

@@ -102,7 +102,22 @@ struct SDng {
     // the file, whose bytes are not written (a file whose preview was cut
     // away while its raw data stayed whole).
     bool previewPastTheEnd = false;
+    // The CFA pattern as stored: R G / G B, or B G / G R (the pattern tag
+    // alone; MakePicture and Develop read the plane as R G / G B).
+    bool bggr = false;
+    // The tags a camera writes about the shot besides those of its raw data:
+    // the date in IFD0, an EXIF directory (exposure, aperture, ISO, date
+    // taken, lens) and the DNG's plane colours and CFA layout.
+    bool shotTags = false;
 };
+
+// The shot's values that shotTags writes.
+constexpr const char *kShotDateTime = "2026:11:02 16:45:10";
+constexpr const char *kShotDateTimeOriginal = "2026:11:02 16:45:09";
+constexpr const char *kShotLens = "Testwerk 35mm F2";
+constexpr uint32_t kShotExposureDen = 125; // 1/125 s
+constexpr uint32_t kShotFNumber10 = 56;    // f/5.6
+constexpr uint16_t kShotIso = 200;
 
 inline int CfaColour(int x, int y) { return (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : ((x & 1) == 0 ? 1 : 2); }
 
@@ -210,6 +225,43 @@ inline SEntry Ascii(uint16_t tag, const char *s)
     return e;
 }
 
+inline SEntry Rational(uint16_t tag, uint32_t num, uint32_t den)
+{
+    SEntry e{tag, kRational, 1, {}};
+    Put32(e.data, num);
+    Put32(e.data, den);
+    return e;
+}
+
+// A directory of entries written at `at` of f (which ends there), the
+// values that do not fit into an entry behind it; no next directory.
+inline void AppendIfd(std::vector<uint8_t> &f, const std::vector<SEntry> &entries)
+{
+    const uint32_t at = uint32_t(f.size());
+    uint32_t extra = at + uint32_t(2 + entries.size() * 12 + 4);
+    Put16(f, uint16_t(entries.size()));
+    for (const SEntry &e : entries) {
+        Put16(f, e.tag);
+        Put16(f, e.type);
+        Put32(f, e.count);
+        if (e.data.size() > 4) {
+            Put32(f, extra);
+            extra += uint32_t((e.data.size() + 1) & ~std::size_t(1));
+        } else {
+            std::vector<uint8_t> v = e.data;
+            v.resize(4, 0);
+            f.insert(f.end(), v.begin(), v.end());
+        }
+    }
+    Put32(f, 0);
+    for (const SEntry &e : entries)
+        if (e.data.size() > 4) {
+            f.insert(f.end(), e.data.begin(), e.data.end());
+            if (e.data.size() & 1)
+                f.push_back(0);
+        }
+}
+
 } // namespace detail
 
 // Writes the DNG (after MakePicture) to path.
@@ -231,11 +283,22 @@ inline bool WriteDng(const QString &path, const SDng &d)
     entries.push_back(Long(278, uint32_t(d.height)));
     entries.push_back(Long(279, uint32_t(d.plane.size() * 2)));
     entries.push_back(Shorts(284, {1}));
-    entries.push_back(Shorts(33421, {2, 2}));      // CFARepeatPatternDim
-    entries.push_back(Bytes(33422, {0, 1, 1, 2})); // CFAPattern: R G / G B
+    if (d.shotTags)
+        entries.push_back(Ascii(306, kShotDateTime));
+    entries.push_back(Shorts(33421, {2, 2})); // CFARepeatPatternDim
+    if (d.bggr)
+        entries.push_back(Bytes(33422, {2, 1, 1, 0})); // CFAPattern: B G / G R
+    else
+        entries.push_back(Bytes(33422, {0, 1, 1, 2})); // CFAPattern: R G / G B
+    if (d.shotTags)
+        entries.push_back(Long(34665, 0));         // ExifTag, set below
     entries.push_back(Bytes(50706, {1, 4, 0, 0})); // DNGVersion
     entries.push_back(Bytes(50707, {1, 1, 0, 0})); // DNGBackwardVersion
     entries.push_back(Ascii(50708, "Testwerk Bayer 96"));
+    if (d.shotTags) {
+        entries.push_back(Bytes(50710, {0, 1, 2})); // CFAPlaneColor
+        entries.push_back(Shorts(50711, {1}));      // CFALayout: rectangular
+    }
     entries.push_back(Shorts(50714, {uint16_t(d.black)})); // BlackLevel
     entries.push_back(Long(50717, d.white));               // WhiteLevel
     {
@@ -275,11 +338,14 @@ inline bool WriteDng(const QString &path, const SDng &d)
     std::vector<uint8_t> f = {'I', 'I', 42, 0};
     Put32(f, 8);
     Put16(f, uint16_t(entries.size()));
+    std::size_t exifAt = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const SEntry &e = entries[i];
         Put16(f, e.tag);
         Put16(f, e.type);
         Put32(f, e.count);
+        if (e.tag == 34665)
+            exifAt = f.size();
         if (e.data.size() > 4) {
             Put32(f, at[i]);
         } else {
@@ -327,6 +393,15 @@ inline bool WriteDng(const QString &path, const SDng &d)
             Put16(f, 8);
         if (!d.previewPastTheEnd)
             f.insert(f.end(), d.previewJpeg.begin(), d.previewJpeg.end());
+    }
+    if (d.shotTags) {
+        if (f.size() & 1)
+            f.push_back(0);
+        const uint32_t exif = uint32_t(f.size());
+        for (int i = 0; i < 4; ++i)
+            f[exifAt + std::size_t(i)] = uint8_t(exif >> (8 * i));
+        AppendIfd(f, {Rational(33434, 1, kShotExposureDen), Rational(33437, kShotFNumber10, 10),
+                      Shorts(34855, {kShotIso}), Ascii(36867, kShotDateTimeOriginal), Ascii(42036, kShotLens)});
     }
 
     QFile out(path);

@@ -395,3 +395,103 @@ TEST(CImageWriterMetadata, AJpegsRewrittenMetadataGiveTheFileOfTheWholeCopy)
         QFile::remove(out);
     }
 }
+
+namespace {
+
+// The tags of a raw file's data, as a DNG carries them (Exiv2's names and
+// the values written); none of them describes a saved result.
+void AddRawDataTags(const QString &path)
+{
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+    image->readMetadata();
+    Exiv2::ExifData &exif = image->exifData();
+    const auto set = [&exif](const char *key, Exiv2::TypeId type, const char *value) {
+        auto v = Exiv2::Value::create(type);
+        v->read(value);
+        exif.add(Exiv2::ExifKey(key), v.get());
+    };
+    set("Exif.Image.DNGVersion", Exiv2::unsignedByte, "1 4 0 0");
+    set("Exif.Image.DNGBackwardVersion", Exiv2::unsignedByte, "1 1 0 0");
+    set("Exif.Image.CFARepeatPatternDim", Exiv2::unsignedShort, "2 2");
+    set("Exif.Image.CFAPattern", Exiv2::unsignedByte, "0 1 1 2");
+    set("Exif.Image.CFAPlaneColor", Exiv2::unsignedByte, "0 1 2");
+    set("Exif.Image.CFALayout", Exiv2::unsignedShort, "1");
+    set("Exif.Image.LinearizationTable", Exiv2::unsignedShort, "0 100 200 300");
+    set("Exif.Image.BlackLevel", Exiv2::unsignedShort, "256");
+    set("Exif.Image.WhiteLevel", Exiv2::unsignedLong, "4095");
+    set("Exif.Image.ColorMatrix1", Exiv2::signedRational,
+        "9000/10000 -2000/10000 -1000/10000 -3000/10000 "
+        "11000/10000 2000/10000 -500/10000 1500/10000 6000/10000");
+    set("Exif.Image.CameraCalibration1", Exiv2::signedRational, "1/1 0/1 0/1 0/1 1/1 0/1 0/1 0/1 1/1");
+    set("Exif.Image.AsShotNeutral", Exiv2::unsignedRational, "5000/10000 10000/10000 7000/10000");
+    set("Exif.Image.BaselineExposure", Exiv2::signedRational, "-1/2");
+    set("Exif.Image.CalibrationIlluminant1", Exiv2::unsignedShort, "21");
+    image->writeMetadata();
+}
+
+const char *const kRawDataKeys[] = {"Exif.Image.DNGVersion",          "Exif.Image.DNGBackwardVersion",
+                                    "Exif.Image.CFARepeatPatternDim", "Exif.Image.CFAPattern",
+                                    "Exif.Image.CFAPlaneColor",       "Exif.Image.CFALayout",
+                                    "Exif.Image.LinearizationTable",  "Exif.Image.BlackLevel",
+                                    "Exif.Image.WhiteLevel",          "Exif.Image.ColorMatrix1",
+                                    "Exif.Image.CameraCalibration1",  "Exif.Image.AsShotNeutral",
+                                    "Exif.Image.BaselineExposure",    "Exif.Image.CalibrationIlluminant1"};
+
+} // namespace
+
+// A photo whose EXIF data hold a raw file's tags (as a DNG's do): the
+// saved picture keeps the tags of the shot and none of the raw data's, in
+// every format that carries EXIF data; a file that itself carries them
+// loses them in the metadata copy.
+TEST(CImageWriterMetadata, TheRawDatasTagsStayBehind)
+{
+    QTemporaryDir dir;
+    const int w = 12, h = 8;
+    const auto pic = Picture(w, h);
+    for (const char *photoExt : {".jpg", ".tif"}) {
+        const QString photo = WritePhoto(dir.path() + "/raw_tagged" + photoExt, 40, 30);
+        ASSERT_FALSE(photo.isEmpty());
+        AddRawDataTags(photo);
+        const SFileMetadata source = ReadBack(photo);
+        ASSERT_TRUE(source.read);
+        // (Exiv2 leaves a TIFF's CFA tags of IFD0 as they were: none.)
+        for (const char *key : kRawDataKeys) {
+            const bool cfa = QString(key).startsWith("Exif.Image.CFAR") || QString(key) == "Exif.Image.CFAPattern";
+            ASSERT_TRUE(source.exif.count(key) || (QString(photoExt) == ".tif" && cfa)) << key;
+        }
+        for (const char *ext : {".jpg", ".tif", ".tiff", ".png"}) {
+            SCOPED_TRACE(std::string(photoExt) + " -> " + ext);
+            const QString out = dir.path() + "/result" + photoExt + ext;
+            CErrorSink sink;
+            ASSERT_TRUE(CImageWriter::SaveImageFile(out, pic.data(), 0, w, h, photo, nullptr, SSaveOptions(), 96));
+            EXPECT_TRUE(sink.errors.isEmpty()) << sink.errors.join('\n').toStdString();
+            const SFileMetadata saved = ReadBack(out);
+            ASSERT_TRUE(saved.read);
+            for (const char *key : kRawDataKeys)
+                EXPECT_EQ(Get(saved.exif, key), "(none)") << key;
+            for (const char *key : kPictureTags)
+                EXPECT_EQ(Get(saved.exif, key), Get(source.exif, key)) << key;
+            EXPECT_EQ(Get(saved.exif, "Exif.Image.Orientation"), "1");
+        }
+    }
+    // A JPEG that carries them itself, finished without a photo.
+    const QString own = WritePhoto(dir.path() + "/own.jpg", 40, 30);
+    ASSERT_FALSE(own.isEmpty());
+    AddRawDataTags(own);
+    QFile file(own);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray rewritten;
+    ASSERT_EQ(PictureFile::FinishSavedMetadata(file.readAll(), QString(), nullptr, &rewritten),
+              PictureFile::EMetadataCopy::Rewritten);
+    const QString finished = dir.path() + "/finished.jpg";
+    QFile out(finished);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_EQ(out.write(rewritten), rewritten.size());
+    out.close();
+    const SFileMetadata back = ReadBack(finished);
+    ASSERT_TRUE(back.read);
+    for (const char *key : kRawDataKeys)
+        EXPECT_EQ(Get(back.exif, key), "(none)") << key;
+    EXPECT_EQ(Get(back.exif, "Exif.Image.Make"), "Testkamera");
+    EXPECT_EQ(Get(back.exif, "Exif.Photo.ExposureTime"), "1/250");
+}

@@ -6,6 +6,7 @@
 #include "helper/helper_services.h"
 
 #include <FreeImage.h>
+#include <exiv2/exiv2.hpp>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -228,5 +229,40 @@ TEST(CExposureFileExport, ARawMasterIsNotDevelopedForItsMetadata)
             EXPECT_FALSE(a.isEmpty());
             EXPECT_TRUE(a == b) << "the written file changed";
         }
+    }
+}
+
+// An exposure exported from a DNG is a plain TIFF: it keeps the shot's tags
+// of its master and none of the raw data's (a reader takes a TIFF with
+// DNGVersion for a raw file and refuses its RGB pixels).
+TEST(CExposureFileExport, AnExposureOfADngCarriesNoneOfTheRawDatasTags)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    QTemporaryDir dir;
+    dngtest::SDng dng;
+    dng.shotTags = true;
+    dngtest::MakePicture(dng);
+    const QString master = dir.path() + "/master.dng";
+    ASSERT_TRUE(dngtest::WriteDng(master, dng));
+    SExposure e;
+    for (const char *ending : {"tif", "tiff"}) {
+        SCOPED_TRACE(ending);
+        const QString path = dir.path() + "/exposure." + ending;
+        ASSERT_TRUE(CExposureFileExport::Export(path, e.rgb.data(), e.weights.data(), e.manual.data(), e.W, e.H, 1,
+                                                master, 150));
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(path).toStdString());
+        image->readMetadata();
+        const Exiv2::ExifData &exif = image->exifData();
+        for (const char *key : {"Exif.Image.DNGVersion", "Exif.Image.DNGBackwardVersion", "Exif.Image.CFAPattern",
+                                "Exif.Image.CFAPlaneColor", "Exif.Image.CFALayout", "Exif.Image.BlackLevel",
+                                "Exif.Image.WhiteLevel", "Exif.Image.ColorMatrix1", "Exif.Image.AsShotNeutral"})
+            EXPECT_TRUE(exif.findKey(Exiv2::ExifKey(key)) == exif.end()) << key;
+        const auto make = exif.findKey(Exiv2::ExifKey("Exif.Image.Make"));
+        ASSERT_TRUE(make != exif.end());
+        EXPECT_EQ(make->toString(), "Testwerk");
+        const auto taken = exif.findKey(Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"));
+        ASSERT_TRUE(taken != exif.end());
+        EXPECT_EQ(taken->toString(), dngtest::kShotDateTimeOriginal);
     }
 }
