@@ -374,7 +374,7 @@ TEST(TavMainWindowProject, TheTitleNeverNamesAnUndoPointsProject)
     window.Parts().pTimelineDock->m_bKeepEntries = true;
     ASSERT_TRUE(window.Document().RestoreTimeline(0));
 
-    const QString undoFolder = QFileInfo(TavDocument::UndoProjectPath(0)).absolutePath();
+    const QString undoFolder = QFileInfo(window.Document().UndoProjectPath(0)).absolutePath();
     const QString dataFolder = QFileInfo(undoFolder).absolutePath();
     for (const QString &title : titles) {
         EXPECT_FALSE(title.contains("undo.torvaleProject")) << title.toStdString();
