@@ -84,8 +84,10 @@ TEST(TavMainWindowShortcuts, MenuShortcutsWorkAfterEveryGeometryButton)
             const char *name;
             QPushButton *button;
         } buttons[] = {
-            {"turn left", preview->m_pRotateLeftButton},   {"turn right", preview->m_pRotateRightButton},
-            {"mirror", preview->m_pMirrorButton},          {"flip", preview->m_pFlipButton},
+            {"turn left", preview->m_pRotateLeftButton},
+            {"turn right", preview->m_pRotateRightButton},
+            {"mirror", preview->m_pMirrorButton},
+            {"flip", preview->m_pFlipButton},
             {"display quality", preview->m_pDisplayQualityButton},
         };
         for (const auto &b : buttons) {
