@@ -238,10 +238,12 @@ TavProgressThread::~TavProgressThread()
         m_pWindow = nullptr;
         // The activation goes back where it was, unless the user or the
         // operation has made another window active meanwhile.
-        QWidget *active = QApplication::activeWindow();
-        QWidget *before = ActiveBefore();
-        if (before && before->isVisible() && (active == nullptr || active == window))
-            before->activateWindow();
+        if (OnGuiThread()) {
+            QWidget *active = QApplication::activeWindow();
+            QWidget *before = ActiveBefore();
+            if (before && before->isVisible() && (active == nullptr || active == window))
+                before->activateWindow();
+        }
     }
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
         qCDebug(lcTiming).noquote().nospace() << "ProgressBar->hide(): " << MP_UI_CalcTimeDifference(t) << " ms";
