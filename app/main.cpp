@@ -15,7 +15,6 @@
 #include "tavapplication.h"
 #include "services/tavicons.h"
 #include "mainwindow/tavmainwindow.h"
-#include "views/tavtimelinedockwidget.h"
 #include "versionini.h"
 
 #include <FreeImage.h>
@@ -293,10 +292,9 @@ int main(int argc, char **argv)
     COptions::destroy();
     OpenCLManager::destroy();
     CGlobalState::DeleteInstance();
+    // The undo stores (and their locks) go with their documents: left
+    // behind, the next start would take them for those of a killed run.
     delete mainWindow;
-    // The undo lock goes with a normal quit: left behind, the next start
-    // would take it for the lock of a killed run.
-    TavTimelineDockWidget::ReleaseUndoRoot();
     delete splash;
     delete splashPixmap;
     delete app;

@@ -59,22 +59,6 @@ bool IsOwnFolder(const QString &path)
     return !info.isSymLink() && info.isDir();
 }
 
-CUndoStore *ProcessStore(bool make)
-{
-    static std::unique_ptr<CUndoStore> store;
-    if (!store && make) {
-        store = std::make_unique<CUndoStore>();
-        // Not a document's: it is never the default while one is alive.
-        auto &live = Live();
-        live.erase(std::remove(live.begin(), live.end(), store.get()), live.end());
-    }
-    if (!make && store) {
-        store.reset();
-        return nullptr;
-    }
-    return store.get();
-}
-
 } // namespace
 
 CUndoStore::CUndoStore() { Live().push_back(this); }
@@ -262,11 +246,13 @@ int CUndoStore::RemoveStale()
     return removed;
 }
 
-CUndoStore &CUndoStore::Default()
+bool CUndoStore::HoldsPointProject(const QString &path) const
 {
-    if (!Live().empty())
-        return *Live().front();
-    return *ProcessStore(true);
+    if (m_sRoot.isEmpty() || path.isEmpty())
+        return false;
+    const QFileInfo file(path);
+    static const QRegularExpression point(QStringLiteral("^temp(0|[1-9][0-9]*)$"));
+    const QFileInfo folder(file.absolutePath());
+    return file.fileName() == QLatin1String("undo.torvaleProject") && point.match(folder.fileName()).hasMatch() &&
+           QDir::cleanPath(folder.absolutePath()) == QDir::cleanPath(QFileInfo(Bare(m_sRoot)).absoluteFilePath());
 }
-
-void CUndoStore::ReleaseDefault() { ProcessStore(false); }

@@ -42,11 +42,9 @@ public:
     using RenameFunction = std::function<bool(const QString &from, const QString &to)>;
     static void SetRenameFunction(RenameFunction rename);
 
-    // The store of the oldest document still alive, else one of the process
-    // itself (for a timeline without a document).
-    static CUndoStore &Default();
-    // Gives the process's own store back (a normal quit).
-    static void ReleaseDefault();
+    // Whether path is the project file of one of this store's points. Asks
+    // nothing of the disk: a store not made yet holds no point.
+    bool HoldsPointProject(const QString &path) const;
 
     // The folder the stores are made in, with a trailing "/".
     static QString Parent();

@@ -53,12 +53,7 @@ bool TavDocument::ProjectPathIsUndoPoint() const
 {
     if (m_bIsActualProjectUndo)
         return true;
-    // Asked of the undo store only for a path that can be one of its points:
-    // the store takes its folder (and its lock) when first asked.
-    const QFileInfo file(m_sProjectPath);
-    if (m_sProjectPath.isEmpty() || !file.fileName().startsWith(QLatin1String("undo.")))
-        return false;
-    const QFileInfo point(UndoProjectPath(0));
-    return file.fileName() == point.fileName() &&
-           QFileInfo(file.absolutePath()).absolutePath() == QFileInfo(point.absolutePath()).absolutePath();
+    // Judged against this document's own store only: another document's
+    // points are plain projects to it.
+    return m_UndoStore.HoldsPointProject(m_sProjectPath);
 }

@@ -200,9 +200,8 @@ public:
     // ask: after the question (when the safety questions are on, or always
     // with alwaysAsk); only "Ja" deletes.
     void AutoDeleteTimeline(bool ask, bool alwaysAsk = false);
-    // The project file of undo point level in the default store
-    // (CUndoStore::Default).
-    static QString UndoProjectPath(int level);
+    // The project file of undo point level in this document's store.
+    QString UndoProjectPath(int level) { return UndoFolder(level) + "/undo.torvaleProject"; }
     // This document's own undo store, with a trailing "/", and the folder
     // of its undo point level: no other document writes, restores or
     // clears it.

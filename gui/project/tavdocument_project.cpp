@@ -365,13 +365,21 @@ void TavDocument::saveProjectAs()
     m_Host.RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
     if (!path.endsWith(".torvaleProject"))
         path += ".torvaleProject";
-    // The stored points its open could not restore go with the project.
+    // The project moves to the new place only once it has been saved there:
+    // after a failure the title, Ctrl+S and the stored points the open could
+    // not restore stay with the project the document had (or with none).
+    const QString previousPath = m_sProjectPath;
+    const QString previousKept = m_sKeptUndoProject;
     if (!m_sKeptUndoProject.isEmpty() && m_sKeptUndoProject == m_sProjectPath)
         m_sKeptUndoProject = path;
     m_sProjectPath = path;
     Services().HandleStatisticValue("m_iProjectsSaved", 1);
-    saveProjectFile();
+    const bool saved = saveProjectFile();
     m_Host.HistoryCreateEntry(true);
+    if (!saved) {
+        m_sProjectPath = previousPath;
+        m_sKeptUndoProject = previousKept;
+    }
 }
 
 void TavDocument::saveProjectUndo()
@@ -390,8 +398,14 @@ bool TavDocument::DefaultSaveProjectFromFilePath(const QString &path)
         return false;
     if (m_bExampleProject) // refused by the plain save: no recovery project
         return false;
+    // The saved project is the document's from now on; a save that failed
+    // leaves the document where it was.
+    const QString previousPath = m_sProjectPath;
     m_sProjectPath = path;
-    return saveProjectFile();
+    if (saveProjectFile())
+        return true;
+    m_sProjectPath = previousPath;
+    return false;
 }
 
 // ---------------------------------------------------------------- the question

@@ -144,11 +144,6 @@ int LastStoredCopy(const QString &dataFolder, int level, int maxCopies)
 
 } // namespace
 
-QString TavDocument::UndoProjectPath(int level)
-{
-    return TavTimelineDockWidget::UndoFolder(level) + "/undo.torvaleProject";
-}
-
 namespace {
 QString PointProject(const QString &folder) { return folder + "/undo.torvaleProject"; }
 } // namespace

@@ -5,6 +5,7 @@
 #include "tavprogresswindow.h"
 #include "tavuserwait.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutexLocker>
@@ -84,6 +85,12 @@ float TavProgressThread::OverallProgress(const QVector<SCategory> &table, unsign
         weightSum += 1.0f;
     const float overall = weighted / std::max(0.001f, weightSum);
     return std::clamp(overall, 0.0f, 1.0f);
+}
+
+QPointer<QWidget> &TavProgressThread::ActiveBefore()
+{
+    static QPointer<QWidget> window;
+    return window;
 }
 
 TavProgressThread::TavProgressThread(unsigned int expectedCategories, unsigned int delayMs)
@@ -207,6 +214,11 @@ void TavProgressThread::ShowWindowNow()
     }
     if (needsContinue)
         window->EnableContinueButton();
+    // Nothing active yet: the activation an operation just before this one
+    // gave back has not arrived, and it goes to the same window.
+    QWidget *active = QApplication::activeWindow();
+    if (active != nullptr && active != window)
+        ActiveBefore() = active;
     window->show();
 }
 
@@ -221,8 +233,17 @@ TavProgressThread::~TavProgressThread()
     DeliverQueued();
     s_pInstance.store(nullptr);
     if (m_pWindow) {
-        m_pWindow->hide();
+        TavProgressWindow *window = m_pWindow;
+        window->hide();
         m_pWindow = nullptr;
+        // The activation goes back where it was, unless the user or the
+        // operation has made another window active meanwhile.
+        if (OnGuiThread()) {
+            QWidget *active = QApplication::activeWindow();
+            QWidget *before = ActiveBefore();
+            if (before && before->isVisible() && (active == nullptr || active == window))
+                before->activateWindow();
+        }
     }
     if (MP_UI_GetShowExecuteKernelOutput() != 0)
         qCDebug(lcTiming).noquote().nospace() << "ProgressBar->hide(): " << MP_UI_CalcTimeDifference(t) << " ms";

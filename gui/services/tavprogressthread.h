@@ -23,6 +23,7 @@
 #include "smessage.h"
 
 #include <QMutex>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -142,6 +143,10 @@ private:
     unsigned int m_uiDelay = 0;
     QWaitCondition m_WaitCondition;
     TavProgressWindow *m_pWindow = nullptr;
+    // The window that was active when the progress window came up (GUI
+    // thread only): it is active again once the progress window goes, or its
+    // menu shortcuts would wait for a click into it.
+    static QPointer<QWidget> &ActiveBefore();
     // The object's thread asked the GUI thread to show the window.
     std::atomic<bool> m_bShowRequested{false};
     // Until the window exists (under m_Mutex): its title, the lines with

@@ -79,6 +79,10 @@ QIcon EntryIcon(const QString &name)
 double FolderBytes(const QString &folder)
 {
     double total = 0.0;
+    // Without a store there is no folder: an empty path would be the
+    // current folder.
+    if (folder.isEmpty())
+        return total;
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -153,17 +157,11 @@ void TavTimelineDockWidget::SetRenameFunction(RenameFunction rename)
 
 QString TavTimelineDockWidget::AppDataFolder() { return Platform::AppDataFolder(); }
 
-QString TavTimelineDockWidget::UndoRoot() { return CUndoStore::Default().Root(); }
-
-void TavTimelineDockWidget::ReleaseUndoRoot() { CUndoStore::ReleaseDefault(); }
-
-QString TavTimelineDockWidget::UndoFolder(int level) { return CUndoStore::Default().Folder(level); }
-
-QString TavTimelineDockWidget::StoreRoot() const { return m_pDocument ? m_pDocument->UndoRoot() : UndoRoot(); }
+QString TavTimelineDockWidget::StoreRoot() const { return m_pDocument ? m_pDocument->UndoRoot() : QString(); }
 
 QString TavTimelineDockWidget::StoreFolder(int level) const
 {
-    return m_pDocument ? m_pDocument->UndoFolder(level) : UndoFolder(level);
+    return m_pDocument ? m_pDocument->UndoFolder(level) : QString();
 }
 
 QString TavTimelineDockWidget::ToolTipText(const QString &title, int level) const
@@ -265,14 +263,8 @@ bool TavTimelineDockWidget::DeleteItem(int index)
 {
     if (index < 0 || index >= m_vGroupBoxes.size())
         return false;
-    if (m_pDocument)
-        return m_pDocument->DeleteUndoPoint(index);
-    if (!CUndoStore::Default().RemovePoint(index, m_iUndoLevel)) {
-        TellNotDeleted();
-        return false;
-    }
-    RemoveEntry(index);
-    return true;
+    // The points are the document's: a dock without one has no folders.
+    return m_pDocument && m_pDocument->DeleteUndoPoint(index);
 }
 
 void TavTimelineDockWidget::RemoveEntry(int level)

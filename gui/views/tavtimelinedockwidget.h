@@ -54,15 +54,8 @@ public:
 
     // The application data folder with a trailing "/".
     static QString AppDataFolder();
-    // The undo store of the oldest open document (CUndoStore::Default), with
-    // a trailing "/", and the folder of its undo point level. A dock lists
-    // the points of its own document's store (StoreFolder).
-    static QString UndoFolder(int level);
-    static QString UndoRoot();
-    // Gives the process's own store back (a normal quit).
-    static void ReleaseUndoRoot();
-    // The store of the document this dock shows (the default store without
-    // one), and the folder of its undo point level.
+    // The undo store of the document this dock shows, with a trailing "/",
+    // and the folder of its undo point level; empty without a document.
     QString StoreRoot() const;
     QString StoreFolder(int level) const;
 

@@ -56,8 +56,12 @@ TEST(UndoStore, EachDocumentHasItsOwnLockedFolderThatGoesWithIt)
             EXPECT_TRUE(QFileInfo(root + "store.lock").isFile());
         }
         EXPECT_EQ(a.Folder(3).toStdString(), (first + "temp3").toStdString());
-        // The oldest document's store is the default one.
-        EXPECT_EQ(CUndoStore::Default().Root().toStdString(), first.toStdString());
+        // Each store knows its own points' projects, and only those.
+        EXPECT_TRUE(a.HoldsPointProject(a.Folder(3) + "/undo.torvaleProject"));
+        EXPECT_FALSE(b.HoldsPointProject(a.Folder(3) + "/undo.torvaleProject"));
+        EXPECT_TRUE(b.HoldsPointProject(b.Folder(0) + "/undo.torvaleProject"));
+        EXPECT_FALSE(a.HoldsPointProject(a.Folder(0) + "/other.torvaleProject"));
+        EXPECT_FALSE(a.HoldsPointProject(first + "undo.torvaleProject"));
 
         // Removed under the document (the whole data folder): made again in
         // the same place, locked again.

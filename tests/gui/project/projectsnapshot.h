@@ -132,7 +132,7 @@ inline QByteArray UndoFolderSignature(const QString &folder)
 
 inline SState Open(TavMainWindow &window, const QString &project)
 {
-    QDir(TavTimelineDockWidget::UndoRoot()).removeRecursively();
+    QDir(window.Document().UndoRoot()).removeRecursively();
     window.Document().openProject(project);
     SState s;
     s.opened =
@@ -156,7 +156,7 @@ inline SState Open(TavMainWindow &window, const QString &project)
     s.masks = masks.isEmpty() ? QByteArray("none") : masks;
     s.undo = QByteArray::number(window.Document().UndoLevel() + 1) + " points ";
     for (int i = 0; i <= window.Document().UndoLevel(); ++i)
-        s.undo += Hash(UndoFolderSignature(TavTimelineDockWidget::UndoFolder(i))) + " ";
+        s.undo += Hash(UndoFolderSignature(window.Document().UndoFolder(i))) + " ";
     return s;
 }
 

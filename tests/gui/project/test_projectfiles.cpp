@@ -114,7 +114,7 @@ struct SWindowFixture {
     }
     int Open(const QString &path)
     {
-        QDir(TavTimelineDockWidget::UndoRoot()).removeRecursively();
+        QDir(window.Document().UndoRoot()).removeRecursively();
         window.Document().openProject(path);
         return window.Document().ExposureSeries() ? window.Document().UndoLevel() + 1 : -1;
     }
@@ -293,9 +293,9 @@ TEST(ProjectFiles, UndoCopiesThatAreNotWholeAreLeftOutAndNeverBlock)
         ASSERT_EQ(points, int(c.listed.size()));
         EXPECT_EQ(f.window.Parts().pTimelineDock->GetEntryAmount(), points);
         for (int i = 0; i < points; ++i)
-            EXPECT_EQ(ReadText(TavTimelineDockWidget::UndoFolder(i) + "/undo.dat"), thumbs[c.listed[std::size_t(i)]])
+            EXPECT_EQ(ReadText(f.window.Document().UndoFolder(i) + "/undo.dat"), thumbs[c.listed[std::size_t(i)]])
                 << "point " << i;
-        EXPECT_FALSE(QFileInfo::exists(TavTimelineDockWidget::UndoFolder(points)));
+        EXPECT_FALSE(QFileInfo::exists(f.window.Document().UndoFolder(points)));
         if (!c.listed.empty()) {
             EXPECT_TRUE(boxes.Saw(kUndoLeftOut)) << boxes.texts.join('|').toStdString();
             EXPECT_FALSE(boxes.Saw(QStringLiteral("Speicherplatz"))) << boxes.texts.join('|').toStdString();
@@ -306,7 +306,7 @@ TEST(ProjectFiles, UndoCopiesThatAreNotWholeAreLeftOutAndNeverBlock)
     // point is refused at once and keeps the stored project.
     CopyTree(pristine, f.data);
     ASSERT_EQ(f.Open(f.project), 3);
-    MakeFifo(TavTimelineDockWidget::UndoFolder(1) + "/undo.png");
+    MakeFifo(f.window.Document().UndoFolder(1) + "/undo.png");
     const QByteArray stored = ReadText(f.project);
     boxes.texts.clear();
     {

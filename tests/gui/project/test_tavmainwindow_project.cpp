@@ -35,6 +35,8 @@
 #include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
 #include "projectsnapshot.h"
@@ -291,6 +293,157 @@ TEST(TavMainWindowProject, SaveQuestionMatrix)
     TavMainWindow::s_SaveFileName = previousSave;
 }
 
+// A "Save project as" that fails moves nothing: the document keeps the
+// project it had (or none), its title, and Ctrl+S writes where it wrote
+// before; nothing is left at the place that failed.
+TEST(TavMainWindowProject, FailedSaveAsLeavesThePlaceTitleAndCtrlSAsTheyWere)
+{
+    Fixture f;
+    ASSERT_TRUE(QDir().mkpath(f.dir.path() + "/locked"));
+    {
+        QFile plain(f.dir.path() + "/plain");
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        plain.write("not a folder");
+    }
+    {
+        QFile taken(f.dir.path() + "/Belegt.torvaledata");
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+        taken.write("not a data folder");
+    }
+    const struct {
+        const char *what;
+        QString place; // chosen in the save dialog
+        bool readOnly; // the place's folder is made read-only
+    } rows[] = {
+        {"read-only folder", f.dir.path() + "/locked/Neu", true},
+        {"a file in place of the folder", f.dir.path() + "/plain/Neu", false},
+        {"a file in place of the data folder", f.dir.path() + "/Belegt", false},
+        {"missing folder", f.dir.path() + "/missing/Neu", false},
+    };
+    const auto previousSave = TavMainWindow::s_SaveFileName;
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        // root writes into a read-only folder all the same.
+        if (r.readOnly && ::geteuid() == 0)
+            continue;
+        QFile::remove(f.project);
+        QDir(f.data).removeRecursively();
+        const QString failed = r.place + ".torvaleProject";
+        const QString failedData = r.place + ".torvaledata";
+        const bool dataWasThere = QFileInfo::exists(failedData);
+        Boxes boxes;
+        QString chosen = f.dir.path() + "/Haus";
+        int dialogs = 0;
+        TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
+            ++dialogs;
+            return chosen;
+        };
+        TavMainWindow window(-1, QString(), "Linux");
+        Fixture::Quiet();
+        TavMainWindowTestAccess::loadImage(window, f.picture, true);
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        QAction *saveAs = TavMainWindowTestAccess::saveProjectAsAct(window);
+        QAction *save = window.Parts().pSaveProjectAction;
+        saveAs->trigger();
+        ASSERT_EQ(window.Document().ProjectPath().toStdString(), f.project.toStdString());
+        ASSERT_FALSE(save->isEnabled());
+
+        window.RotateLeft();
+        save->setEnabled(true);
+        window.updateWindowTitle();
+        const QString title = window.windowTitle();
+        ASSERT_TRUE(title.contains(f.project)) << title.toStdString();
+        const QByteArray stored = Bytes(f.project);
+
+        if (r.readOnly) {
+            ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(failed).absolutePath()).constData(), 0500), 0);
+        }
+        chosen = r.place;
+        boxes.texts.clear();
+        saveAs->trigger();
+        if (r.readOnly)
+            ::chmod(QFile::encodeName(QFileInfo(failed).absolutePath()).constData(), 0700);
+        ASSERT_EQ(boxes.texts.size(), 1);
+        EXPECT_TRUE(boxes.texts[0].startsWith("Das Projekt konnte nicht gespeichert werden."))
+            << boxes.texts[0].toStdString();
+        EXPECT_EQ(window.Document().ProjectPath().toStdString(), f.project.toStdString());
+        EXPECT_EQ(window.windowTitle().toStdString(), title.toStdString());
+        EXPECT_TRUE(save->isEnabled());
+        EXPECT_FALSE(QFileInfo::exists(failed));
+        EXPECT_EQ(QFileInfo::exists(failedData), dataWasThere);
+
+        // Ctrl+S writes the project the document had, without a dialog.
+        const int asked = dialogs;
+        save->trigger();
+        EXPECT_EQ(dialogs, asked);
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_TRUE(Bytes(f.project) != stored); // a new generation is named
+        EXPECT_TRUE(window.windowTitle().contains(f.project)) << window.windowTitle().toStdString();
+        EXPECT_FALSE(window.windowTitle().contains(r.place)) << window.windowTitle().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(failed));
+        EXPECT_EQ(QFileInfo::exists(failedData), dataWasThere);
+        window.Document().newProject();
+    }
+
+    // A photo without a project, and "Ja" at the question on quitting onto
+    // a place that fails: it still has no project, and Ctrl+S asks for a
+    // name again.
+    for (const auto &r : rows) {
+        SCOPED_TRACE(std::string("quitting, ") + r.what);
+        if (r.readOnly && ::geteuid() == 0)
+            continue;
+        const QString failed = r.place + ".torvaleProject";
+        QString chosen = r.place;
+        int dialogs = 0;
+        TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
+            ++dialogs;
+            return chosen;
+        };
+        QStringList texts;
+        const auto previousBoxes = TavMessageBox::SetAnswerHook([&texts](const TavMessageBox &box) {
+            texts << box.text();
+            // "Ja" to saving, "Abbrechen" to quitting without it.
+            return !box.text().contains("Ohne Speichern beenden?");
+        });
+        {
+            TavMainWindow window(-1, QString(), "Linux");
+            Fixture::Quiet();
+            TavMainWindowTestAccess::loadImage(window, f.picture, true);
+            ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+            QAction *save = window.Parts().pSaveProjectAction;
+            save->setEnabled(true);
+            window.updateWindowTitle();
+            const QString title = window.windowTitle();
+            if (r.readOnly) {
+                ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(failed).absolutePath()).constData(), 0500), 0);
+            }
+            window.show();
+            EXPECT_FALSE(window.close());
+            if (r.readOnly)
+                ::chmod(QFile::encodeName(QFileInfo(failed).absolutePath()).constData(), 0700);
+            EXPECT_EQ(dialogs, 1);
+            EXPECT_TRUE(texts.filter("Ohne Speichern beenden?").size() == 1) << texts.join('|').toStdString();
+            EXPECT_TRUE(window.Document().ProjectPath().isEmpty()) << window.Document().ProjectPath().toStdString();
+            EXPECT_EQ(window.windowTitle().toStdString(), title.toStdString());
+            EXPECT_TRUE(save->isEnabled());
+            EXPECT_FALSE(QFileInfo::exists(failed));
+
+            chosen = f.dir.path() + "/Zweiter";
+            save->trigger();
+            EXPECT_EQ(dialogs, 2);
+            EXPECT_EQ(window.Document().ProjectPath().toStdString(),
+                      (f.dir.path() + "/Zweiter.torvaleProject").toStdString());
+            EXPECT_TRUE(QFileInfo::exists(f.dir.path() + "/Zweiter.torvaleProject"));
+            EXPECT_FALSE(save->isEnabled());
+            save->setEnabled(false);
+        }
+        TavMessageBox::SetAnswerHook(previousBoxes);
+        QFile::remove(f.dir.path() + "/Zweiter.torvaleProject");
+        QDir(f.dir.path() + "/Zweiter.torvaledata").removeRecursively();
+    }
+    TavMainWindow::s_SaveFileName = previousSave;
+}
+
 // Copying a folder never follows a link out of it.
 TEST(TavMainWindowProject, CopyDirDoesNotFollowSymbolicLinks)
 {
@@ -374,7 +527,7 @@ TEST(TavMainWindowProject, TheTitleNeverNamesAnUndoPointsProject)
     window.Parts().pTimelineDock->m_bKeepEntries = true;
     ASSERT_TRUE(window.Document().RestoreTimeline(0));
 
-    const QString undoFolder = QFileInfo(TavDocument::UndoProjectPath(0)).absolutePath();
+    const QString undoFolder = QFileInfo(window.Document().UndoProjectPath(0)).absolutePath();
     const QString dataFolder = QFileInfo(undoFolder).absolutePath();
     for (const QString &title : titles) {
         EXPECT_FALSE(title.contains("undo.torvaleProject")) << title.toStdString();

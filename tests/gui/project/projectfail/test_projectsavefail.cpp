@@ -286,7 +286,7 @@ SState Current(TavMainWindow &window)
     s.stencils = QByteArray::number(window.Parts().pStencilPainter->GetNumStencils());
     s.undo = QByteArray::number(window.Document().UndoLevel() + 1) + " points ";
     for (int i = 0; i <= window.Document().UndoLevel(); ++i)
-        s.undo += Hash(UndoFolderSignature(TavTimelineDockWidget::UndoFolder(i))) + " ";
+        s.undo += Hash(UndoFolderSignature(window.Document().UndoFolder(i))) + " ";
     return s;
 }
 
@@ -302,7 +302,7 @@ void EmptyStore(const QString &root)
 
 SState Open(TavMainWindow &window, const QString &project)
 {
-    QDir(TavTimelineDockWidget::UndoRoot()).removeRecursively();
+    QDir(window.Document().UndoRoot()).removeRecursively();
     window.Document().openProject(project);
     return Current(window);
 }
@@ -519,7 +519,7 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
         // A stored project with two undo points opened while the undo folder
         // fills up: only points whose files all came over are listed, and
         // the user hears of the others.
-        const QString undoRoot = QDir::cleanPath(TavTimelineDockWidget::UndoRoot());
+        const QString undoRoot = QDir::cleanPath(c.m_Window.Document().UndoRoot());
         const QByteArray undoPrefix = QFile::encodeName(undoRoot + "/");
         Restore(c.m_sProjects, c.m_sFolder + "/saved/0");
         QString generation;
@@ -556,10 +556,10 @@ TEST(ProjectSaveFailChild, EachStepFailsInTurn)
                 << what << ": " << answers.texts.join('|').toStdString();
             EXPECT_EQ(c.m_Window.Parts().pTimelineDock->GetEntryAmount(), level + 1) << what;
             for (int i = 0; i <= level; ++i)
-                EXPECT_EQ(UndoFolderSignature(TavTimelineDockWidget::UndoFolder(i)),
+                EXPECT_EQ(UndoFolderSignature(c.m_Window.Document().UndoFolder(i)),
                           UndoFolderSignature(generation + QString("/temp%1").arg(i)))
                     << what << ", point " << i;
-            EXPECT_FALSE(QFileInfo::exists(TavTimelineDockWidget::UndoFolder(level + 1))) << what;
+            EXPECT_FALSE(QFileInfo::exists(c.m_Window.Document().UndoFolder(level + 1))) << what;
             // The next save (with room again) keeps the stored points the
             // open could not restore: the project still opens with both.
             QByteArray stored[2];

@@ -194,7 +194,7 @@ TEST(ProjectSaveKillChild, SavesOverTheFirstSave)
     PaintMasks(window, 2, 3, 1);
     if (undoPoint) {
         // Only the writing of one undo point is stopped.
-        const QString undo = TavTimelineDockWidget::UndoFolder(0);
+        const QString undo = window.Document().UndoFolder(0);
         WriteText(QFileInfo(folder).absolutePath() + "/undofolder", QFile::encodeName(undo));
         arm(QFile::encodeName(QFileInfo(undo).absolutePath() + "/").constData(), qgetenv(kStepEnv).toLong());
         window.Document().SaveUndo();

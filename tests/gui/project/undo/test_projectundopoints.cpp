@@ -303,3 +303,84 @@ TEST_F(ProjectUndoPoints, TwoWindowsOfOneUserKeepTheirOwnPoints)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Hash(ReadText(generation + QString("/temp%1/undo.dat").arg(i))), thumbs[i]) << i;
 }
+
+// Two documents of one process, the younger one opened second: each writes
+// its points into its own store, reads them back from there, and takes only
+// its own points' projects for undo points (the title of the younger one
+// never names the project of the point it restores).
+TEST(ProjectUndoPointsOfTwoDocuments, EachJudgesWritesAndReadsOnlyItsOwnStore)
+{
+    QTemporaryDir dir(QDir::homePath() + "/twodocumentsXXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/a") && QDir().mkpath(dir.path() + "/b"));
+    SBoxes boxes;
+    SWindow a;
+    TavMainWindowTestAccess::loadImage(a.window, WritePicture(dir.path() + "/a", 64, 48), true);
+    ASSERT_NE(a.window.Document().ExposureSeries(), nullptr);
+    SWindow b;
+    TavMainWindowTestAccess::loadImage(b.window, WritePicture(dir.path() + "/b", 40, 40), true);
+    ASSERT_NE(b.window.Document().ExposureSeries(), nullptr);
+    TavDocument &older = a.window.Document();
+    TavDocument &younger = b.window.Document();
+    // The documents' pictures, told apart by their proportions.
+    auto size = [](TavDocument &d) {
+        const CExposure *e = d.ExposureSeries() ? d.ExposureSeries()->GetExposures().value(0) : nullptr;
+        return e ? QSize(int(e->m_uiWidth), int(e->m_uiHeight)) : QSize();
+    };
+    const QSize youngerSize = size(younger);
+    ASSERT_FALSE(youngerSize.isEmpty());
+    ASSERT_NE(youngerSize.width() * 3, youngerSize.height() * 4);
+    ASSERT_NE(older.UndoRoot(), younger.UndoRoot());
+
+    older.SaveUndo();
+    younger.SaveUndo();
+    younger.SaveUndo();
+    EXPECT_TRUE(QFileInfo::exists(older.UndoProjectPath(0)));
+    EXPECT_FALSE(QFileInfo::exists(older.UndoFolder(1)));
+    EXPECT_TRUE(QFileInfo::exists(younger.UndoProjectPath(0)));
+    EXPECT_TRUE(QFileInfo::exists(younger.UndoProjectPath(1)));
+    EXPECT_TRUE(older.UndoProjectPath(0).startsWith(older.UndoRoot()));
+    EXPECT_TRUE(younger.UndoProjectPath(0).startsWith(younger.UndoRoot()));
+
+    const struct {
+        const char *what;
+        SWindow *judge;
+        QString path;
+        bool point;
+    } rows[] = {
+        {"older, its own point", &a, older.UndoProjectPath(0), true},
+        {"older, the younger one's point", &a, younger.UndoProjectPath(1), false},
+        {"younger, its own point", &b, younger.UndoProjectPath(1), true},
+        {"younger, the older one's point", &b, older.UndoProjectPath(0), false},
+        {"younger, a project of the user", &b, dir.path() + "/b/undo.torvaleProject", false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.what);
+        QString &path = TavMainWindowTestAccess::m_sProjectPath(r.judge->window);
+        const QString kept = path;
+        path = r.path;
+        ASSERT_FALSE(TavMainWindowTestAccess::m_bIsActualProjectUndo(r.judge->window));
+        EXPECT_EQ(r.judge->window.Document().ProjectPathIsUndoPoint(), r.point);
+        path = kept;
+    }
+
+    // The younger document restores its own first point: its picture, and a
+    // title that names its project throughout.
+    const QString project = dir.path() + "/b/Garten.torvaleProject";
+    ASSERT_TRUE(b.Save(project));
+    b.window.updateWindowTitle();
+    ASSERT_TRUE(b.window.windowTitle().contains(project)) << b.window.windowTitle().toStdString();
+    QStringList titles;
+    QObject::connect(&b.window, &QWidget::windowTitleChanged, &b.window,
+                     [&titles](const QString &title) { titles << title; });
+    b.window.Parts().pTimelineDock->m_bKeepEntries = true;
+    ASSERT_TRUE(younger.RestoreTimeline(0));
+    EXPECT_EQ(size(younger), youngerSize);
+    for (const QString &title : titles)
+        EXPECT_FALSE(title.contains("undo.torvaleProject")) << title.toStdString();
+    EXPECT_TRUE(b.window.windowTitle().contains(project)) << b.window.windowTitle().toStdString();
+    EXPECT_EQ(TavMainWindowTestAccess::m_sProjectPath(b.window).toStdString(), project.toStdString());
+    // The older document's point is where it was.
+    EXPECT_TRUE(QFileInfo::exists(older.UndoProjectPath(0)));
+    EXPECT_EQ(older.UndoLevel(), 0);
+}

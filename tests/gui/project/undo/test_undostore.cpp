@@ -107,7 +107,7 @@ protected:
         TavMainWindowTestAccess::saveProjectAct(window) = nullptr;
         QDir(TavTimelineDockWidget::AppDataFolder()).removeRecursively();
     }
-    QString Folder(int level) const { return TavTimelineDockWidget::UndoFolder(level) + "/"; }
+    QString Folder(int level) const { return dock.StoreFolder(level) + "/"; }
     UndoWindow window;
     TavTimelineDockWidget dock{"Timeline", nullptr, &window.Document()};
     QAction getUndo, save;
@@ -326,7 +326,7 @@ TEST_F(UndoStoreTest, ClearUndoRemovesOnlyTempFolders)
     window.Document().SaveUndo();
     QDir().mkpath(TavTimelineDockWidget::AppDataFolder() + "History");
     window.Document().clearUndo();
-    const QStringList left = QDir(TavTimelineDockWidget::UndoRoot()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot);
+    const QStringList left = QDir(dock.StoreRoot()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot);
     for (const QString &name : left)
         EXPECT_FALSE(name.contains("temp")) << name.toStdString();
     EXPECT_TRUE(QFileInfo::exists(TavTimelineDockWidget::AppDataFolder() + "History"));

@@ -117,7 +117,7 @@ protected:
         std::vector<unsigned short> thumbnail(160 * 120 * 3, 20000);
         for (int i = 0; i < n; ++i) {
             const int level = dock.GetEntryAmount();
-            const QString folder = TavTimelineDockWidget::UndoFolder(level);
+            const QString folder = dock.StoreFolder(level);
             QDir().mkpath(folder);
             QFile marker(folder + "/marker");
             EXPECT_TRUE(marker.open(QIODevice::WriteOnly));
@@ -135,20 +135,20 @@ protected:
     void MakeReadable()
     {
         for (int level = 0; level < dock.GetEntryAmount(); ++level) {
-            const QString folder = TavTimelineDockWidget::UndoFolder(level);
+            const QString folder = dock.StoreFolder(level);
             QSettings(folder + "/undo.torvaleProject", QSettings::IniFormat).setValue("marker", level);
             QDir().mkpath(folder + "/undo.torvaledata");
         }
     }
-    static QString Marker(int level)
+    QString Marker(int level) const
     {
-        QFile f(TavTimelineDockWidget::UndoFolder(level) + "/marker");
+        QFile f(dock.StoreFolder(level) + "/marker");
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString("-");
     }
     QStringList Markers() const
     {
         QStringList list;
-        for (int i = 0; QDir(TavTimelineDockWidget::UndoFolder(i)).exists(); ++i)
+        for (int i = 0; QDir(dock.StoreFolder(i)).exists(); ++i)
             list << Marker(i);
         return list;
     }
@@ -209,7 +209,7 @@ TEST_F(TimelineTest, EmptyFoldersLeaveTheSizeOutOfTheTitle)
 {
     const ChosenLocale english("en_GB");
     std::vector<unsigned short> thumbnail(160 * 120 * 3, 0);
-    QDir().mkpath(TavTimelineDockWidget::UndoFolder(0));
+    QDir().mkpath(dock.StoreFolder(0));
     dock.AddItem(thumbnail.data(), 160, 120, 0, "empty", true);
     EXPECT_EQ(dock.windowTitle(), "Timeline - 1 Undo-Eintrag(50.00 GB verfügbar)");
     EXPECT_LT(dock.GetUsedHDDMemoryInGB(), 0.0);
@@ -240,7 +240,7 @@ TEST_F(TimelineTest, SymbolicLinksAreNeitherCountedNorFollowedWhenDeleting)
     ASSERT_TRUE(keep.resize(qint64(kGiB)));
     keep.close();
     AddPoints(2);
-    ASSERT_TRUE(QFile::link(outside.path(), TavTimelineDockWidget::UndoFolder(0) + "/link"));
+    ASSERT_TRUE(QFile::link(outside.path(), dock.StoreFolder(0) + "/link"));
     dock.Reset();
     TavMainWindowTestAccess::m_iUndoLevel(window) = 1;
     std::vector<unsigned short> thumbnail(160 * 120 * 3, 0);
@@ -259,7 +259,7 @@ TEST_F(TimelineTest, DeletingEntryOneOfFourRenumbersTheLaterFolders)
     EXPECT_EQ(dock.m_iUndoLevel, 3);
     EXPECT_TRUE(dock.DeleteItem(1));
     EXPECT_EQ(Markers(), QStringList({"0", "2", "3"}));
-    EXPECT_FALSE(QDir(TavTimelineDockWidget::UndoFolder(3)).exists());
+    EXPECT_FALSE(QDir(dock.StoreFolder(3)).exists());
     EXPECT_EQ(dock.m_iUndoLevel, 2);
     EXPECT_EQ(window.Document().UndoLevel(), 2);
     EXPECT_EQ(dock.GetEntryAmount(), 3);
@@ -279,7 +279,7 @@ TEST_F(TimelineTest, AFailedRenameKeepsFoldersAndEntriesInStepAndSaysSo)
 {
     AddPoints(4);
     // The folder of the newest point has gone: renumbering cannot finish.
-    ASSERT_TRUE(QDir(TavTimelineDockWidget::UndoFolder(3)).removeRecursively());
+    ASSERT_TRUE(QDir(dock.StoreFolder(3)).removeRecursively());
     Answers answers(true);
     EXPECT_FALSE(dock.DeleteItem(1));
     EXPECT_EQ(answers.titles, QStringList({"Löschen eines Undo-Punktes"}));
@@ -404,12 +404,12 @@ TEST_F(TimelineTest, LoadingAfterSeveralChangesSavesThemFirst)
     EXPECT_TRUE(answers.titles.isEmpty());
     EXPECT_EQ(TavMainWindowTestAccess::m_iUndoCounter(window), saves + 1);
     EXPECT_EQ(TavMainWindowTestAccess::m_iLastRestoredUndoPoint(window), 1);
-    EXPECT_EQ(window.opened, QStringList({TavDocument::UndoProjectPath(1)}));
+    EXPECT_EQ(window.opened, QStringList({window.Document().UndoProjectPath(1)}));
     EXPECT_EQ(dock.m_iUndoLevel, 3);
     EXPECT_EQ(window.Document().UndoLevel(), 3);
     // The saved state is a complete point.
-    EXPECT_EQ(QFileInfo(TavTimelineDockWidget::UndoFolder(3) + "/undo.dat").size(), 115200);
-    EXPECT_TRUE(QFileInfo::exists(TavTimelineDockWidget::UndoFolder(3) + "/undo.png"));
+    EXPECT_EQ(QFileInfo(dock.StoreFolder(3) + "/undo.dat").size(), 115200);
+    EXPECT_TRUE(QFileInfo::exists(dock.StoreFolder(3) + "/undo.png"));
     EXPECT_EQ(dock.GetEntryAmount(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(dock.m_vLabels[i]->m_bChecked, i == 1) << i;
@@ -482,8 +482,8 @@ TEST_F(TimelineTest, ConstructionAndUndoPng)
     EXPECT_EQ(dock.allowedAreas(), Qt::BottomDockWidgetArea);
     EXPECT_EQ(dock.minimumWidth(), 640);
     EXPECT_EQ(dock.height(), 193);
-    QDir().mkpath(TavTimelineDockWidget::UndoFolder(0));
-    QFile png(TavTimelineDockWidget::UndoFolder(0) + "/undo.png");
+    QDir().mkpath(dock.StoreFolder(0));
+    QFile png(dock.StoreFolder(0) + "/undo.png");
     ASSERT_TRUE(png.open(QIODevice::WriteOnly));
     png.close();
     std::vector<unsigned short> thumbnail(160 * 120 * 3, 0);
