@@ -70,6 +70,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -366,8 +371,70 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
     EXPECT_EQ(batch->m_pStatusLabel->toolTip(), QString("small.jpg: Bild kleiner als 500 × 500 Pixel, übersprungen"));
 }
 
+// Qt's hook for every signal, called on the emitting thread (the one Qt's
+// own test library uses to log signals): the way to see the previews
+// thread's scheduling from inside it, for that thread is gone before the
+// window is back.
+struct QSignalSpyCallbackSet {
+    using BeginCallback = void (*)(QObject *caller, int index, void **argv);
+    using EndCallback = void (*)(QObject *caller, int index);
+    BeginCallback signal_begin_callback, slot_begin_callback;
+    EndCallback signal_end_callback, slot_end_callback;
+};
+void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callback_set);
+
+namespace {
+
+// How the previews threads ran when they asked for their previews.
+struct SPreviewScheduling {
+    std::atomic<int> asked{0}, idle{0}, notLowered{0}, idlePriority{0};
+};
+SPreviewScheduling g_PreviewScheduling;
+
+// The hook's number of the previews thread's calculatePreview: signals are
+// counted alone, base classes' first.
+int CalculatePreviewSignal()
+{
+    const QMetaObject &meta = TavBatchPreviewsThread::staticMetaObject;
+    const int method = meta.indexOfSignal("calculatePreview(quint32)");
+    int signal = 0;
+    for (int i = 0; i < method; ++i)
+        signal += meta.method(i).methodType() == QMetaMethod::Signal ? 1 : 0;
+    return signal;
+}
+
+void SeePreviewThread(QObject *caller, int index, void **)
+{
+    // Its started() comes before the thread lowers itself.
+    static const int calculate = CalculatePreviewSignal();
+    if (index != calculate || dynamic_cast<TavBatchPreviewsThread *>(caller) == nullptr ||
+        QThread::currentThread() != caller)
+        return;
+    ++g_PreviewScheduling.asked;
+    if (::sched_getscheduler(0) == SCHED_IDLE)
+        ++g_PreviewScheduling.idle;
+    errno = 0;
+    const int nice = ::getpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)));
+    if (errno != 0 || nice <= 0)
+        ++g_PreviewScheduling.notLowered;
+    if (QThread::currentThread()->priority() == QThread::IdlePriority)
+        ++g_PreviewScheduling.idlePriority;
+}
+
+} // namespace
+
 TEST_F(BatchWindowTest, WavesOfTheGroupSize)
 {
+    // The previews thread too runs lowered but never idle: an idle thread
+    // waits for a free processor, and on a busy machine the previews never
+    // came.
+    QSignalSpyCallbackSet spy{SeePreviewThread, nullptr, nullptr, nullptr};
+    qt_register_signal_spy_callbacks(&spy);
+    struct SUnhook {
+        ~SUnhook() { qt_register_signal_spy_callbacks(nullptr); }
+    } const unhook;
+    g_PreviewScheduling.asked = g_PreviewScheduling.idle = 0;
+    g_PreviewScheduling.notLowered = g_PreviewScheduling.idlePriority = 0;
     QTemporaryDir dir;
     for (int i = 0; i < 5; ++i)
         WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 600, 500, i);
@@ -399,6 +466,11 @@ TEST_F(BatchWindowTest, WavesOfTheGroupSize)
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 5);
     EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 3u);
+    // Two listings, five previews each.
+    EXPECT_GE(g_PreviewScheduling.asked.load(), 10);
+    EXPECT_EQ(g_PreviewScheduling.idle.load(), 0) << "the previews thread ran at SCHED_IDLE";
+    EXPECT_EQ(g_PreviewScheduling.idlePriority.load(), 0) << "the previews thread was started at idle priority";
+    EXPECT_EQ(g_PreviewScheduling.notLowered.load(), 0) << "the previews thread ran at the window's own priority";
 }
 
 // Files decoded ahead wait for those listed before them: whatever order the
