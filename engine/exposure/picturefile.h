@@ -69,6 +69,12 @@ bool LastLoadReported();
 // missing or empty. Empty when the load gave a picture or no cause is known.
 QString LastLoadFailure();
 
+// For the tests of the decoder's caps: a CPU time cap (ms) that every
+// decoder Load starts takes in place of a longer one of its own, the time by
+// the clock ten times that as always; 0, as the program runs, keeps the
+// program's own caps.
+void SetShorterDecodeCapForTests(int cpuMs);
+
 // How many RAW reads with pixels Load has started in this process: each is
 // a development, or an embedded preview's extraction where the file has one.
 int RawPixelReads();
