@@ -39,7 +39,7 @@
 #include "MP_calc.h"
 
 #include "rgb16_file.h"
-#include "tree_cost.h"
+#include "decoder_cost.h"
 #include "unfilled_files.h"
 
 #include <FreeImage.h>
@@ -2053,8 +2053,9 @@ TEST_F(BatchWindowTest, OneDecoderStartPerPictureListedAndPerPictureProcessed)
 // A batch over a folder of tiny files whose headers state pictures of up to
 // 268 megapixels that their data cannot fill, beside one photo: the listing
 // skips each with the loader's reason, the run writes the photo's result
-// alone, and the whole costs this process and its decoders under 2 s of CPU
-// time a file and 300 MB.
+// alone, and each decoder (one per file read, measured by itself at its
+// end) costs under 2 s of CPU time and, with this process's growth, under
+// 300 MB; the whole under 2 s a file.
 TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
 {
     QTemporaryDir src, dst;
@@ -2065,7 +2066,7 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
         tiny << QString::fromLatin1(file.name);
     }
     tiny.sort();
-    const treecost::CMeter meter;
+    const decodercost::CMeter meter;
     Open(0, 0);
     List(src.path());
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
@@ -2076,19 +2077,22 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
     EXPECT_EQ(unreadable, tiny);
     ASSERT_TRUE(SelectFormat(".png"));
     ASSERT_TRUE(Run(dst.path()));
-    const treecost::SCost cost = meter.Stop();
+    const decodercost::SCost cost = meter.Stop();
     EXPECT_EQ(batch->m_iLastRunSucceeded, 1);
     EXPECT_EQ(batch->m_iLastRunFailed, 0);
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files), QStringList{"gut.png"});
     QStringList skipped = batch->m_lstLastRunSkipped;
     skipped.sort();
     EXPECT_EQ(skipped, tiny);
-    std::printf("%d files: %.0f ms of CPU, %llu MB\n", int(tiny.size()) + 1, cost.cpuSeconds * 1000,
-                static_cast<unsigned long long>(cost.peakMb));
-    EXPECT_LT(cost.cpuSeconds, 2.0 * double(tiny.size() + 1));
-    if (cost.exact) {
-        EXPECT_LT(cost.peakMb, 300u);
-    } else {
-        std::printf("(the memory is not the run's own: a larger decoder was reaped before it)\n");
+    std::printf("%d files: %s\n", int(tiny.size()) + 1, cost.Describe().c_str());
+    EXPECT_LT(cost.CpuSeconds(), 2.0 * double(tiny.size() + 1));
+    EXPECT_FALSE(cost.decoders.empty());
+    for (std::size_t i = 0; i < cost.decoders.size(); ++i) {
+        const decodercost::SDecoder &d = cost.decoders[i];
+        EXPECT_LT(d.cpuSeconds, 2.0) << "decoder " << i << " (" << d.pid << ")";
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+        // (A sanitizer's shadow memory makes every process larger.)
+        EXPECT_LT(cost.ownPeakMb + d.peakMb, 300u) << "decoder " << i << " (" << d.pid << "), " << cost.Describe();
+#endif
     }
 }
