@@ -2,6 +2,7 @@
 // showing and leaving switch, the listing and loading of a folder of real
 // pictures, and whole runs into a temporary target folder.
 #include "exposure/decodechild.h"
+#include "exposure/picturefile.h"
 #include "series/tavbatchwindow.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
@@ -2066,6 +2067,12 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
         tiny << QString::fromLatin1(file.name);
     }
     tiny.sort();
+    // The spare decoder that waits now made its answer's pages for an
+    // earlier test's pictures: the photo read once first takes it, so that
+    // the spares measured below are made for this folder.
+    FIBITMAP *photo = PictureFile::Load(FIF_JPEG, src.path() + "/gut.jpg", 0);
+    ASSERT_NE(photo, nullptr);
+    SharedPixels::Unload(photo);
     const decodercost::CMeter meter;
     Open(0, 0);
     List(src.path());
