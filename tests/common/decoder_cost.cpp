@@ -121,9 +121,9 @@ std::vector<SDecoder> ReapedSince(std::size_t from)
 
 bool Settle(int timeoutMs)
 {
-    // Quiet for 100 ms: every decoder not reaped yet waits for a request
-    // (a spare) and none runs one; a decoder that was ended is never seen
-    // waiting that long.
+    // Quiet for 100 ms: no decoder runs a request, and the one decoder not
+    // reaped yet, if any, waits for one (the spare; a decoder that gave its
+    // answer may still be waited for apart, and may sleep meanwhile).
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     int quiet = 0;
     std::size_t reaped = Reaped();
@@ -133,7 +133,7 @@ bool Settle(int timeoutMs)
             std::lock_guard<std::mutex> lock(Mutex());
             started = Started();
         }
-        bool waiting = DecodeChild::RunningDecoders().empty();
+        bool waiting = DecodeChild::RunningDecoders().empty() && started.size() <= 1;
         for (pid_t pid : started)
             waiting = waiting && State(pid) == 'S';
         const std::size_t now = Reaped();
@@ -152,7 +152,11 @@ std::string SCost::Describe() const
     std::snprintf(text, sizeof(text), "%.0f ms own + %.0f ms in %d decoders, %llu MB own + %llu MB largest decoder",
                   ownCpuSeconds * 1000, decoderCpuSeconds * 1000, int(decoders.size()),
                   static_cast<unsigned long long>(ownPeakMb), static_cast<unsigned long long>(largestDecoderMb));
-    return text;
+    std::string all = text;
+    for (const SDecoder &d : decoders)
+        all += "; " + std::to_string(d.pid) + ": " + std::to_string(int(d.cpuSeconds * 1000)) + " ms " +
+               std::to_string(d.peakMb) + " MB";
+    return all;
 }
 
 CMeter::CMeter()

@@ -28,8 +28,8 @@ std::size_t Reaped();
 std::vector<SDecoder> ReapedSince(std::size_t from);
 
 // Waits (up to `timeoutMs`) until every decoder started so far has been
-// reaped but the spares that wait for a request, so that the decoders of the
-// work just done are all counted; false when that time passed.
+// reaped but the one spare that waits for a request, so that the decoders
+// of the work just done are all counted; false when that time passed.
 bool Settle(int timeoutMs = 10000);
 
 // What a piece of work costs this process and the decoders it reaped

@@ -74,6 +74,9 @@ TEST(TavMainWindowAbortingPicture, TinyFilesStatingHugePicturesHandedOverLeaveTh
     image.fill(QColor(90, 140, 30));
     ASSERT_TRUE(image.save(first));
     const auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
+    // The spare decoder made for an earlier test's pictures (its answer's
+    // pages made for them) is taken by the photo, before the files come.
+    ASSERT_TRUE(decodercost::Settle());
     TavMainWindow window(-1, first, "Linux");
     ASSERT_EQ(MasterPath(window), first);
     const unsigned width = window.Document().ExposureSeries()->m_uiWidth;

@@ -2067,9 +2067,10 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
         tiny << QString::fromLatin1(file.name);
     }
     tiny.sort();
-    // The spare decoder that waits now made its answer's pages for an
-    // earlier test's pictures: the photo read once first takes it, so that
-    // the spares measured below are made for this folder.
+    // The spare decoder that waits now (once it is made) made its answer's
+    // pages for an earlier test's pictures: the photo read once first takes
+    // it, so that the spares measured below are made for this folder.
+    ASSERT_TRUE(decodercost::Settle());
     FIBITMAP *photo = PictureFile::Load(FIF_JPEG, src.path() + "/gut.jpg", 0);
     ASSERT_NE(photo, nullptr);
     SharedPixels::Unload(photo);
