@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -33,6 +35,12 @@ std::set<pid_t> &Started()
 {
     static std::set<pid_t> s;
     return s;
+}
+// The pages each started spare was asked to make, in bytes.
+std::map<pid_t, uint64_t> &Prepared()
+{
+    static std::map<pid_t, uint64_t> p;
+    return p;
 }
 std::vector<SDecoder> &Log()
 {
@@ -53,6 +61,8 @@ void Note(pid_t pid, int status, const rusage &usage)
     d.pid = pid;
     d.cpuSeconds = Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
     d.peakMb = uint64_t(usage.ru_maxrss) / 1024;
+    d.preparedMb = Prepared()[pid] >> 20;
+    Prepared().erase(pid);
     Log().push_back(d);
 }
 
@@ -155,7 +165,7 @@ std::string SCost::Describe() const
     std::string all = text;
     for (const SDecoder &d : decoders)
         all += "; " + std::to_string(d.pid) + ": " + std::to_string(int(d.cpuSeconds * 1000)) + " ms " +
-               std::to_string(d.peakMb) + " MB";
+               std::to_string(d.peakMb) + " MB (" + std::to_string(d.preparedMb) + " MB prepared)";
     return all;
 }
 
@@ -219,6 +229,11 @@ int posix_spawn(pid_t *pid, const char *path, const posix_spawn_file_actions_t *
     if (result == 0 && n >= sizeof(kDecoder) - 1 && std::strcmp(path + n - (sizeof(kDecoder) - 1), kDecoder) == 0) {
         std::lock_guard<std::mutex> lock(decodercost::Mutex());
         decodercost::Started().insert(started);
+        // The decoder's arguments: the parent, whether a spare, the bytes to prepare.
+        int count = 0;
+        while (argv[count] != nullptr)
+            ++count;
+        decodercost::Prepared()[started] = count >= 4 ? std::strtoull(argv[3], nullptr, 10) : 0;
     }
     return result;
 }

@@ -20,6 +20,9 @@ struct SDecoder {
     pid_t pid = 0;
     double cpuSeconds = 0; // user and system time of all its threads
     uint64_t peakMb = 0;   // its peak resident size
+    // The pages a spare made for its answer before its request came (its
+    // start's argument), in MB.
+    uint64_t preparedMb = 0;
 };
 
 // How many decoders have been reaped so far, and those reaped from the

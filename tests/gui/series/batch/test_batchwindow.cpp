@@ -41,6 +41,7 @@
 
 #include "rgb16_file.h"
 #include "decoder_cost.h"
+#include "tree_cost.h"
 #include "unfilled_files.h"
 
 #include <FreeImage.h>
@@ -2054,9 +2055,9 @@ TEST_F(BatchWindowTest, OneDecoderStartPerPictureListedAndPerPictureProcessed)
 // A batch over a folder of tiny files whose headers state pictures of up to
 // 268 megapixels that their data cannot fill, beside one photo: the listing
 // skips each with the loader's reason, the run writes the photo's result
-// alone, and each decoder (one per file read, measured by itself at its
-// end) costs under 2 s of CPU time and, with this process's growth, under
-// 300 MB; the whole under 2 s a file.
+// alone, each decoder (one per file read, measured by itself at its end)
+// takes under 2 s of CPU time, and the whole costs this process and its
+// decoders under 2 s of CPU time a file and 300 MB.
 TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
 {
     QTemporaryDir src, dst;
@@ -2067,15 +2068,16 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
         tiny << QString::fromLatin1(file.name);
     }
     tiny.sort();
-    // The spare decoder that waits now (once it is made) made its answer's
-    // pages for an earlier test's pictures: the photo read once first takes
-    // it, so that the spares measured below are made for this folder.
+    Open(0, 0);
+    // The spare decoder that waits now made its answer's pages for the
+    // pictures read before (an earlier test's): the photo read once first
+    // takes it, so that the spares measured below are made for this folder.
     ASSERT_TRUE(decodercost::Settle());
     FIBITMAP *photo = PictureFile::Load(FIF_JPEG, src.path() + "/gut.jpg", 0);
     ASSERT_NE(photo, nullptr);
     SharedPixels::Unload(photo);
     const decodercost::CMeter meter;
-    Open(0, 0);
+    const treecost::CMeter tree;
     List(src.path());
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
     QStringList unreadable;
@@ -2085,6 +2087,7 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
     EXPECT_EQ(unreadable, tiny);
     ASSERT_TRUE(SelectFormat(".png"));
     ASSERT_TRUE(Run(dst.path()));
+    const treecost::SCost whole = tree.Stop();
     const decodercost::SCost cost = meter.Stop();
     EXPECT_EQ(batch->m_iLastRunSucceeded, 1);
     EXPECT_EQ(batch->m_iLastRunFailed, 0);
@@ -2097,10 +2100,11 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
     EXPECT_FALSE(cost.decoders.empty());
     for (std::size_t i = 0; i < cost.decoders.size(); ++i) {
         const decodercost::SDecoder &d = cost.decoders[i];
-        EXPECT_LT(d.cpuSeconds, 2.0) << "decoder " << i << " (" << d.pid << ")";
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-        // (A sanitizer's shadow memory makes every process larger.)
-        EXPECT_LT(cost.ownPeakMb + d.peakMb, 300u) << "decoder " << i << " (" << d.pid << "), " << cost.Describe();
-#endif
+        EXPECT_LT(d.cpuSeconds, 2.0) << "decoder " << i << " (" << d.pid << "), " << cost.Describe();
+    }
+    if (whole.exact) {
+        EXPECT_LT(whole.peakMb, 300u);
+    } else {
+        std::printf("(the memory is not the run's own: a larger decoder was reaped before it)\n");
     }
 }
