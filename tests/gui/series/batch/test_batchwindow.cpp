@@ -2,7 +2,6 @@
 // showing and leaving switch, the listing and loading of a folder of real
 // pictures, and whole runs into a temporary target folder.
 #include "exposure/decodechild.h"
-#include "exposure/picturefile.h"
 #include "series/tavbatchwindow.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
@@ -2068,16 +2067,9 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
         tiny << QString::fromLatin1(file.name);
     }
     tiny.sort();
-    Open(0, 0);
-    // The spare decoder that waits now made its answer's pages for the
-    // pictures read before (an earlier test's): the photo read once first
-    // takes it, so that the spares measured below are made for this folder.
-    ASSERT_TRUE(decodercost::Settle());
-    FIBITMAP *photo = PictureFile::Load(FIF_JPEG, src.path() + "/gut.jpg", 0);
-    ASSERT_NE(photo, nullptr);
-    SharedPixels::Unload(photo);
     const decodercost::CMeter meter;
     const treecost::CMeter tree;
+    Open(0, 0);
     List(src.path());
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
     QStringList unreadable;
