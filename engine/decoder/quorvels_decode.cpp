@@ -253,6 +253,12 @@ void ReadExtras(const SRequestHead &request, const BYTE *bytes, std::size_t size
 
 } // namespace
 
+#ifdef MP_DECODER_TEST_READERS
+// The tests' readers, built into the tests' decoder only: one that keeps a
+// processor busy and one that waits, chosen by the file's name.
+void TestReader(const char *path);
+#endif
+
 int main(int argc, char **argv)
 {
     long long parent = 0, spare = 0, prepare = 0;
@@ -423,6 +429,10 @@ int main(int argc, char **argv)
     // FreeImage's reader would give one of zeros.)
     const bool decodes =
         !g_bWatchCutOff || bytes != nullptr || fif != FIF_TIFF || DecodeTruncation::TiffRowsDecode(path);
+#ifdef MP_DECODER_TEST_READERS
+    if (!headerOnly)
+        TestReader(path);
+#endif
     FIBITMAP *bitmap = nullptr;
     if (decodes && bytes != nullptr && fif == FIF_JPEG && bands >= 2) {
         const QByteArray file = QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), qsizetype(size));

@@ -840,6 +840,8 @@ constexpr uint64_t kHeaderMemory = uint64_t(512) << 20;
 constexpr int kHeaderTimeMs = 10000;
 constexpr int kDecodeTimeMs = 60000;
 constexpr int kWaitFactor = 10;
+// A test's shorter CPU time cap (0: none).
+std::atomic<int> g_iShorterDecodeCapMs{0};
 
 // The memory the decoding process may take for a picture of the stated
 // size: the decoded bitmap, the decoders' own buffers (a RAW development
@@ -876,6 +878,8 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
     request.flags = flags;
     request.bands = bands;
     request.memoryLimit = memoryLimit;
+    if (const int shorter = g_iShorterDecodeCapMs.load(); shorter > 0)
+        timeLimitMs = std::min(timeLimitMs, shorter);
     request.cpuLimitMs = timeLimitMs;
     request.timeLimitMs = timeLimitMs * kWaitFactor;
     request.judge = std::move(judge);
@@ -1249,6 +1253,8 @@ SHeader ParseHeader(int format, const unsigned char *data, std::size_t available
 bool LastLoadReported() { return t_bReported; }
 
 QString LastLoadFailure() { return t_sFailure; }
+
+void SetShorterDecodeCapForTests(int cpuMs) { g_iShorterDecodeCapMs.store(std::max(0, cpuMs)); }
 
 bool StatedSize(int format, const QString &path, uint64_t *width, uint64_t *height)
 {

@@ -70,6 +70,12 @@ bool LastLoadReported();
 // missing or empty. Empty when the load gave a picture or no cause is known.
 QString LastLoadFailure();
 
+// For the tests of the decoder's caps: a CPU time cap (ms) that the decoders
+// of Load and the metadata reads take in place of a longer one of their own,
+// the time by the clock ten times that as always; 0, as the program runs,
+// keeps the program's own caps.
+void SetShorterDecodeCapForTests(int cpuMs);
+
 // How many RAW reads with pixels Load has started in this process: each is
 // a development, or an embedded preview's extraction where the file has one.
 int RawPixelReads();

@@ -920,8 +920,8 @@ TEST_F(DecodeChildTest, APictureLargerThanTheSparesPagesOrAsLargeComesBackWhole)
 // bytes as the file holds them, which no one can write, grow or shrink; an
 // empty file, a FIFO or a missing one is not read so (and a FIFO does not
 // hold the reader up). The decoder is handed such a file in place of a copy,
-// and only such a file: an unsealed one, or one of another size, beside the
-// bytes is not used.
+// and only such a file (the decoder reads the very file, no copy of it): an
+// unsealed one, or one of another size, beside the bytes is not used.
 TEST_F(DecodeChildTest, AFileReadIntoASealedMemoryFileIsHandedOverAsItIs)
 {
     FIBITMAP *rgb = MakeRGB24(640, 480, Texture);
@@ -973,9 +973,29 @@ TEST_F(DecodeChildTest, AFileReadIntoASealedMemoryFileIsHandedOverAsItIs)
         r.memoryFile = c.file;
         r.flags = JPEG_ACCURATE;
         r.bands = 4;
+        // The file the decoder reads the bytes from, seen while it waits for
+        // the verdict on the stated header: the very memory file, or another.
+        struct stat given {}, read {};
+        ASSERT_EQ(::fstat(c.file, &given), 0) << c.what;
+        bool seen = false;
+        r.judge = [&](const DecodeChild::SStated &) {
+            const std::vector<int> running = DecodeChild::RunningDecoders();
+            if (running.size() == 1) {
+                const QByteArray fd = "/proc/" + QByteArray::number(running[0]) + "/fd/" +
+                                      QByteArray::number(DecodeProtocol::kInputFd);
+                seen = ::stat(fd.constData(), &read) == 0;
+            }
+            DecodeChild::SVerdict verdict;
+            verdict.decode = true;
+            return verdict;
+        };
         const DecodeChild::SOutcome outcome = DecodeChild::Decode(r);
         ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded) << c.what;
         ExpectSame(outcome.bitmap, theirs, c.what);
+        ASSERT_TRUE(seen) << c.what;
+        const bool same = read.st_dev == given.st_dev && read.st_ino == given.st_ino;
+        EXPECT_EQ(same, c.file == input.File()) << c.what << ": the decoder read " << (same ? "it" : "a copy");
+        EXPECT_EQ(read.st_size, off_t(bytes.size())) << c.what;
         SharedPixels::Unload(outcome.bitmap);
     }
     FreeImage_Unload(theirs);

@@ -113,6 +113,9 @@ TEST(UndoStore, OnlyStaleStoresOfThisComputerAreSwept)
     const QString withLink = store("store-link01", LockOf(ended, host));
     ASSERT_TRUE(QFile::link(outside.path(), withLink + "/temp0/outside"));
     ASSERT_TRUE(QFile::link(outside.path(), parent + "store-ln0001"));
+    // The link's target is as old as an ended run's store, so only the link
+    // itself keeps the sweep away from it.
+    ASSERT_EQ(::utimes(QFile::encodeName(outside.path()).constData(), old), 0);
     const QString foreign = store("mine-not-a-store", LockOf(ended, host));
     // The store of a run that was killed: made and locked by a process that
     // ended without giving it back.

@@ -4,7 +4,7 @@
 // stating huge pictures are refused as quickly, and the photo stays.
 #include "mainwindow/tavmainwindow.h"
 #include "aborting_tiff.h"
-#include "tree_cost.h"
+#include "decoder_cost.h"
 #include "unfilled_files.h"
 
 #include "exposure/exposure.h"
@@ -64,7 +64,8 @@ TEST(TavMainWindowAbortingPicture, AHandedOverPictureThatAbortsItsDecoderLeavesT
 // Tiny files whose headers state pictures of up to 268 megapixels that
 // their data cannot fill, handed to a running window: each is refused at a
 // cost of under 2 s of CPU time and 300 MB for the window's process and
-// its decoders, and the window keeps its photo.
+// its decoders (each decoder measured by itself, at its end), and the
+// window keeps its photo.
 TEST(TavMainWindowAbortingPicture, TinyFilesStatingHugePicturesHandedOverLeaveThePhotoOpen)
 {
     QTemporaryDir dir;
@@ -73,33 +74,37 @@ TEST(TavMainWindowAbortingPicture, TinyFilesStatingHugePicturesHandedOverLeaveTh
     image.fill(QColor(90, 140, 30));
     ASSERT_TRUE(image.save(first));
     const auto previous = TavMessageBox::SetAnswerHook([](const TavMessageBox &) { return false; });
+    // The spare decoder made for an earlier test's pictures (its answer's
+    // pages made for them) is taken by the photo, before the files come.
+    ASSERT_TRUE(decodercost::Settle());
     TavMainWindow window(-1, first, "Linux");
     ASSERT_EQ(MasterPath(window), first);
     const unsigned width = window.Document().ExposureSeries()->m_uiWidth;
+    int measured = 0;
     for (const loadtest::SUnfilledFile &file : loadtest::UnfilledFiles()) {
         const QString path = dir.path() + "/" + QString::fromLatin1(file.name);
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(file.bytes);
         f.close();
-        const treecost::CMeter meter;
+        const decodercost::CMeter meter;
         TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
         window.receiveMessage(path);
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
-        const treecost::SCost cost = meter.Stop();
-        std::printf("%-28s %7.0f ms %5llu MB\n", file.name, cost.cpuSeconds * 1000,
-                    static_cast<unsigned long long>(cost.peakMb));
-        EXPECT_LT(cost.cpuSeconds, 2.0) << file.name;
+        const decodercost::SCost cost = meter.Stop();
+        std::printf("%-28s %s\n", file.name, cost.Describe().c_str());
+        measured += cost.decoders.empty() ? 0 : 1;
+        EXPECT_LT(cost.CpuSeconds(), 2.0) << file.name << ": " << cost.Describe();
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
         // A sanitizer's shadow memory and quarantine make every process of
         // the tree several times larger; the bound holds for the program.
-        if (cost.exact) {
-            EXPECT_LT(cost.peakMb, 300u) << file.name;
-        }
+        EXPECT_LT(cost.PeakMb(), 300u) << file.name << ": " << cost.Describe();
 #endif
         EXPECT_EQ(MasterPath(window), first) << file.name;
         ASSERT_TRUE(window.Document().ExposureSeries() != nullptr) << file.name;
         EXPECT_EQ(window.Document().ExposureSeries()->m_uiWidth, width) << file.name;
     }
+    // The files are read in decoders, and each of those was seen.
+    EXPECT_GT(measured, 0);
     TavMessageBox::SetAnswerHook(previous);
 }

@@ -3,6 +3,8 @@
 #include "series/tavexposuredockwidget.h"
 #include "open_window_document.h"
 #include "series/tavexposuregroupbox.h"
+#include "tavexposurelabel.h"
+#include "tavmainwindow_testaccess.h"
 
 #include "gui_combobox.h"
 #include "tavslider.h"
@@ -10,6 +12,8 @@
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -105,4 +109,41 @@ TEST(ExposureDock, ProjectKeyAndEmptyDisplay)
                      [&](CExposure *, float) { ++n; });
     dock.m_pExposureGroupBox->sliderWeightValueChanged();
     EXPECT_EQ(n, 0);
+}
+
+// A dock built on the document alone, outside the window's table, follows
+// new content by its own connection: each picture that becomes the document
+// is drawn in the dock's thumbnails, its own and not the one before.
+TEST(ExposureDock, NewContentIsDrawnInTheThumbnails)
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath("erstes.png"), second = dir.filePath("zweites.png");
+    QImage a(160, 120, QImage::Format_RGB32), b(120, 90, QImage::Format_RGB32);
+    a.fill(qRgb(230, 40, 20));
+    b.fill(qRgb(20, 60, 230));
+    ASSERT_TRUE(a.save(first));
+    ASSERT_TRUE(b.save(second));
+    TavMainWindow window(-1, QString(), "Linux");
+    TavExposureDockWidget dock("Belichtungsreihe", nullptr, &window.Document());
+    TavExposureGroupBox *box = dock.m_pExposureGroupBox;
+    QImage before;
+    for (const QString &path : {first, second}) {
+        SCOPED_TRACE(path.toStdString());
+        TavMainWindowTestAccess::loadImage(window, path, true);
+        QApplication::processEvents();
+        CExposureSeries *series = window.Document().ExposureSeries();
+        ASSERT_NE(series, nullptr);
+        ASSERT_FALSE(series->GetExposures().isEmpty());
+        CExposure *shown = series->GetExposures().first();
+        ASSERT_EQ(shown->m_sFilePath, path);
+        const QImage drawn = box->m_pExposureLabel->pixmap().toImage();
+        ASSERT_FALSE(drawn.isNull()) << "the dock drew nothing of the new picture";
+        const QImage expected =
+            shown->CreatePixmap(box->m_pExposureLabel->width(), box->m_pExposureLabel->height()).toImage();
+        EXPECT_EQ(drawn.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+        EXPECT_NE(drawn.convertToFormat(QImage::Format_RGB32), before);
+        EXPECT_FALSE(box->m_pWeightmapLabel->pixmap().isNull());
+        before = drawn.convertToFormat(QImage::Format_RGB32);
+    }
+    window.ReleaseDocument();
 }

@@ -208,3 +208,31 @@ TEST(ExifDock, TextsBreakOnlyBetweenWords)
         EXPECT_GE(lines, 6);
     }
 }
+
+// A dock built on the document alone, outside the window's table, follows
+// new content by its own connection: each photo that becomes the document
+// shows its EXIF values, the GPS section with the photo that has one and
+// without it with the photo that has none.
+TEST(ExifDock, NewContentShowsItsOwnValues)
+{
+    QTemporaryDir dir;
+    const QString plain = WriteFixtureJpeg(dir.path(), false), gps = WriteFixtureJpeg(dir.path(), true);
+    TavMainWindow window(-1, QString(), "Linux");
+    TavExifDockwidget dock("Exif-Informationen", &window, &window.Document());
+    for (const QString &path : {gps, plain, gps}) {
+        SCOPED_TRACE(path.toStdString());
+        TavMainWindowTestAccess::loadImage(window, path, true);
+        QApplication::processEvents();
+        CExposureSeries *series = window.Document().ExposureSeries();
+        ASSERT_NE(series, nullptr);
+        ASSERT_NE(series->GetMaster(), nullptr);
+        ASSERT_EQ(series->GetMaster()->m_sFilePath, path);
+        ASSERT_NE(dock.m_pExif, nullptr) << "the dock shows nothing of the new photo";
+        EXPECT_EQ(dock.m_pExif, series->GetMaster()->GetExif());
+        EXPECT_TRUE(dock.windowTitle().endsWith(": " + path)) << dock.windowTitle().toStdString();
+        EXPECT_TRUE(dock.m_pExif->mapTables.value(1).contains("Testcam"));
+        EXPECT_EQ(dock.m_pExif->mapTitles.contains(3), path == gps);
+        EXPECT_EQ(!dock.m_pSections[2]->isHidden(), path == gps);
+    }
+    window.ReleaseDocument();
+}

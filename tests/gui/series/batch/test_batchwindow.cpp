@@ -39,6 +39,7 @@
 #include "MP_calc.h"
 
 #include "rgb16_file.h"
+#include "decoder_cost.h"
 #include "tree_cost.h"
 #include "unfilled_files.h"
 
@@ -69,6 +70,11 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -366,8 +372,70 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
     EXPECT_EQ(batch->m_pStatusLabel->toolTip(), QString("small.jpg: Bild kleiner als 500 × 500 Pixel, übersprungen"));
 }
 
+// Qt's hook for every signal, called on the emitting thread (the one Qt's
+// own test library uses to log signals): the way to see the previews
+// thread's scheduling from inside it, for that thread is gone before the
+// window is back.
+struct QSignalSpyCallbackSet {
+    using BeginCallback = void (*)(QObject *caller, int index, void **argv);
+    using EndCallback = void (*)(QObject *caller, int index);
+    BeginCallback signal_begin_callback, slot_begin_callback;
+    EndCallback signal_end_callback, slot_end_callback;
+};
+void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet *callback_set);
+
+namespace {
+
+// How the previews threads ran when they asked for their previews.
+struct SPreviewScheduling {
+    std::atomic<int> asked{0}, idle{0}, notLowered{0}, idlePriority{0};
+};
+SPreviewScheduling g_PreviewScheduling;
+
+// The hook's number of the previews thread's calculatePreview: signals are
+// counted alone, base classes' first.
+int CalculatePreviewSignal()
+{
+    const QMetaObject &meta = TavBatchPreviewsThread::staticMetaObject;
+    const int method = meta.indexOfSignal("calculatePreview(quint32)");
+    int signal = 0;
+    for (int i = 0; i < method; ++i)
+        signal += meta.method(i).methodType() == QMetaMethod::Signal ? 1 : 0;
+    return signal;
+}
+
+void SeePreviewThread(QObject *caller, int index, void **)
+{
+    // Its started() comes before the thread lowers itself.
+    static const int calculate = CalculatePreviewSignal();
+    if (index != calculate || dynamic_cast<TavBatchPreviewsThread *>(caller) == nullptr ||
+        QThread::currentThread() != caller)
+        return;
+    ++g_PreviewScheduling.asked;
+    if (::sched_getscheduler(0) == SCHED_IDLE)
+        ++g_PreviewScheduling.idle;
+    errno = 0;
+    const int nice = ::getpriority(PRIO_PROCESS, id_t(::syscall(SYS_gettid)));
+    if (errno != 0 || nice <= 0)
+        ++g_PreviewScheduling.notLowered;
+    if (QThread::currentThread()->priority() == QThread::IdlePriority)
+        ++g_PreviewScheduling.idlePriority;
+}
+
+} // namespace
+
 TEST_F(BatchWindowTest, WavesOfTheGroupSize)
 {
+    // The previews thread too runs lowered but never idle: an idle thread
+    // waits for a free processor, and on a busy machine the previews never
+    // came.
+    QSignalSpyCallbackSet spy{SeePreviewThread, nullptr, nullptr, nullptr};
+    qt_register_signal_spy_callbacks(&spy);
+    struct SUnhook {
+        ~SUnhook() { qt_register_signal_spy_callbacks(nullptr); }
+    } const unhook;
+    g_PreviewScheduling.asked = g_PreviewScheduling.idle = 0;
+    g_PreviewScheduling.notLowered = g_PreviewScheduling.idlePriority = 0;
     QTemporaryDir dir;
     for (int i = 0; i < 5; ++i)
         WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 600, 500, i);
@@ -399,6 +467,11 @@ TEST_F(BatchWindowTest, WavesOfTheGroupSize)
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 5);
     EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 3u);
+    // Two listings, five previews each.
+    EXPECT_GE(g_PreviewScheduling.asked.load(), 10);
+    EXPECT_EQ(g_PreviewScheduling.idle.load(), 0) << "the previews thread ran at SCHED_IDLE";
+    EXPECT_EQ(g_PreviewScheduling.idlePriority.load(), 0) << "the previews thread was started at idle priority";
+    EXPECT_EQ(g_PreviewScheduling.notLowered.load(), 0) << "the previews thread ran at the window's own priority";
 }
 
 // Files decoded ahead wait for those listed before them: whatever order the
@@ -1981,8 +2054,9 @@ TEST_F(BatchWindowTest, OneDecoderStartPerPictureListedAndPerPictureProcessed)
 // A batch over a folder of tiny files whose headers state pictures of up to
 // 268 megapixels that their data cannot fill, beside one photo: the listing
 // skips each with the loader's reason, the run writes the photo's result
-// alone, and the whole costs this process and its decoders under 2 s of CPU
-// time a file and 300 MB.
+// alone, each decoder (one per file read, measured by itself at its end)
+// takes under 2 s of CPU time, and the whole costs this process and its
+// decoders under 2 s of CPU time a file and 300 MB.
 TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
 {
     QTemporaryDir src, dst;
@@ -1996,7 +2070,8 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
             tiny << QString::fromLatin1(file.name);
     }
     tiny.sort();
-    const treecost::CMeter meter;
+    const decodercost::CMeter meter;
+    const treecost::CMeter tree;
     Open(0, 0);
     List(src.path());
     ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
@@ -2007,18 +2082,23 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
     EXPECT_EQ(unreadable, tiny);
     ASSERT_TRUE(SelectFormat(".png"));
     ASSERT_TRUE(Run(dst.path()));
-    const treecost::SCost cost = meter.Stop();
+    const treecost::SCost whole = tree.Stop();
+    const decodercost::SCost cost = meter.Stop();
     EXPECT_EQ(batch->m_iLastRunSucceeded, 1);
     EXPECT_EQ(batch->m_iLastRunFailed, 0);
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files), QStringList{"gut.png"});
     QStringList skipped = batch->m_lstLastRunSkipped;
     skipped.sort();
     EXPECT_EQ(skipped, tiny);
-    std::printf("%d files: %.0f ms of CPU, %llu MB\n", int(tiny.size()) + 1, cost.cpuSeconds * 1000,
-                static_cast<unsigned long long>(cost.peakMb));
-    EXPECT_LT(cost.cpuSeconds, 2.0 * double(tiny.size() + 1));
-    if (cost.exact) {
-        EXPECT_LT(cost.peakMb, 300u);
+    std::printf("%d files: %s\n", int(tiny.size()) + 1, cost.Describe().c_str());
+    EXPECT_LT(cost.CpuSeconds(), 2.0 * double(tiny.size() + 1));
+    EXPECT_FALSE(cost.decoders.empty());
+    for (std::size_t i = 0; i < cost.decoders.size(); ++i) {
+        const decodercost::SDecoder &d = cost.decoders[i];
+        EXPECT_LT(d.cpuSeconds, 2.0) << "decoder " << i << " (" << d.pid << "), " << cost.Describe();
+    }
+    if (whole.exact) {
+        EXPECT_LT(whole.peakMb, 300u);
     } else {
         std::printf("(the memory is not the run's own: a larger decoder was reaped before it)\n");
     }
