@@ -733,8 +733,8 @@ std::vector<SKey> Keys(TavRAWDevelopmentWindow *w)
     QListWidget *list = w->m_pWhiteBalanceListWidget;
     keys.push_back({"m_pWhiteBalanceListWidget", EKind::Int, [list] { return QVariant(list->currentRow()); },
                     [](const QVariant &) {}, QVariant()});
-    keys.push_back({"m_fWhiteBalanceTemperature", EKind::Float,
-                    [w] { return QVariant(w->m_fWhiteBalanceTemperature); }, [](const QVariant &) {}, QVariant()});
+    keys.push_back({"m_fWhiteBalanceTemperature", EKind::Float, [w] { return QVariant(w->m_fWhiteBalanceTemperature); },
+                    [](const QVariant &) {}, QVariant()});
     keys.push_back(GroupKey("m_pDenoiseGroupBox", w->m_pDenoiseGroupBox, false));
     keys.push_back(CheckKey("m_pDenoiseQualityButton1", w->m_apDenoiseQualityButtons[0], true));
     keys.push_back(CheckKey("m_pDenoiseQualityButton2", w->m_apDenoiseQualityButtons[1], false));

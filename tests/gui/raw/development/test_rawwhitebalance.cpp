@@ -271,8 +271,7 @@ struct SSession {
     std::vector<unsigned short> Picture()
     {
         const CExposureSeries *series = window.Document().ExposureSeries();
-        if (series == nullptr || series->GetExposures().isEmpty() ||
-            series->GetExposures()[0]->m_pusBuffer == nullptr)
+        if (series == nullptr || series->GetExposures().isEmpty() || series->GetExposures()[0]->m_pusBuffer == nullptr)
             return {};
         const CExposure *e = series->GetExposures()[0];
         return {e->m_pusBuffer, e->m_pusBuffer + std::size_t(series->m_uiWidth) * series->m_uiHeight * 3};
