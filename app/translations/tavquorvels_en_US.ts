@@ -8213,6 +8213,10 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
         <translation>The RAW development settings could not be saved:</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die nächsten geladenen Bilder; das geöffnete Bild behält seine Entwicklung.</source>
+        <translation>These settings apply to the next pictures you load; the open picture keeps its development.</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

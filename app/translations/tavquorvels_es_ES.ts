@@ -8213,6 +8213,10 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
         <translation>No se pudieron guardar los ajustes de revelado RAW:</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die nächsten geladenen Bilder; das geöffnete Bild behält seine Entwicklung.</source>
+        <translation>Estos ajustes se aplican a las próximas imágenes que cargue; la imagen abierta conserva su revelado.</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>

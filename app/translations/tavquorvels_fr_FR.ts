@@ -8213,6 +8213,10 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
         <translation>Les réglages de développement RAW n&apos;ont pas pu être enregistrés :</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die nächsten geladenen Bilder; das geöffnete Bild behält seine Entwicklung.</source>
+        <translation>Ces réglages s&apos;appliquent aux prochaines images chargées ; l&apos;image ouverte garde son développement.</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

@@ -8213,6 +8213,10 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
         <translation>Impossibile salvare le impostazioni di sviluppo RAW:</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die nächsten geladenen Bilder; das geöffnete Bild behält seine Entwicklung.</source>
+        <translation>Queste impostazioni valgono per le prossime immagini caricate; l&apos;immagine aperta mantiene il suo sviluppo.</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

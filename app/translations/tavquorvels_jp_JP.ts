@@ -8213,6 +8213,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>RAW現像の設定を保存できませんでした:</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die nächsten geladenen Bilder; das geöffnete Bild behält seine Entwicklung.</source>
+        <translation>この設定は次に読み込む画像に適用されます。開いている画像の現像はそのままです。</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

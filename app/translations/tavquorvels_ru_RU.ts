@@ -8213,6 +8213,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>Не удалось сохранить настройки проявки RAW:</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die nächsten geladenen Bilder; das geöffnete Bild behält seine Entwicklung.</source>
+        <translation>Эти настройки применяются к следующим загружаемым изображениям; открытое изображение сохраняет свою проявку.</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>ОК</translation>
     </message>

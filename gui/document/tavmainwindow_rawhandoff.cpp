@@ -60,7 +60,18 @@ void TavMainWindow::rawDevelopment()
     }
 }
 
-void TavMainWindow::rawDevelopmentActionClicked() { rawDevelopment(); }
+void TavMainWindow::rawDevelopmentActionClicked()
+{
+    // From the menu the window may open over a picture that was developed
+    // with other settings: it says that its settings shape the next load.
+    const CExposureSeries *series = m_pDocument->ExposureSeries();
+    const bool overPicture = series != nullptr && !series->GetExposures().isEmpty();
+    if (m_pRawDevelopmentWindow)
+        m_pRawDevelopmentWindow->SetOpenPictureNoteShown(overPicture);
+    rawDevelopment();
+    if (m_pRawDevelopmentWindow)
+        m_pRawDevelopmentWindow->SetOpenPictureNoteShown(false);
+}
 
 FIBITMAP *TavMainWindow::RotateFreeImageByExifOrientation(FIBITMAP *bitmap)
 {

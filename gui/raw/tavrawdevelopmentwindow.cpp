@@ -205,6 +205,16 @@ TavRAWDevelopmentWindow::TavRAWDevelopmentWindow(QWidget *parent) : TavInfoDialo
     BuildDeGhostGroup();
     right->addWidget(m_DeGhost.pGroupBox);
 
+    // Said only over an open picture, which these settings do not change.
+    m_pOpenPictureNoteLabel =
+        new QLabel(tr("Diese Einstellungen gelten für die nächsten geladenen Bilder; das geöffnete Bild behält seine "
+                      "Entwicklung."),
+                   this);
+    m_pOpenPictureNoteLabel->setWordWrap(true);
+    m_pOpenPictureNoteLabel->setFixedWidth(320);
+    m_pOpenPictureNoteLabel->setVisible(false);
+    content->addWidget(m_pOpenPictureNoteLabel, 0, Qt::AlignHCenter);
+
     // Bottom row.
     BuildBottomRow();
     auto *bottom = new QHBoxLayout();
@@ -697,7 +707,7 @@ SKey FractionKey(const QString &name, TavSlider *s)
             [s](const QVariant &v) { SetFractionIfValid(s, v.toFloat()); }, QVariant()};
 }
 
-// The 48 keys in the order in which they are written and read.
+// The 50 keys in the order in which they are written and read.
 std::vector<SKey> Keys(TavRAWDevelopmentWindow *w)
 {
     std::vector<SKey> keys;
@@ -717,6 +727,14 @@ std::vector<SKey> Keys(TavRAWDevelopmentWindow *w)
                     100.0});
     keys.push_back(IndexKey("m_pScaleComboBox", w->m_pScaleComboBox, 4));
     keys.push_back(GroupKey("m_pWhiteBalanceGroupBox", w->m_pWhiteBalanceGroupBox, false));
+    // The light source of the white balance: its row and its temperature.
+    // They are read together after the other keys (RestoreWhiteBalance);
+    // their default is the "automatisch" row that defaultClicked selects.
+    QListWidget *list = w->m_pWhiteBalanceListWidget;
+    keys.push_back({"m_pWhiteBalanceListWidget", EKind::Int, [list] { return QVariant(list->currentRow()); },
+                    [](const QVariant &) {}, QVariant()});
+    keys.push_back({"m_fWhiteBalanceTemperature", EKind::Float, [w] { return QVariant(w->m_fWhiteBalanceTemperature); },
+                    [](const QVariant &) {}, QVariant()});
     keys.push_back(GroupKey("m_pDenoiseGroupBox", w->m_pDenoiseGroupBox, false));
     keys.push_back(CheckKey("m_pDenoiseQualityButton1", w->m_apDenoiseQualityButtons[0], true));
     keys.push_back(CheckKey("m_pDenoiseQualityButton2", w->m_apDenoiseQualityButtons[1], false));
@@ -767,6 +785,12 @@ void TavRAWDevelopmentWindow::FromSettings(const QString &baseName)
         for (const SKey &key : Keys(this))
             if (settings.contains(key.name))
                 key.set(settings.value(key.name));
+        if (settings.contains("m_pWhiteBalanceListWidget")) {
+            bool ok = false;
+            const int row = settings.value("m_pWhiteBalanceListWidget").toInt(&ok);
+            if (ok)
+                RestoreWhiteBalance(row, settings.value("m_fWhiteBalanceTemperature"));
+        }
     }
     deGhostLocalClicked();
     PublishSettings();
@@ -888,6 +912,32 @@ void TavRAWDevelopmentWindow::whiteBalanceSpinboxUpdated()
     updateWhiteBalanceColorLabel(float(m_pWhiteBalanceSpinBox->value()));
     m_pWhiteBalanceListWidget->setCurrentRow(m_pWhiteBalanceListWidget->count() - 1);
 }
+
+void TavRAWDevelopmentWindow::RestoreWhiteBalance(int row, const QVariant &kelvin)
+{
+    const int hidden = m_pWhiteBalanceListWidget->count() - 1;
+    if (row >= 0 && row < hidden) {
+        // A preset is its row's own temperature, whatever the file says.
+        if (m_pWhiteBalanceListWidget->currentRow() == row)
+            whiteBalanceSelected(row);
+        else
+            m_pWhiteBalanceListWidget->setCurrentRow(row);
+        return;
+    }
+    if (row != hidden || !kelvin.isValid())
+        return;
+    bool ok = false;
+    const float t = kelvin.toFloat(&ok);
+    if (!ok || !std::isfinite(t))
+        return;
+    // As a press on the bar: kept within the scale, the hidden row current.
+    whiteBalanceSelected(f32(t));
+    m_pWhiteBalanceSpinBox->setStyleSheet(StyleCodes(kWhiteBalanceSheetShown));
+}
+
+void TavRAWDevelopmentWindow::SetOpenPictureNoteShown(bool shown) { m_pOpenPictureNoteLabel->setVisible(shown); }
+
+bool TavRAWDevelopmentWindow::IsOpenPictureNoteShown() const { return m_pOpenPictureNoteLabel->isVisibleTo(this); }
 
 void TavRAWDevelopmentWindow::whiteBalanceSpinboxChanged()
 {

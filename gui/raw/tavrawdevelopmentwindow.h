@@ -66,6 +66,12 @@ public:
     static QListWidgetItem *createListWidgetItem(const QString &text, int kelvin);
     void updateWhiteBalanceColorLabel(float kelvin);
 
+    // The window's settings shape the pictures loaded after it; the open
+    // picture keeps the development it was loaded with. Shown over an open
+    // picture (from the menu), the window says so below its groups.
+    void SetOpenPictureNoteShown(bool shown);
+    bool IsOpenPictureNoteShown() const;
+
     // Hands the current settings to the engine's snapshots, which the
     // loading, converting, aligning and merging code reads (also on worker
     // threads). Called on the GUI thread whenever the settings may have
@@ -121,6 +127,7 @@ public:
     static constexpr int kImageTypes = 9;
     QPushButton *m_apImageTypeButtons[kImageTypes] = {};
     QCheckBox *m_pShowAgainCheckBox = nullptr;
+    QLabel *m_pOpenPictureNoteLabel = nullptr;
     bool m_bConfirmed = false;
 
 signals:
@@ -155,6 +162,9 @@ private:
     void BuildDeGhostGroup();
     void BuildBottomRow();
     void PushDeGhostValuesToDock() const;
+    // The light source read from a settings file: a preset row, "automatisch"
+    // or a temperature set by hand (the hidden row); anything else is left.
+    void RestoreWhiteBalance(int row, const QVariant &kelvin);
 
     QPushButton *const *ImageTypeButtons() const { return &m_apImageTypeButtons[0]; }
     QString m_sPreviousInfoText; // the info dock's text while the window is shown

@@ -205,10 +205,9 @@ TEST(RawLoading, ASavedProfileReachesThePictureWhenTheWindowIsAccepted)
 }
 
 // What the RAW development window keeps over a restart: its groups and
-// options, white balance on included; the light source chosen in the list
-// is the photograph's and not kept, so the next start shows "automatisch"
-// and measures the white of each picture rather than applying a stale
-// temperature.
+// options, white balance on included, with the light source as it was
+// chosen. Chosen back to "automatisch", the next start measures the white
+// of each picture again rather than applying the temperature chosen before.
 TEST(RawLoading, ARestartKeepsTheWhiteBalanceGroupAndStartsFromAutomatic)
 {
     {
@@ -218,8 +217,9 @@ TEST(RawLoading, ARestartKeepsTheWhiteBalanceGroupAndStartsFromAutomatic)
         raw->m_pWhiteBalanceGroupBox->setChecked(true);
         raw->m_pWhiteBalanceListWidget->setCurrentRow(11); // "Nebel", 8000 K
         EXPECT_NEAR(raw->m_fWhiteBalanceTemperature, 8000.0f, 1.0f);
+        raw->m_pWhiteBalanceListWidget->setCurrentRow(0); // "automatisch" again
         raw->done(QDialog::Accepted);
-        EXPECT_NEAR(Helper::RawSettings().fWhiteBalanceTemperature, 8000.0f, 1.0f);
+        EXPECT_LT(Helper::RawSettings().fWhiteBalanceTemperature, 0.0f);
     }
     TavMainWindow window(-1, QString(), "Linux");
     TavRAWDevelopmentWindow *raw = g_pRAWDevelopment;

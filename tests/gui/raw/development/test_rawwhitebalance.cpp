@@ -17,12 +17,23 @@
 
 #include "mainwindow/tavmainwindow.h"
 #include "tavmainwindow_testaccess.h"
+#include "raw/crawmodule.h"
+#include "raw/crawmodulecontrols.h"
+#include "raw/crawmodulelowercontrols.h"
+#include "raw/crawmoduleprofile.h"
+#include "raw/crawmoduleprofilecontrols.h"
 #include "raw/tavrawdevelopmentwindow.h"
+#include "raw/tavwhitebalancespinbox.h"
+#include "gui_pushbutton.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSpinBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QImage>
@@ -236,4 +247,237 @@ TEST_F(RawWhiteBalance, EachLightSourceTintsThePictureTowardsItsOwnColour)
         }
         EXPECT_EQ(red / blue > red0 / blue0, lean > 0.0);
     }
+}
+
+// ---- the light source over the open picture and over a restart
+//
+// A photographer opens a DNG, opens "RAW-Entwicklung" from the menu, ticks
+// the white balance, chooses "Mittagssonne" (5700 K) and confirms. The
+// window's settings develop the pictures loaded after it; the open one
+// keeps its development, and the window, opened over it, says so. The next
+// load of the DNG is its development with the camera's white balance
+// followed by the white balance of 5700 K: each channel times (o - w) of the
+// mirrored temperature's colour, so R/G changes by f_R / f_G. A restart (a
+// second window reading the same settings folder) shows "Mittagssonne"
+// again and develops the DNG the same way, not with a white measured from
+// the picture.
+
+namespace {
+
+struct SSession {
+    TavMainWindow window{-1, QString(), "Linux"};
+    TavRAWDevelopmentWindow *raw = g_pRAWDevelopment;
+
+    std::vector<unsigned short> Picture()
+    {
+        const CExposureSeries *series = window.Document().ExposureSeries();
+        if (series == nullptr || series->GetExposures().isEmpty() || series->GetExposures()[0]->m_pusBuffer == nullptr)
+            return {};
+        const CExposure *e = series->GetExposures()[0];
+        return {e->m_pusBuffer, e->m_pusBuffer + std::size_t(series->m_uiWidth) * series->m_uiHeight * 3};
+    }
+    std::vector<unsigned short> Load(const QString &path)
+    {
+        TavMainWindowTestAccess::loadImage(window, path, true);
+        return Picture();
+    }
+};
+
+// R over G of the whole picture's means.
+double RedOverGreen(const std::vector<unsigned short> &pic)
+{
+    double r = 0.0, g = 0.0;
+    for (std::size_t i = 0; i + 2 < pic.size(); i += 3) {
+        r += pic[i];
+        g += pic[i + 1];
+    }
+    return r / g;
+}
+
+// Every value is the camera's times its channel's factor (tolerance 2, as
+// above).
+int CountOffScaled(const std::vector<unsigned short> &got, const std::vector<unsigned short> &camera, const W3 &f)
+{
+    if (got.size() != camera.size())
+        return -1;
+    int wrong = 0;
+    for (std::size_t i = 0; i < got.size(); ++i)
+        if (std::fabs(got[i] - std::min(65535.0, camera[i] * f[i % 3])) > 2.0)
+            ++wrong;
+    return wrong;
+}
+
+struct SLightSource : ::testing::Test {
+    void SetUp() override
+    {
+        dngtest::MakePicture(dng);
+        path = dir.path() + "/shot.dng";
+        ASSERT_TRUE(dngtest::WriteDng(path, dng));
+        MP_UI_SetRawDevOnLoadMode(1);
+    }
+    void TearDown() override
+    {
+        TavMainWindow::s_RunToolWindow = nullptr;
+        // The next test's first start finds the defaults.
+        QFile::remove(TavRAWDevelopmentWindow::SettingsPath("rawdev"));
+    }
+    // A first session's window as the photographer leaves it before he
+    // opens the DNG: no white balance, no automatic optimisation (which
+    // stretches each channel by itself and would hide the factors).
+    static void Plain(TavRAWDevelopmentWindow *raw)
+    {
+        raw->m_pRAWOptimizeCheckBox->setChecked(false);
+        raw->m_pShowAgainCheckBox->setChecked(false);
+        raw->m_pWhiteBalanceGroupBox->setChecked(false);
+        raw->m_pWhiteBalanceListWidget->setCurrentRow(0);
+    }
+    // "RAW-Entwicklung" from the menu: white balance on, "Mittagssonne",
+    // confirmed. Returns whether the window said that the open picture
+    // keeps its development.
+    static bool ChooseMiddaySun(SSession &s)
+    {
+        bool note = false;
+        TavMainWindow::s_RunToolWindow = [&s, &note](QDialog *w) {
+            if (w != s.raw)
+                return 0;
+            s.raw->show();
+            note = s.raw->IsOpenPictureNoteShown();
+            s.raw->m_pWhiteBalanceGroupBox->setChecked(true);
+            s.raw->m_pWhiteBalanceListWidget->setCurrentRow(9);
+            EXPECT_EQ(s.raw->m_pWhiteBalanceListWidget->currentItem()->text(), QString("Mittagssonne"));
+            s.raw->confirmClicked();
+            return 0;
+        };
+        (s.window.*TavMainWindowTestAccess::rawDevelopmentActionClicked())();
+        TavMainWindow::s_RunToolWindow = nullptr;
+        EXPECT_TRUE(s.raw->m_bConfirmed);
+        EXPECT_FALSE(s.raw->isVisible());
+        return note;
+    }
+
+    QTemporaryDir dir;
+    dngtest::SDng dng;
+    QString path;
+};
+
+} // namespace
+
+TEST_F(SLightSource, AChosenLightSourceDevelopsTheNextLoadAndSurvivesARestart)
+{
+    const W3 f = Factors(TemperatureColour(Mirrored(5700.0)));
+    std::vector<unsigned short> camera, developed;
+    {
+        SSession s;
+        ASSERT_NE(s.raw, nullptr);
+        Plain(s.raw);
+        camera = s.Load(path);
+        ASSERT_FALSE(camera.empty());
+
+        EXPECT_TRUE(ChooseMiddaySun(s)) << "the window does not say that the open picture keeps its development";
+        EXPECT_FALSE(s.raw->IsOpenPictureNoteShown());
+        EXPECT_TRUE(s.Picture() == camera);
+
+        developed = s.Load(path);
+        EXPECT_EQ(CountOffScaled(developed, camera, f), 0);
+        EXPECT_NEAR(RedOverGreen(developed) / RedOverGreen(camera), f[0] / f[1], 0.002);
+
+        // Shown before a load, the window's settings are that load's: no note.
+        bool note = true;
+        s.raw->m_pShowAgainCheckBox->setChecked(true);
+        TavMainWindow::s_RunToolWindow = [&s, &note](QDialog *w) {
+            if (w == s.raw) {
+                note = s.raw->IsOpenPictureNoteShown();
+                s.raw->m_bConfirmed = true;
+            }
+            return 0;
+        };
+        EXPECT_TRUE(s.Load(path) == developed);
+        EXPECT_FALSE(note);
+        TavMainWindow::s_RunToolWindow = nullptr;
+        s.raw->m_pShowAgainCheckBox->setChecked(false);
+        s.raw->done(QDialog::Accepted);
+    }
+
+    QSettings ini(TavRAWDevelopmentWindow::SettingsPath("rawdev"), QSettings::IniFormat);
+    EXPECT_TRUE(ini.value("m_pWhiteBalanceGroupBox").toBool());
+    EXPECT_EQ(ini.value("m_pWhiteBalanceListWidget").toInt(), 9);
+    EXPECT_NEAR(ini.value("m_fWhiteBalanceTemperature").toFloat(), 5700.0f, 1.0f);
+
+    SSession restarted;
+    ASSERT_NE(restarted.raw, nullptr);
+    EXPECT_TRUE(restarted.raw->m_pWhiteBalanceGroupBox->isChecked());
+    EXPECT_EQ(restarted.raw->m_pWhiteBalanceListWidget->currentRow(), 9);
+    EXPECT_EQ(restarted.raw->m_pWhiteBalanceSpinBox->value(), 5700);
+    const std::vector<unsigned short> again = restarted.Load(path);
+    EXPECT_EQ(CountOffScaled(again, camera, f), 0) << "the restart lost the light source";
+    EXPECT_TRUE(again == developed);
+    Plain(restarted.raw);
+    restarted.raw->done(QDialog::Accepted);
+}
+
+// The camera-profile case: in the first session the DNG is developed with
+// "Mittagssonne", then in "RAW-Anpassung" with Brightness 40, saved as the
+// camera's profile and applied. After a restart the DNG opened alone is
+// what the controls show: the development with "Mittagssonne" that
+// "RAW-Entwicklung" shows, and "RAW-Anpassung" offers the profile's
+// Brightness 40 with "Anwenden" lit, not yet on the picture; applied, the
+// picture is the first session's developed picture exactly.
+TEST_F(SLightSource, TheCameraProfileCaseShowsOnThePictureWhatTheControlsShow)
+{
+    QDir(CRawModuleProfile::GetDirName()).removeRecursively();
+    const float brightness40 = (40.0f + 100.0f) / 200.0f; // the slider's -100..100 as a fraction
+    std::vector<unsigned short> loaded, adjusted;
+    float shown = -1.0f;
+    bool applyLit = false;
+    GUI::CDialog::EResult answer = GUI::CDialog::eACCEPTED;
+    CRawModule::s_RunDialog = [&](CRawModule *w) {
+        w->show(); // the show event selects the camera's profile
+        shown = w->GetData().GetValue(SRawModuleData::eEXPOSE_GAMMA);
+        w->Update(0);
+        applyLit = w->GetLowerControls()->m_pApplyButton->isEnabled();
+        w->hide();
+        return answer;
+    };
+    {
+        SSession s;
+        ASSERT_NE(s.raw, nullptr);
+        Plain(s.raw);
+        ASSERT_FALSE(s.Load(path).empty());
+        ChooseMiddaySun(s);
+        loaded = s.Load(path);
+        ASSERT_FALSE(loaded.empty());
+
+        // The camera's profile with Brightness 40.
+        const QString camera = s.window.Document().ExposureSeries()->GetProfileName(true);
+        CRawModuleProfile profile;
+        profile.m_strFileName = camera + ".prf";
+        profile.m_Data = g_pRawModule->GetControls()->m_DefaultData;
+        profile.m_Data.strName = camera;
+        profile.m_Data.strHash = g_pRawModule->GetProfileControls()->HashFilename(profile.m_strFileName);
+        profile.m_Data.SetValue(SRawModuleData::eEXPOSE_GAMMA, brightness40);
+        ASSERT_TRUE(profile.Store());
+        TavMainWindowTestAccess::rawModule(s.window);
+        EXPECT_NEAR(shown, brightness40, 1e-4f);
+        adjusted = s.Picture();
+        ASSERT_FALSE(adjusted == loaded) << "Brightness 40 did not develop the picture";
+        s.window.ReleaseDocument();
+    }
+
+    SSession restarted;
+    ASSERT_NE(restarted.raw, nullptr);
+    EXPECT_EQ(restarted.raw->m_pWhiteBalanceListWidget->currentRow(), 9);
+    EXPECT_TRUE(restarted.Load(path) == loaded) << "the DNG opened alone is not what the controls show";
+    answer = GUI::CDialog::eREJECTED;
+    TavMainWindowTestAccess::rawModule(restarted.window);
+    EXPECT_NEAR(shown, brightness40, 1e-4f);
+    EXPECT_TRUE(applyLit);
+    EXPECT_TRUE(restarted.Picture() == loaded);
+    answer = GUI::CDialog::eACCEPTED;
+    TavMainWindowTestAccess::rawModule(restarted.window);
+    EXPECT_TRUE(restarted.Picture() == adjusted);
+    CRawModule::s_RunDialog = nullptr;
+    restarted.window.ReleaseDocument();
+    Plain(restarted.raw);
+    restarted.raw->done(QDialog::Accepted);
+    QDir(CRawModuleProfile::GetDirName()).removeRecursively();
 }

@@ -118,7 +118,9 @@ TEST_F(RawDevTest, FirstStartHasTheDefaultsAndACloseWritesAll48Keys)
     ASSERT_TRUE(QFile::exists(IniPath()));
     QSettings s(IniPath(), QSettings::IniFormat);
     const QStringList keys = s.allKeys();
-    EXPECT_EQ(keys.size(), 48);
+    EXPECT_EQ(keys.size(), 50); // the 48 of the controls and the light source's row and temperature
+    EXPECT_EQ(s.value("m_pWhiteBalanceListWidget").toInt(), 0);
+    EXPECT_LT(s.value("m_fWhiteBalanceTemperature").toFloat(), 0.0f);
     for (const char *k : {"Typ1Button", "Typ9Button", "m_pColorspaceGroupBox", "m_pScaleSpinBox",
                           "m_pDeGhostPanoramaCheckBox", "m_pShowAgainCheckBox", "m_pDeGhostSlider"})
         EXPECT_TRUE(keys.contains(k)) << k;
@@ -336,6 +338,66 @@ TEST_F(RawDevTest, ColourTemperatureBarClampsAndSelectsTheHiddenRow)
     EXPECT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), 14);
     EXPECT_NEAR(w.m_fWhiteBalanceTemperature, 6000.0f, 1.0f);
     w.close();
+}
+
+// The light source is read back as it was shown: a preset row as the row
+// (its own temperature, whatever the file says next to it), a temperature
+// set by hand as the hidden row with that temperature kept within the
+// scale. A row outside the list, or a hand-set row without a usable
+// temperature, leaves "automatisch".
+TEST_F(RawDevTest, TheLightSourceReadsBackAsItWasShown)
+{
+    {
+        TavRAWDevelopmentWindow w(nullptr);
+        w.m_pWhiteBalanceGroupBox->setChecked(true);
+        w.m_pWhiteBalanceSpinBox->setValue(4200);
+        emit w.m_pWhiteBalanceSpinBox->editingFinished();
+        ASSERT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), 14);
+        w.show();
+        w.close();
+    }
+    {
+        TavRAWDevelopmentWindow w(nullptr);
+        EXPECT_TRUE(w.m_pWhiteBalanceGroupBox->isChecked());
+        EXPECT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), 14);
+        EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), 4200);
+        EXPECT_FALSE(w.m_pWhiteBalanceSpinBox->styleSheet().contains("transparent"));
+        EXPECT_NEAR(Helper::RawSettings().fWhiteBalanceTemperature, 4200.0f, 1.0f);
+    }
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char *what;
+        QVariant row, kelvin;
+        int wantRow;
+        float wantKelvin;
+    } cases[] = {
+        {"a preset", 9, 1234.0f, 9, 5700.0f},
+        {"automatisch", 0, 5000.0f, 0, -1.0f},
+        {"by hand", 14, 12345.5f, 14, 12345.5f},
+        {"by hand, above the scale", 14, 99999.0f, 14, 16500.0f},
+        {"by hand, below the scale", 14, -40.0f, 14, 1000.0f},
+        {"by hand, not a number", 14, nan, 0, -1.0f},
+        {"by hand, a text", 14, QString("warm"), 0, -1.0f},
+        {"by hand, no temperature", 14, QVariant(), 0, -1.0f},
+        {"a row past the list", 15, 5000.0f, 0, -1.0f},
+        {"a negative row", -3, 5000.0f, 0, -1.0f},
+        {"a row that is a text", QString("Mittag"), 5000.0f, 0, -1.0f},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(IniPath());
+        WriteIni([&c](QSettings &s) {
+            s.setValue("m_pWhiteBalanceGroupBox", true);
+            s.setValue("m_pWhiteBalanceListWidget", c.row);
+            if (c.kelvin.isValid())
+                s.setValue("m_fWhiteBalanceTemperature", c.kelvin);
+        });
+        TavRAWDevelopmentWindow w(nullptr);
+        EXPECT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), c.wantRow);
+        EXPECT_NEAR(w.m_fWhiteBalanceTemperature, c.wantKelvin, 0.5f);
+        EXPECT_NEAR(Helper::RawSettings().fWhiteBalanceTemperature, c.wantKelvin, 0.5f);
+    }
 }
 
 namespace {
