@@ -18,6 +18,8 @@ TavDocument::~TavDocument() = default;
 
 void TavDocument::NewExposureSeries()
 {
+    if (m_pExposureSeries == nullptr)
+        emit contentReplacing();
     delete m_pExposureSeries;
     m_pExposureSeries = new CExposureSeries();
 }

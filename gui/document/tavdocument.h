@@ -52,6 +52,10 @@ signals:
     // New content became the document: a picture or a series loaded, a
     // project or an undo point opened, or a new, empty document.
     void documentOpened();
+    // New content (or a new, empty document) is about to take the
+    // document's place: the question, if any, was answered. The window
+    // closes its tool windows and shows a hidden interface again.
+    void contentReplacing();
     // The old content is dropped, before any new one comes (also when an
     // undo point or a project is opened over it).
     void documentClosed();

@@ -129,6 +129,7 @@ void TavMainWindow::ConnectDocumentCleared()
 {
     connect(m_pDocument.get(), &TavDocument::documentCleared, this,
             &TavMainWindow::DisableSaveActionsForClearedDocument);
+    connect(m_pDocument.get(), &TavDocument::contentReplacing, this, &TavMainWindow::PrepareForNewContent);
 }
 
 void TavMainWindow::DisableSaveActionsForClearedDocument()

@@ -515,6 +515,9 @@ private:
     // The window's own reset on a new, empty document (each dock and tool
     // window connects its own when it is built).
     void ConnectDocumentCleared();
+    // Before new content takes the document's place: the tool windows close
+    // and a hidden interface is shown again.
+    void PrepareForNewContent();
     // A new, empty document has nothing to save.
     void DisableSaveActionsForClearedDocument();
 

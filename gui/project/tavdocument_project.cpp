@@ -450,12 +450,15 @@ bool TavDocument::newProjectFromAction()
 
 bool TavDocument::newProject()
 {
-    if (m_pExposureSeries == nullptr)
+    if (m_pExposureSeries == nullptr) {
+        emit contentReplacing();
         return true;
+    }
     // Loading steps that have asked already (or must not ask) switch the
     // ask mode off around their own newProject.
     if (MP_UI_GetAskForSaveProjectMode() != 0 && HasUnsavedChanges() && askToSaveProject() == -1)
         return false;
+    emit contentReplacing();
     m_bExampleProject = false;
     m_Host.DiscardDocument();
     m_sProjectPath.clear();

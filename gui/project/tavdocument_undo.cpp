@@ -172,6 +172,7 @@ bool TavDocument::DefaultOpenProjectFromFilePath(const QString &path)
         DiscardAnswered();
         m_bExampleProject = m_bOpenExample;
     } else if (m_pExposureSeries) {
+        emit contentReplacing();
         m_Host.DiscardDocument();
     }
     m_sProjectPath = path;
