@@ -48,10 +48,44 @@ public:
     TavDocument(const TavDocument &) = delete;
     TavDocument &operator=(const TavDocument &) = delete;
 
+public:
+    // The kinds of new content that become the document through Open.
+    enum class EContent {
+        ePicture,
+        eSeries,
+        eProject,
+        eExampleProject,
+        eUndoPoint,
+        eHistoryEntry,
+        eEmptyProject,
+        eBrowserPictures,
+        eBatchWindow
+    };
+    Q_ENUM(EContent)
+    // One open of new content, whatever its kind, as one transaction: the
+    // unsaved-work question once (unless the road asked it already), the
+    // choice (a dialog or a window; false: cancelled), the new content read
+    // aside (false: refused), and only then the swap, which closes the old
+    // document and makes the new content the document (false: nothing came,
+    // the old document kept). Steps a road does not have are left empty.
+    struct SOpen {
+        EContent kind = EContent::ePicture;
+        bool ask = true;
+        std::function<bool()> choose;
+        std::function<bool()> readAside;
+        std::function<bool()> swap;
+    };
+    enum class EOpened { eCancelled, eRefused, eOpened };
+    // Runs the steps in that order; a cancel or refusal at any of them leaves
+    // the document, its modified mark and its undo points as they were. Once
+    // the document was replaced, documentOpened comes exactly once, with the
+    // kind; the empty document passed on the way is not announced.
+    EOpened Open(const SOpen &open);
+
 signals:
     // New content became the document: a picture or a series loaded, a
     // project or an undo point opened, or a new, empty document.
-    void documentOpened();
+    void documentOpened(TavDocument::EContent kind);
     // New content (or a new, empty document) is about to take the
     // document's place: the question, if any, was answered. The window
     // closes its tool windows and shows a hidden interface again.
@@ -189,6 +223,8 @@ public:
     // Opens undo point level as the document, keeping the timeline's entries;
     // false (the document and the point untouched) when it cannot be read.
     bool RestoreTimeline(int level);
+    // The restore itself, inside the open RestoreTimeline runs.
+    bool RestoreTimelineAnswered(int level);
     // "Der Undo-Punkt kann nicht gelesen werden": the picture stays.
     void TellUndoPointUnreadable();
     // Sets a point (the window's "Undopunkt setzen", the automatic undo
@@ -303,6 +339,12 @@ private:
     // with the resets of a new one (and the project may be an example).
     bool m_bOpenAsNewDocument = false;
     bool m_bOpenExample = false;
+    // While Open runs: its kind, whether the document was replaced on the
+    // way and whether the new content was announced already.
+    int m_iOpening = 0;
+    EContent m_eOpening = EContent::ePicture;
+    bool m_bReplacedWhileOpening = false;
+    bool m_bAnnouncedWhileOpening = false;
     // The folder of this document's undo points.
     CUndoStore m_UndoStore;
     // Nesting of COwnRun: while above 0 nothing marks the document changed.
@@ -323,8 +365,9 @@ public:
     // Drops the content: documentClosed() lets everyone that holds on to it
     // go first, then the series is deleted.
     void CloseContent();
-    // Says documentOpened() for content the window loaded into the document.
-    void AnnounceOpened();
+    // Says documentOpened for content loaded into the document (inside an
+    // Open: once, with the Open's kind).
+    void AnnounceOpened(EContent kind = EContent::ePicture);
     // The stack processed while no preset chooses one (made when first
     // asked for), and its deletion with the document.
     CPostProcessing *DefaultPostProcessing();

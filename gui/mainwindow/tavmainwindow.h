@@ -308,8 +308,11 @@ private:
     // file that cannot be read leaves it open as it was. False when nothing
     // was loaded and the window's document (if any) is the one before.
     bool loadPictures(const QStringList &paths, bool replace);
-    // One picture chosen or handed over, after the question.
-    void loadAnsweredImage(const QString &path, bool replace);
+    // One picture chosen or handed over, after the question; as loadPictures.
+    bool loadAnsweredImage(const QString &path, bool replace);
+    // The document's one open for a road that asked its question already:
+    // `swap` reads the new content and makes it the document.
+    bool OpenAnswered(TavDocument::EContent kind, const std::function<bool()> &swap);
     // Deletes the document and shows the start page, without a question.
     void DiscardDocument() override;
     // The window as before the first load: start page and start tool bar,
@@ -561,6 +564,8 @@ private slots:
     void updateCurrentPostProcessing() override;
     void loadImageFromAction();
     void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
+    // The picture dialog of loadImage; false when it was cancelled.
+    bool ChooseImageFile(QString &FilePath);
     void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
     // The RAW adjustment module, then back to the series view.
     void rawModule();
