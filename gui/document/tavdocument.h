@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -25,12 +26,15 @@ class CExposureSeries;
 class CPostProcessing;
 class IDocumentActions;
 class IDocumentHost;
+class IExposure;
 class IKitHost;
 namespace Helper {
 class IMainWindowServices;
 class IProgressSink;
 } // namespace Helper
 struct MP_RAWADJUST_DATA;
+// Only passed on by the histogram signal, never looked into by it.
+Q_DECLARE_OPAQUE_POINTER(IExposure *)
 struct SCropData;
 struct SSaveOptions;
 struct SStencilRawData;
@@ -99,6 +103,41 @@ signals:
     void documentCleared();
     // A new result of the stack was processed into the preview.
     void resultChanged();
+
+    // What the window (and the docks it drives) does on the document's
+    // roads; the window connects each to its part at once when it builds
+    // the document.
+    // Content was loaded: the window switches into working mode (a project,
+    // with its stored post-processing flag).
+    void workingModeDue(bool project, bool postProcessingFlag);
+    // The document's content goes without a question: the window deletes it
+    // and shows itself without one.
+    void discardDue();
+    // The series' pictures changed (a crop, the RAW adjustment, a new
+    // merge): the geometry tool follows, the operator dock runs again, the
+    // series display and the docks of `mode` are refreshed.
+    void geometryFollowDue();
+    void operatorRunDue();
+    void seriesDisplayDue(bool showSelected, bool showPicture, bool dockFlag);
+    void dockModeDue(int mode);
+    // The options' preview switch is copied to the engine; the preview mode
+    // is chosen as on its button; the series is merged and the stack
+    // processed again at the scale the preview mode sets (show false: for a
+    // file only).
+    void engineOptionsDue();
+    void previewModeDue(bool enabled);
+    void mergeAtScaleDue(bool show);
+    // The current stack is processed into the preview as the window does it.
+    void currentStackDue();
+    // The histogram of the picture (or, with fromStack and no picture, of the
+    // stack's result) at the size into the histogram dock (toDock) or the
+    // preview.
+    void histogramDue(IExposure *picture, bool fromStack, QSize size, bool toDock);
+    // The main pass put off inside a running calculation is asked for again
+    // once its timer fired (see TakeSkippedMainStack).
+    void skippedMainPassDue();
+    // An opened project: the history follows it.
+    void historyFollowDue();
     // An undo point was set, removed or restored, or the timeline cleared.
     void undoPointsChanged();
     // Undo point `level` was stored (the newest), or put back from a project

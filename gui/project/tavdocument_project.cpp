@@ -467,7 +467,7 @@ bool TavDocument::newProject()
         return false;
     emit contentReplacing();
     m_bExampleProject = false;
-    m_Host.DiscardDocument();
+    emit discardDue();
     m_sProjectPath.clear();
     // What the docks hold beyond the picture starts afresh on
     // documentCleared, each dock by the reset it connected when it was built
@@ -599,7 +599,7 @@ bool TavDocument::OpenAnsweredProject(const QString &path, bool example)
         m_eAsideRefusal = eAsideRead;
         return false;
     }
-    m_Host.HistoryFollowOpenedProject();
+    emit historyFollowDue();
     return opened;
 }
 
@@ -691,11 +691,11 @@ void TavDocument::openProjectFile()
         m_Actions.SetSaveProjectEnabled(false);
         m_sProjectPath.clear();
         m_bExampleProject = false;
-        m_Host.DiscardDocument();
+        emit discardDue();
         m_Actions.updateWindowTitle();
         return;
     }
-    m_Host.postLoad(true, header.bPostProcessing, false);
+    emit workingModeDue(true, header.bPostProcessing);
     m_Actions.SetSaveProjectEnabled(false);
     m_Actions.SetSaveProjectAsEnabled(true);
 

@@ -173,7 +173,7 @@ bool TavDocument::DefaultOpenProjectFromFilePath(const QString &path)
         m_bExampleProject = m_bOpenExample;
     } else if (m_pExposureSeries) {
         emit contentReplacing();
-        m_Host.DiscardDocument();
+        emit discardDue();
     }
     m_sProjectPath = path;
     openProjectFile();
