@@ -47,8 +47,8 @@ void ShowPreviewModeOnButton(IDocumentView *view)
 // of the progress window, which names the command that switched (the save,
 // the 1:1 view) rather than the merge and the stack run inside it; null
 // leaves the inner work's own titles.
-void SwitchScale(TavDocument &document, IDocumentActions &actions, IDocumentView *view,
-                 bool preview, bool forFile = false, const char *job = nullptr)
+void SwitchScale(TavDocument &document, IDocumentActions &actions, IDocumentView *view, bool preview,
+                 bool forFile = false, const char *job = nullptr)
 {
     const bool changed = actions.IsSaveProjectEnabled();
     const TavDocument::COwnRun own(document);

@@ -76,9 +76,8 @@ void TavMainWindow::PrepareForNewContent()
 {
     // What was open over the old document closes: nothing of it is left in
     // a tool window when the new content is shown.
-    TavInfoDialog *const infoDialogs[] = {m_pAboutWindow, m_pShortcutWindow, m_pRawformatWindow,
-                                          m_pTMStyleWindow, m_pGradientWindow, m_pBenchmarkWindow,
-                                          m_pOptionsWindow};
+    TavInfoDialog *const infoDialogs[] = {m_pAboutWindow,    m_pShortcutWindow,  m_pRawformatWindow, m_pTMStyleWindow,
+                                          m_pGradientWindow, m_pBenchmarkWindow, m_pOptionsWindow};
     for (TavInfoDialog *w : infoDialogs)
         if (w && w->isVisible())
             w->CloseControlled();
@@ -86,7 +85,7 @@ void TavMainWindow::PrepareForNewContent()
         m_pHistoryView->CloseControlled();
     if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible())
         m_pAlgorithmBrowser->CloseControlled();
-    GUI::CDialog *const dialogs[] = {m_pRawModule,  m_pSequencePlayer,   m_pSelectivePainter, m_pCropWindow,
+    GUI::CDialog *const dialogs[] = {m_pRawModule,        m_pSequencePlayer, m_pSelectivePainter, m_pCropWindow,
                                      m_pCropWindowSeries, m_pStencilPainter, m_pGeometryPainter};
     for (GUI::CDialog *w : dialogs)
         if (w)

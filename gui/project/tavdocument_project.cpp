@@ -708,6 +708,7 @@ void TavDocument::openProjectFile()
             m_sKeptUndoProject = m_sProjectPath;
     }
     m_Actions.updateWindowTitle();
-    AnnounceOpened(m_bRestoringPoint ? EContent::eUndoPoint
-                                     : m_bExampleProject ? EContent::eExampleProject : EContent::eProject);
+    AnnounceOpened(m_bRestoringPoint   ? EContent::eUndoPoint
+                   : m_bExampleProject ? EContent::eExampleProject
+                                       : EContent::eProject);
 }

@@ -65,9 +65,8 @@ void TavMainWindow::OpenBatchWindow(int windowMode, int hdrMode)
         // time.
         if (windowMode == 0)
             rawDevelopment();
-        HandleStatisticValue(windowMode == 1 ? QStringLiteral("m_iImageBrowserOpened")
-                                             : QStringLiteral("m_iBatchProcessingOpened"),
-                             1);
+        HandleStatisticValue(
+            windowMode == 1 ? QStringLiteral("m_iImageBrowserOpened") : QStringLiteral("m_iBatchProcessingOpened"), 1);
         m_pBatchWindow->setWindowMode(windowMode);
         m_pBatchWindow->setHDRMode(hdrMode);
         RunToolWindow(m_pBatchWindow);

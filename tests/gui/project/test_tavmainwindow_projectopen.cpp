@@ -758,8 +758,8 @@ TEST(TavMainWindowProjectOpen, EveryKindOfNewContentIsOneTransaction)
         ASSERT_EQ(window.Document().UndoLevel(), 0);
     };
     enum EStep { eAtQuestion, eAtChoice, eWhileRead, eAccepted };
-    const char *const stepNames[] = {"cancelled at the question", "cancelled at the choice",
-                                     "refused while read aside", "accepted"};
+    const char *const stepNames[] = {"cancelled at the question", "cancelled at the choice", "refused while read aside",
+                                     "accepted"};
     struct SRow {
         EStep step;
         std::function<void()> open;
@@ -818,12 +818,16 @@ TEST(TavMainWindowProjectOpen, EveryKindOfNewContentIsOneTransaction)
         std::vector<SRow> rows;
     } kinds[] = {
         {EContent::ePicture,
-         {{eAtQuestion, image(f.second)}, {eAtChoice, image(QString())}, {eWhileRead, image(broken)},
+         {{eAtQuestion, image(f.second)},
+          {eAtChoice, image(QString())},
+          {eWhileRead, image(broken)},
           {eAccepted, image(f.second)}}},
         {EContent::eSeries,
          {{eAtQuestion, series({f.second})}, {eWhileRead, series({broken})}, {eAccepted, series({f.second})}}},
         {EContent::eProject,
-         {{eAtQuestion, project(good)}, {eAtChoice, project(QString())}, {eWhileRead, project(damaged)},
+         {{eAtQuestion, project(good)},
+          {eAtChoice, project(QString())},
+          {eWhileRead, project(damaged)},
           {eAccepted, project(good)}}},
         {EContent::eExampleProject,
          {{eAtQuestion, trigger(TavMainWindowTestAccess::example1Act(window))},
@@ -847,10 +851,13 @@ TEST(TavMainWindowProjectOpen, EveryKindOfNewContentIsOneTransaction)
          {{eAtQuestion, trigger(TavMainWindowTestAccess::newProjectAct(window))},
           {eAccepted, trigger(TavMainWindowTestAccess::newProjectAct(window))}}},
         {EContent::eBrowserPictures,
-         {{eAtQuestion, browse(handOver(f.second))}, {eAtChoice, browse(nullptr)},
-          {eWhileRead, browse(handOver(broken))}, {eAccepted, browse(handOver(f.second))}}},
+         {{eAtQuestion, browse(handOver(f.second))},
+          {eAtChoice, browse(nullptr)},
+          {eWhileRead, browse(handOver(broken))},
+          {eAccepted, browse(handOver(f.second))}}},
         {EContent::eBatchWindow,
-         {{eAtQuestion, runBatch([&] { emit batch->runStarting(); })}, {eAtChoice, runBatch(nullptr)},
+         {{eAtQuestion, runBatch([&] { emit batch->runStarting(); })},
+          {eAtChoice, runBatch(nullptr)},
           // The run's start takes the document over.
           {eAccepted, runBatch([&] { emit batch->runStarting(); })}}},
     };

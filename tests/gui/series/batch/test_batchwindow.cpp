@@ -2052,7 +2052,8 @@ SKeptDocument KeptDocumentOf(TavMainWindow &w)
     s.series = w.Document().ExposureSeries();
     s.stack = w.Document().CurrentPostProcessing();
     s.master = s.series && s.series->GetMaster() ? s.series->GetMaster()->m_sFilePath : QString();
-    s.detail = TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(w.Parts().pPostProcessingDock)->GetValueF();
+    s.detail =
+        TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(w.Parts().pPostProcessingDock)->GetValueF();
     if (w.Parts().pOperatorDock && w.Parts().pOperatorDock->m_pHDRPresetComboBox)
         s.operatorPreset = w.Parts().pOperatorDock->m_pHDRPresetComboBox->currentText();
     s.changed = w.Document().HasUnsavedChanges();
@@ -2129,7 +2130,9 @@ TEST_F(BatchWindowTest, TheChangedPhotoStaysUntilNewContentIsThere)
         std::function<void()> inWindow;
         QStringList windows;
     } kept[] = {
-        {"browser closed", [&] { TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger(); }, nullptr,
+        {"browser closed",
+         [&] { TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger(); },
+         nullptr,
          {"batch_window"}},
         {"browser on a folder without pictures",
          [&] { TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger(); },
@@ -2139,13 +2142,15 @@ TEST_F(BatchWindowTest, TheChangedPhotoStaysUntilNewContentIsThere)
              EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Der Quellordner enthält keine Bilddateien."));
          },
          {"batch_window"}},
-        {"folder dropped, without pictures", [&] {
+        {"folder dropped, without pictures",
+         [&] {
              QMimeData mime;
              mime.setUrls({QUrl::fromLocalFile(empty.path())});
              QDropEvent event(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
              TavMainWindowTestAccess::dropEvent(main, &event);
          },
-         [&] { EXPECT_EQ(batch->m_pSourceLineEdit->text(), empty.path()); }, {"batch_window"}},
+         [&] { EXPECT_EQ(batch->m_pSourceLineEdit->text(), empty.path()); },
+         {"batch_window"}},
         {"browser hands over a picture that does not decode",
          [&] { TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger(); },
          [&] {
