@@ -1,10 +1,10 @@
 // What the document asks of the window that shows it, beyond its view, its
-// timeline and its commands: the window's side of opening and closing a
-// document, the project writer's and reader's seams, the history entries,
-// the hand-over state of a calling host, the file dialogs and the project dialogs' filters and
-// the caption the result crop window lays out, the parent of its message
-// boxes, the histogram of a new result and the main pass it put off. The main
-// window implements it.
+// timeline and its commands: the project writer's and reader's seams, the
+// history entry of a save, the hand-over state of a calling host, the file
+// dialogs and the project dialogs' filters and folders, the caption the
+// result crop window lays out, the parent of its message boxes and the
+// histogram's size. What the window does on the document's roads it learns
+// from the document's signals. The main window implements it.
 #ifndef IDOCUMENTHOST_H
 #define IDOCUMENTHOST_H
 
@@ -29,31 +29,11 @@ public:
     // The series' working picture and its size, as the engine's seam gives
     // it (a test may replace that seam); null without one.
     virtual unsigned short *WorkingPicture(int *w, int *h) = 0;
-    // Deletes the document's content and shows the window without one.
-    virtual void DiscardDocument() = 0;
-    // The window after content was loaded into the document; see the window.
-    virtual void postLoad(bool project, bool postProcessingFlag, bool unused) = 0;
-    // The current stack processed into the preview as the window does it.
-    virtual void updateCurrentPostProcessing() = 0;
-    // The options' preview switch copied to the engine; the preview mode
-    // chosen as on its button; the series merged and the stack processed
-    // again at the scale the preview mode sets (show false: for a file only).
-    virtual void SyncEngineOptions() = 0;
-    virtual void previewModeToggled(bool enabled) = 0;
-    virtual void MergeAndProcessAtScale(bool show) = 0;
-    // After the series' pictures changed (a crop, the RAW adjustment, a new
-    // merge): the geometry tool follows, the operator dock runs again, the
-    // series display and the docks of mode `mode` are refreshed.
-    virtual void geometryClicked() = 0;
-    virtual void operatorUpdatedForced() = 0;
-    virtual void updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag) = 0;
-    virtual void updateDockWidgets(int mode) = 0;
     // The project writer and reader; tests replace them.
     virtual bool SaveProjectFromFilePath(const QString &path) = 0;
     virtual bool OpenProjectFromFilePath(const QString &path) = 0;
-    // The history entries of the saved (true) and of the opened project.
+    // The history entry of a saved project.
     virtual void HistoryCreateEntry(bool isProject) = 0;
-    virtual void HistoryFollowOpenedProject() = 0;
     // Filter plug-in mode refuses projects, with the notice of the code.
     virtual bool IsFilterPluginMode() const = 0;
     virtual void ShowFilterPluginModeInformation(int code) = 0;
@@ -68,13 +48,6 @@ public:
     virtual QString PluginSourcePath() const = 0;
     // The size of the histogram dock's picture (invalid without the dock).
     virtual QSize HistogramLabelSize() const = 0;
-    // The histogram of the picture (or, with fromStack and no picture, of the
-    // stack's result) at the size into the histogram dock (toDock) or the
-    // preview.
-    virtual void updateHistogramDisplay(IExposure *picture, bool fromStack, QSize size, bool toDock) = 0;
-    // The main pass the document put off inside a running calculation,
-    // asked for again once its timer fires (see TakeSkippedMainStack).
-    virtual void RunSkippedMainPass() = 0;
     // Where a file dialog of the options' default folder `optionsPath` (a
     // TavOptionsWindow::EPaths value) starts, and the folder of the file
     // chosen in it remembered.

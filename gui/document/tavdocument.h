@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -25,12 +26,15 @@ class CExposureSeries;
 class CPostProcessing;
 class IDocumentActions;
 class IDocumentHost;
+class IExposure;
 class IKitHost;
 namespace Helper {
 class IMainWindowServices;
 class IProgressSink;
 } // namespace Helper
 struct MP_RAWADJUST_DATA;
+// Only passed on by the histogram signal, never looked into by it.
+Q_DECLARE_OPAQUE_POINTER(IExposure *)
 struct SCropData;
 struct SSaveOptions;
 struct SStencilRawData;
@@ -48,10 +52,48 @@ public:
     TavDocument(const TavDocument &) = delete;
     TavDocument &operator=(const TavDocument &) = delete;
 
+public:
+    // The kinds of new content that become the document through Open.
+    enum class EContent {
+        ePicture,
+        eSeries,
+        eProject,
+        eExampleProject,
+        eUndoPoint,
+        eHistoryEntry,
+        eEmptyProject,
+        eBrowserPictures,
+        eBatchWindow
+    };
+    Q_ENUM(EContent)
+    // One open of new content, whatever its kind, as one transaction: the
+    // unsaved-work question once (unless the road asked it already), the
+    // choice (a dialog or a window; false: cancelled), the new content read
+    // aside (false: refused), and only then the swap, which closes the old
+    // document and makes the new content the document (false: nothing came,
+    // the old document kept). Steps a road does not have are left empty.
+    struct SOpen {
+        EContent kind = EContent::ePicture;
+        bool ask = true;
+        std::function<bool()> choose;
+        std::function<bool()> readAside;
+        std::function<bool()> swap;
+    };
+    enum class EOpened { eCancelled, eRefused, eOpened };
+    // Runs the steps in that order; a cancel or refusal at any of them leaves
+    // the document, its modified mark and its undo points as they were. Once
+    // the document was replaced, documentOpened comes exactly once, with the
+    // kind; the empty document passed on the way is not announced.
+    EOpened Open(const SOpen &open);
+
 signals:
     // New content became the document: a picture or a series loaded, a
     // project or an undo point opened, or a new, empty document.
-    void documentOpened();
+    void documentOpened(TavDocument::EContent kind);
+    // New content (or a new, empty document) is about to take the
+    // document's place: the question, if any, was answered. The window
+    // closes its tool windows and shows a hidden interface again.
+    void contentReplacing();
     // The old content is dropped, before any new one comes (also when an
     // undo point or a project is opened over it).
     void documentClosed();
@@ -61,6 +103,41 @@ signals:
     void documentCleared();
     // A new result of the stack was processed into the preview.
     void resultChanged();
+
+    // What the window (and the docks it drives) does on the document's
+    // roads; the window connects each to its part at once when it builds
+    // the document.
+    // Content was loaded: the window switches into working mode (a project,
+    // with its stored post-processing flag).
+    void workingModeDue(bool project, bool postProcessingFlag);
+    // The document's content goes without a question: the window deletes it
+    // and shows itself without one.
+    void discardDue();
+    // The series' pictures changed (a crop, the RAW adjustment, a new
+    // merge): the geometry tool follows, the operator dock runs again, the
+    // series display and the docks of `mode` are refreshed.
+    void geometryFollowDue();
+    void operatorRunDue();
+    void seriesDisplayDue(bool showSelected, bool showPicture, bool dockFlag);
+    void dockModeDue(int mode);
+    // The options' preview switch is copied to the engine; the preview mode
+    // is chosen as on its button; the series is merged and the stack
+    // processed again at the scale the preview mode sets (show false: for a
+    // file only).
+    void engineOptionsDue();
+    void previewModeDue(bool enabled);
+    void mergeAtScaleDue(bool show);
+    // The current stack is processed into the preview as the window does it.
+    void currentStackDue();
+    // The histogram of the picture (or, with fromStack and no picture, of the
+    // stack's result) at the size into the histogram dock (toDock) or the
+    // preview.
+    void histogramDue(IExposure *picture, bool fromStack, QSize size, bool toDock);
+    // The main pass put off inside a running calculation is asked for again
+    // once its timer fired (see TakeSkippedMainStack).
+    void skippedMainPassDue();
+    // An opened project: the history follows it.
+    void historyFollowDue();
     // An undo point was set, removed or restored, or the timeline cleared.
     void undoPointsChanged();
     // Undo point `level` was stored (the newest), or put back from a project
@@ -185,6 +262,8 @@ public:
     // Opens undo point level as the document, keeping the timeline's entries;
     // false (the document and the point untouched) when it cannot be read.
     bool RestoreTimeline(int level);
+    // The restore itself, inside the open RestoreTimeline runs.
+    bool RestoreTimelineAnswered(int level);
     // "Der Undo-Punkt kann nicht gelesen werden": the picture stays.
     void TellUndoPointUnreadable();
     // Sets a point (the window's "Undopunkt setzen", the automatic undo
@@ -298,6 +377,12 @@ private:
     // with the resets of a new one (and the project may be an example).
     bool m_bOpenAsNewDocument = false;
     bool m_bOpenExample = false;
+    // While Open runs: its kind, whether the document was replaced on the
+    // way and whether the new content was announced already.
+    int m_iOpening = 0;
+    EContent m_eOpening = EContent::ePicture;
+    bool m_bReplacedWhileOpening = false;
+    bool m_bAnnouncedWhileOpening = false;
     // The folder of this document's undo points.
     CUndoStore m_UndoStore;
     // Nesting of COwnRun: while above 0 nothing marks the document changed.
@@ -318,8 +403,9 @@ public:
     // Drops the content: documentClosed() lets everyone that holds on to it
     // go first, then the series is deleted.
     void CloseContent();
-    // Says documentOpened() for content the window loaded into the document.
-    void AnnounceOpened();
+    // Says documentOpened for content loaded into the document (inside an
+    // Open: once, with the Open's kind).
+    void AnnounceOpened(EContent kind = EContent::ePicture);
     // The stack processed while no preset chooses one (made when first
     // asked for), and its deletion with the document.
     CPostProcessing *DefaultPostProcessing();

@@ -47,8 +47,8 @@ void ShowPreviewModeOnButton(IDocumentView *view)
 // of the progress window, which names the command that switched (the save,
 // the 1:1 view) rather than the merge and the stack run inside it; null
 // leaves the inner work's own titles.
-void SwitchScale(TavDocument &document, IDocumentHost &host, IDocumentActions &actions, IDocumentView *view,
-                 bool preview, bool forFile = false, const char *job = nullptr)
+void SwitchScale(TavDocument &document, IDocumentActions &actions, IDocumentView *view, bool preview,
+                 bool forFile = false, const char *job = nullptr)
 {
     const bool changed = actions.IsSaveProjectEnabled();
     const TavDocument::COwnRun own(document);
@@ -60,13 +60,13 @@ void SwitchScale(TavDocument &document, IDocumentHost &host, IDocumentActions &a
     }
     if (forFile) {
         COptions::getInstance()->m_bPreviewMode = preview;
-        host.SyncEngineOptions();
+        emit document.engineOptionsDue();
         // The preview's working image stays as it is: the window goes on
         // showing the preview, which the return merges again.
         const CExposureSeries::CPreviewMergeKept kept(document.ExposureSeries());
-        host.MergeAndProcessAtScale(false);
+        emit document.mergeAtScaleDue(false);
     } else {
-        host.previewModeToggled(preview);
+        emit document.previewModeDue(preview);
         ShowPreviewModeOnButton(view);
     }
     if (actions.HasSaveProjectAction() && !changed) {
@@ -116,7 +116,7 @@ void TavDocument::PrepareLivePreviewScale(const QStringList &paths)
     m_bLivePreviewScale = wanted;
     if (options->m_bPreviewMode != wanted) {
         options->m_bPreviewMode = wanted;
-        m_Host.SyncEngineOptions();
+        emit engineOptionsDue();
     }
 }
 
@@ -134,7 +134,7 @@ void TavDocument::ChooseLivePreviewScale()
     m_bLivePreviewScale = wanted;
     if (options->m_bPreviewMode != wanted) {
         options->m_bPreviewMode = wanted;
-        m_Host.SyncEngineOptions();
+        emit engineOptionsDue();
         // Merged at preview scale only (its header promised a large photo):
         // the full-size picture is merged now.
         if (!wanted && mergedAtPreviewOnly && series != nullptr)
@@ -151,7 +151,7 @@ void TavDocument::ActualSizeRequested()
     if (m_bLivePreviewScale && COptions::getInstance()->m_bPreviewMode && m_pExposureSeries) {
         // Switching to full size renders the stack there and shows it 1:1.
         m_bFullSizeForActualSize = true;
-        SwitchScale(*this, m_Host, m_Actions, m_Host.DocumentView(), false, false,
+        SwitchScale(*this, m_Actions, m_Host.DocumentView(), false, false,
                     QT_TRANSLATE_NOOP("ProgressWindowTitle", "Vorschau 1:1"));
         return;
     }
@@ -167,7 +167,7 @@ void TavDocument::FitRequested()
         m_pExposureSeries) {
         m_bFullSizeForActualSize = false;
         const bool fitChecked = view->IsFitChecked();
-        SwitchScale(*this, m_Host, m_Actions, m_Host.DocumentView(), true);
+        SwitchScale(*this, m_Actions, m_Host.DocumentView(), true);
         view->SetFitChecked(fitChecked);
     }
     view->ShowFitted();
@@ -183,14 +183,14 @@ bool TavDocument::EnterFullSizeForSave()
         view->RememberImagePosition();
     // The full-size result is for the file; the window goes on showing the
     // preview, which the return to the preview scale makes again.
-    SwitchScale(*this, m_Host, m_Actions, m_Host.DocumentView(), false, true,
+    SwitchScale(*this, m_Actions, m_Host.DocumentView(), false, true,
                 QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
     return true;
 }
 
 void TavDocument::LeaveFullSizeAfterSave()
 {
-    SwitchScale(*this, m_Host, m_Actions, m_Host.DocumentView(), true, false,
+    SwitchScale(*this, m_Actions, m_Host.DocumentView(), true, false,
                 QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild speichern"));
     if (IDocumentView *view = m_Host.DocumentView())
         view->RecoverImagePosition();

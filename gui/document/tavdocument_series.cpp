@@ -95,7 +95,7 @@ void TavDocument::UpdateRAWAdjust(MP_RAWADJUST_DATA data)
         m_pExposureSeries->CalcRAWAdjust(data);
         Progress().AddProgress(22, 1.0f);
     }
-    m_Host.geometryClicked();
+    emit geometryFollowDue();
 }
 
 void TavDocument::DeGhostErase(bool merge)
@@ -104,13 +104,13 @@ void TavDocument::DeGhostErase(bool merge)
         return;
     m_pExposureSeries->ClearManualWeightmaps();
     if (merge)
-        m_Host.operatorUpdatedForced();
+        emit operatorRunDue();
 }
 
 void TavDocument::DeGhostHDROnly()
 {
     if (m_pExposureSeries)
-        m_Host.operatorUpdatedForced();
+        emit operatorRunDue();
 }
 
 void TavDocument::UpdateHDRForced(bool display)
@@ -122,7 +122,7 @@ void TavDocument::UpdateHDRForced(bool display)
         m_pExposureSeries->HDR(true, true);
     }
     if (display) {
-        m_Host.updateExposureDisplay(false, true, true);
-        m_Host.updateDockWidgets(1);
+        emit seriesDisplayDue(false, true, true);
+        emit dockModeDue(1);
     }
 }

@@ -32,7 +32,7 @@ bool TavDocument::ProcessStackIntoPreview(CPostProcessing *stack, bool preview, 
         m_pSkippedMainStack = stack;
         if (!m_bSkippedMainPassArmed) {
             m_bSkippedMainPassArmed = true;
-            QTimer::singleShot(kSkippedPassRetryMs, this, [this] { m_Host.RunSkippedMainPass(); });
+            QTimer::singleShot(kSkippedPassRetryMs, this, [this] { emit skippedMainPassDue(); });
         }
         return false;
     }
@@ -68,7 +68,7 @@ bool TavDocument::ProcessStackIntoPreview(CPostProcessing *stack, bool preview, 
     IDocumentView *view = m_Host.DocumentView();
     if (view && !pixmap.isNull())
         view->ShowPhoto(pixmap, series->m_uiWidth, series->m_uiHeight, series->m_fLoadScale);
-    m_Host.updateHistogramDisplay(nullptr, true, m_Host.HistogramLabelSize(), true);
+    emit histogramDue(nullptr, true, m_Host.HistogramLabelSize(), true);
     CPostProcessing::StartDeferredAutoSharpenMeasurement();
     Services().FitToScreenOnFirstCalculation();
     // The first result of a document makes its stack the current one before
@@ -87,7 +87,7 @@ CPostProcessing *TavDocument::TakeSkippedMainStack()
         return nullptr;
     if (CPostProcessing::IsCalculatingOnThisThread()) {
         m_bSkippedMainPassArmed = true;
-        QTimer::singleShot(kSkippedPassRetryMs, this, [this] { m_Host.RunSkippedMainPass(); });
+        QTimer::singleShot(kSkippedPassRetryMs, this, [this] { emit skippedMainPassDue(); });
         return nullptr;
     }
     m_pSkippedMainStack = nullptr;
@@ -105,7 +105,7 @@ void TavDocument::ForceCurrentPostProcessing()
     const bool realTime = options->m_bRealTimeMode;
     options->m_bRealTimeMode = true;
     stack->m_bForceRecalc = true;
-    m_Host.updateCurrentPostProcessing();
+    emit currentStackDue();
     stack->m_bForceRecalc = false;
     options->m_bRealTimeMode = realTime;
 }

@@ -194,13 +194,30 @@ void TavMainWindow::DiscardAnsweredDocument() { m_pDocument->DiscardAnswered(); 
 
 void TavMainWindow::loadImageFromAction() { loadImage(QString(), true); }
 
+bool TavMainWindow::OpenAnswered(TavDocument::EContent kind, const std::function<bool()> &swap)
+{
+    TavDocument::SOpen open;
+    open.kind = kind;
+    open.ask = false;
+    open.swap = swap;
+    return m_pDocument->Open(open) == TavDocument::EOpened::eOpened;
+}
+
 void TavMainWindow::loadImage(QString FilePath, bool bForceNewProject)
 {
     if (m_sPluginType == QLatin1String("FILTER"))
         return;
-    if (bForceNewProject && !AskBeforeReplacingDocument())
-        return;
-    if (FilePath.isEmpty()) {
+    TavDocument::SOpen open;
+    open.kind = TavDocument::EContent::ePicture;
+    open.ask = bForceNewProject;
+    open.choose = [this, &FilePath] { return FilePath.isEmpty() ? ChooseImageFile(FilePath) : true; };
+    open.swap = [this, &FilePath, bForceNewProject] { return loadAnsweredImage(FilePath, bForceNewProject); };
+    m_pDocument->Open(open);
+}
+
+bool TavMainWindow::ChooseImageFile(QString &FilePath)
+{
+    {
         // A dialog started in a folder that does not exist (a fresh home
         // without "Pictures", a removed disk) offers the folder's name as the
         // file name: it starts in the nearest folder that exists.
@@ -221,27 +238,29 @@ void TavMainWindow::loadImage(QString FilePath, bool bForceNewProject)
             FilePath = QFileDialog::getOpenFileName(this, title, folder, m_sOpenFileFilter, &filter);
         FileDialogs().fileFilterToSettings(filter);
         if (FilePath.isEmpty())
-            return;
+            return false;
         FileDialogs().RememberDialogFolder(FilePath, TavOptionsWindow::ePathImages);
     }
-    loadAnsweredImage(FilePath, bForceNewProject);
+    return true;
 }
 
-void TavMainWindow::loadAnsweredImage(const QString &path, bool replace)
+bool TavMainWindow::loadAnsweredImage(const QString &path, bool replace)
 {
     if (m_sPluginType == QLatin1String("FILTER"))
-        return;
+        return false;
     // The open's counters reach the usage file in one write.
     const TavStatistic::CHold counters(m_pTavStatistic);
     HandleStatisticValue("m_iSingleImagesLoaded", 1);
-    loadPictures(QStringList{path}, replace);
+    return loadPictures(QStringList{path}, replace);
 }
 
 void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewProject)
 {
-    if (bForceNewProject && !AskBeforeReplacingDocument())
-        return;
-    loadPictures(FilePaths, bForceNewProject);
+    TavDocument::SOpen open;
+    open.kind = TavDocument::EContent::eSeries;
+    open.ask = bForceNewProject;
+    open.swap = [this, &FilePaths, bForceNewProject] { return loadPictures(FilePaths, bForceNewProject); };
+    m_pDocument->Open(open);
 }
 
 bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)

@@ -129,6 +129,26 @@ void TavMainWindow::ConnectDocumentCleared()
 {
     connect(m_pDocument.get(), &TavDocument::documentCleared, this,
             &TavMainWindow::DisableSaveActionsForClearedDocument);
+    connect(m_pDocument.get(), &TavDocument::contentReplacing, this, &TavMainWindow::PrepareForNewContent);
+}
+
+void TavMainWindow::ConnectDocumentFollowUps()
+{
+    TavDocument *const d = m_pDocument.get();
+    connect(d, &TavDocument::workingModeDue, this,
+            [this](bool project, bool postProcessingFlag) { postLoad(project, postProcessingFlag, false); });
+    connect(d, &TavDocument::discardDue, this, &TavMainWindow::DiscardDocument);
+    connect(d, &TavDocument::geometryFollowDue, this, &TavMainWindow::geometryClicked);
+    connect(d, &TavDocument::operatorRunDue, this, &TavMainWindow::operatorUpdatedForced);
+    connect(d, &TavDocument::seriesDisplayDue, this, &TavMainWindow::updateExposureDisplay);
+    connect(d, &TavDocument::dockModeDue, this, &TavMainWindow::updateDockWidgets);
+    connect(d, &TavDocument::engineOptionsDue, this, &TavMainWindow::SyncEngineOptions);
+    connect(d, &TavDocument::previewModeDue, this, &TavMainWindow::previewModeToggled);
+    connect(d, &TavDocument::mergeAtScaleDue, this, &TavMainWindow::MergeAndProcessAtScale);
+    connect(d, &TavDocument::currentStackDue, this, &TavMainWindow::updateCurrentPostProcessing);
+    connect(d, &TavDocument::histogramDue, this, &TavMainWindow::updateHistogramDisplay);
+    connect(d, &TavDocument::skippedMainPassDue, this, &TavMainWindow::RunSkippedMainPass);
+    connect(d, &TavDocument::historyFollowDue, this, &TavMainWindow::HistoryFollowOpenedProject);
 }
 
 void TavMainWindow::DisableSaveActionsForClearedDocument()

@@ -171,7 +171,8 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
         qCDebug(lcTrace, "%s", qPrintable("OpenProject: " + parsed.m_Paths.first()));
         pushToFront();
         m_iWelcomeShown = 1;
-        m_pDocument->OpenAnsweredProject(parsed.m_Paths.first());
+        const QString project = parsed.m_Paths.first();
+        OpenAnswered(TavDocument::EContent::eProject, [&] { return m_pDocument->OpenAnsweredProject(project); });
         return;
     }
 
@@ -212,7 +213,10 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
         // load leaves the open document with the host it came from.
         const QString pluginType = m_sPluginType;
         m_sPluginType = lif.m_sPluginType;
-        if (!loadPictures(lif.m_Images, true) && m_pDocument->ExposureSeries() != nullptr) {
+        const TavDocument::EContent kind =
+            lif.m_Images.size() == 1 ? TavDocument::EContent::ePicture : TavDocument::EContent::eSeries;
+        if (!OpenAnswered(kind, [&] { return loadPictures(lif.m_Images, true); }) &&
+            m_pDocument->ExposureSeries() != nullptr) {
             m_sPluginType = pluginType;
             return;
         }
@@ -228,12 +232,12 @@ void TavMainWindow::InterpretParsedMessage(const QString &message, bool atStart,
     pushToFront();
     m_iWelcomeShown = 1;
     if (paths.size() == 1) {
-        loadAnsweredImage(paths.first(), true);
+        OpenAnswered(TavDocument::EContent::ePicture, [&] { return loadAnsweredImage(paths.first(), true); });
         if (parsed.m_sExtension == QLatin1String(".ppm") || parsed.m_sExtension == QLatin1String(".pfm"))
             HandleStatisticValue("m_iImagesFromPlugin", 1);
     } else {
         groupsBack();
-        loadPictures(paths, true);
+        OpenAnswered(TavDocument::EContent::eSeries, [&] { return loadPictures(paths, true); });
     }
 }
 

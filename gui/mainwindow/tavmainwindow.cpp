@@ -125,6 +125,7 @@ TavMainWindow::TavMainWindow(QWidget *parent)
     : QMainWindow(parent), m_pStyle(std::make_unique<TavStyle>(*this)),
       m_pDocument(std::make_unique<TavDocument>(*this, *this, *this, *this, *this))
 {
+    ConnectDocumentFollowUps();
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     m_pFileDialogs = std::make_unique<TavFileDialogs>(*this, FileDialogStores(*this));
     g_pTavMainWindow = this;
@@ -142,6 +143,7 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     : QMainWindow(nullptr, Qt::WindowFlags()), m_pStyle(std::make_unique<TavStyle>(*this)),
       m_pDocument(std::make_unique<TavDocument>(*this, *this, *this, *this, *this))
 {
+    ConnectDocumentFollowUps();
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     m_pFileDialogs = std::make_unique<TavFileDialogs>(*this, FileDialogStores(*this));
     m_bFullWindow = true;

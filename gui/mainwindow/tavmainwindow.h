@@ -165,7 +165,7 @@ private:
 
 public:
     // The options' preview and real-time switches, copied to the engine.
-    void SyncEngineOptions() override;
+    void SyncEngineOptions();
 
     // ---- cross-thread pixmaps
     void CreatePixmapThreadSafe(TavPixmapCreator *creator);
@@ -207,7 +207,7 @@ private:
     void HistoryCreateEntry(bool isProject) override;
     // After a project was opened: its entry, replacing the entries of the
     // place it was moved from.
-    void HistoryFollowOpenedProject() override;
+    void HistoryFollowOpenedProject();
     void LoadFromHistoryEntry(const QString &entry);
     void LoadFromHistoryEntry(int n);
 
@@ -243,7 +243,7 @@ private:
 public:
     // The dock pair of the mode (1 exposure, 2 HDR operator, 3 presets,
     // 4 post-processing); other modes show neither pair.
-    void updateDockWidgets(int mode) override;
+    void updateDockWidgets(int mode);
 
 private:
     void hideAllSubWindows();
@@ -293,7 +293,7 @@ public:
 private:
     // Gives the series the operator dock's kernel and parameter rows.
     void HandOperatorToSeries();
-    void postLoad(bool project, bool postProcessingFlag, bool unused) override;
+    void postLoad(bool project, bool postProcessingFlag, bool unused);
     // Drops the document after asking to save a changed one and shows the
     // window without a document; false when the user cancelled.
     bool CloseDocument();
@@ -308,10 +308,13 @@ private:
     // file that cannot be read leaves it open as it was. False when nothing
     // was loaded and the window's document (if any) is the one before.
     bool loadPictures(const QStringList &paths, bool replace);
-    // One picture chosen or handed over, after the question.
-    void loadAnsweredImage(const QString &path, bool replace);
+    // One picture chosen or handed over, after the question; as loadPictures.
+    bool loadAnsweredImage(const QString &path, bool replace);
+    // The document's one open for a road that asked its question already:
+    // `swap` reads the new content and makes it the document.
+    bool OpenAnswered(TavDocument::EContent kind, const std::function<bool()> &swap);
     // Deletes the document and shows the start page, without a question.
-    void DiscardDocument() override;
+    void DiscardDocument();
     // The window as before the first load: start page and start tool bar,
     // no docks of the document, the document's actions disabled, the title
     // without a file. A refused load ends here, never half-way.
@@ -332,7 +335,7 @@ public:
     // The series merged and the current stack processed again at the scale
     // the preview mode sets now; show false: for a file only (the view, the
     // histogram and the series display keep what they show).
-    void MergeAndProcessAtScale(bool show) override;
+    void MergeAndProcessAtScale(bool show);
     // The same after a change of the picture or its display, and the preset
     // tiles follow.
     void RecalculateCurrentStack();
@@ -343,7 +346,7 @@ public:
     void UpdateCompareWindowIfVisible() override { UpdateCompareWindow(); }
     // The main pass the document put off (inside a running calculation),
     // run once that calculation has ended.
-    void RunSkippedMainPass() override;
+    void RunSkippedMainPass();
     static std::function<QString(QWidget *, const QString &, const QString &, const QString &)> s_OpenFileName;
 
     // ---- geometry of the source picture, print and clipboard
@@ -438,13 +441,13 @@ public:
     // one exposure's weight map
     // (show the selection, put a picture into the preview, the exposure
     // dock's own flag)
-    void updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag) override;
+    void updateExposureDisplay(bool showSelected, bool showPicture, bool dockFlag);
     // Back to the merged picture of the series.
     void showResultImage();
     // The histogram of the picture (or, with fromStack and no picture, of the
     // stacks' result) at the size into the histogram dock (toDock) or the
     // preview; its miniature becomes the histogram action's icon.
-    void updateHistogramDisplay(IExposure *picture, bool fromStack, QSize size, bool toDock) override;
+    void updateHistogramDisplay(IExposure *picture, bool fromStack, QSize size, bool toDock);
 
 private:
     // ---- content and outside links: web pages, manual, news, welcome
@@ -515,6 +518,12 @@ private:
     // The window's own reset on a new, empty document (each dock and tool
     // window connects its own when it is built).
     void ConnectDocumentCleared();
+    // The window's parts on the document's roads, connected to the
+    // document's signals as soon as it is built.
+    void ConnectDocumentFollowUps();
+    // Before new content takes the document's place: the tool windows close
+    // and a hidden interface is shown again.
+    void PrepareForNewContent();
     // A new, empty document has nothing to save.
     void DisableSaveActionsForClearedDocument();
 
@@ -555,9 +564,11 @@ private slots:
     void styleSheetActClicked();
     void frameColorClicked(bool bAmbient);
     void about();
-    void updateCurrentPostProcessing() override;
+    void updateCurrentPostProcessing();
     void loadImageFromAction();
     void loadImage(QString FilePath = QString(), bool bForceNewProject = true);
+    // The picture dialog of loadImage; false when it was cancelled.
+    bool ChooseImageFile(QString &FilePath);
     void loadExposureLatitude(QStringList FilePaths = QStringList(), bool bForceNewProject = true);
     // The RAW adjustment module, then back to the series view.
     void rawModule();
@@ -577,7 +588,7 @@ public slots:
     // render it into the tile's thumbnail only.
     void updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox);
     void updatePostProcessing(CPostProcessing *pPostProcessing, TavPresetGroupBox *pPresetGroupBox, bool bPreview);
-    void previewModeToggled(bool bEnabled) override;
+    void previewModeToggled(bool bEnabled);
 private slots:
     // Real-time mode: every change is processed at once; without it a
     // change only enables the refresh, and refreshClicked processes.
@@ -587,7 +598,7 @@ public slots:
     // The HDR operator's settings changed: the series is merged again (only
     // when its state changed, or always for the forced one).
     void operatorUpdated();
-    void operatorUpdatedForced() override;
+    void operatorUpdatedForced();
     void saveResultImage(QString path = QString(), bool sendTo = false);
     void OnImageCrop();
     void RotateLeft();
@@ -600,7 +611,7 @@ private slots:
     void showLimitsClicked();
     void showHeatmapClicked();
 public slots:
-    void geometryClicked() override;
+    void geometryClicked();
 private slots:
     // The preview's alignment buttons do nothing here.
     void alignScrollClicked() {}

@@ -17,6 +17,15 @@
 #include "views/tavimagepreview.h"
 #include "services/tavmessagebox.h"
 #include "tavshortcutwindow.h"
+#include "tavaboutwindow.h"
+#include "tavalgorithmbrowser.h"
+#include "tavgradientwindow.h"
+#include "tavtmstylewindow.h"
+#include "project/tavhistoryview.h"
+#include "raw/crawmodule.h"
+#include "selectivepainter/cselectivepainter.h"
+#include "tools/ccropwindow.h"
+#include "tools/cgeometrypainter.h"
 #include "options/tavstatisticwindow.h"
 
 #include "exposureseries/exposureseries.h"
@@ -62,6 +71,29 @@ int TavMainWindow::RunToolWindow(QDialog *window)
 }
 
 bool TavMainWindow::IsPostProcessingModeActive() const { return postProcessingAct && postProcessingAct->isChecked(); }
+
+void TavMainWindow::PrepareForNewContent()
+{
+    // What was open over the old document closes: nothing of it is left in
+    // a tool window when the new content is shown.
+    TavInfoDialog *const infoDialogs[] = {m_pAboutWindow,    m_pShortcutWindow,  m_pRawformatWindow, m_pTMStyleWindow,
+                                          m_pGradientWindow, m_pBenchmarkWindow, m_pOptionsWindow};
+    for (TavInfoDialog *w : infoDialogs)
+        if (w && w->isVisible())
+            w->CloseControlled();
+    if (m_pHistoryView && m_pHistoryView->isVisible())
+        m_pHistoryView->CloseControlled();
+    if (m_pAlgorithmBrowser && m_pAlgorithmBrowser->isVisible())
+        m_pAlgorithmBrowser->CloseControlled();
+    GUI::CDialog *const dialogs[] = {m_pRawModule,        m_pSequencePlayer, m_pSelectivePainter, m_pCropWindow,
+                                     m_pCropWindowSeries, m_pStencilPainter, m_pGeometryPainter};
+    for (GUI::CDialog *w : dialogs)
+        if (w)
+            w->CloseControlled();
+    // The new content is shown with the interface: a hidden one comes back.
+    if (showFullscreenAct && showFullscreenAct->isChecked())
+        showFullscreenAct->trigger();
+}
 
 void TavMainWindow::shortcut() { RunToolWindow(m_pShortcutWindow); }
 

@@ -459,19 +459,29 @@ bool TavDocument::newProjectFromAction()
         m_Host.ShowFilterPluginModeInformation(1);
         return false;
     }
-    return newProject();
+    SOpen open;
+    open.kind = EContent::eEmptyProject;
+    open.swap = [this] {
+        const bool had = m_pExposureSeries != nullptr;
+        DiscardAnswered();
+        return had;
+    };
+    return Open(open) != EOpened::eCancelled;
 }
 
 bool TavDocument::newProject()
 {
-    if (m_pExposureSeries == nullptr)
+    if (m_pExposureSeries == nullptr) {
+        emit contentReplacing();
         return true;
+    }
     // Loading steps that have asked already (or must not ask) switch the
     // ask mode off around their own newProject.
     if (MP_UI_GetAskForSaveProjectMode() != 0 && HasUnsavedChanges() && askToSaveProject() == -1)
         return false;
+    emit contentReplacing();
     m_bExampleProject = false;
-    m_Host.DiscardDocument();
+    emit discardDue();
     m_sProjectPath.clear();
     // What the docks hold beyond the picture starts afresh on
     // documentCleared, each dock by the reset it connected when it was built
@@ -487,7 +497,10 @@ bool TavDocument::newProject()
     m_iRecalcCounter = 0;
     m_Actions.updateWindowTitle();
     emit undoPointsChanged();
-    emit documentOpened();
+    // Inside an open the empty document is only passed on the way: the
+    // open announces what comes after it.
+    if (m_iOpening == 0)
+        emit documentOpened(EContent::eEmptyProject);
     return true;
 }
 
@@ -512,9 +525,10 @@ void TavDocument::exampleProject()
     const QString number = example > 0 ? QString::number(example) : QString();
     const QString path =
         QCoreApplication::applicationDirPath() + "/../examples/" + "torvale/" + number + ".torvaleProject";
-    if (!AskBeforeReplacing())
-        return;
-    OpenAnsweredProject(path, true);
+    SOpen open;
+    open.kind = EContent::eExampleProject;
+    open.swap = [this, &path] { return OpenAnsweredProject(path, true); };
+    Open(open);
 }
 
 void TavDocument::openProject(QString path)
@@ -522,18 +536,22 @@ void TavDocument::openProject(QString path)
     // The photo stays until a project has been chosen and found readable:
     // "Nein" to the question is no permission to drop it for a dialog that
     // is cancelled or a project that is refused.
-    if (!AskBeforeReplacing())
-        return;
-    if (path.isEmpty()) {
+    SOpen open;
+    open.kind = EContent::eProject;
+    open.choose = [this, &path] {
+        if (!path.isEmpty())
+            return true;
         const QString folder = m_Host.DialogStartFolder(TavOptionsWindow::ePathProjects, m_Host.HomePath());
         const QString title = QCoreApplication::translate("TavMainWindow", "Projekt laden");
         path = m_Host.AskOpenFileName(title, folder, m_Host.ProjectOpenFileFilter());
         Services().HandleStatisticValue("m_iProjectsLoaded", 1);
         if (path.isEmpty())
-            return;
+            return false;
         m_Host.RememberDialogFolder(path, TavOptionsWindow::ePathProjects);
-    }
-    OpenAnsweredProject(path);
+        return true;
+    };
+    open.swap = [this, &path] { return OpenAnsweredProject(path); };
+    Open(open);
 }
 
 bool TavDocument::AskBeforeReplacing()
@@ -595,7 +613,7 @@ bool TavDocument::OpenAnsweredProject(const QString &path, bool example)
         m_eAsideRefusal = eAsideRead;
         return false;
     }
-    m_Host.HistoryFollowOpenedProject();
+    emit historyFollowDue();
     return opened;
 }
 
@@ -687,11 +705,11 @@ void TavDocument::openProjectFile()
         m_Actions.SetSaveProjectEnabled(false);
         m_sProjectPath.clear();
         m_bExampleProject = false;
-        m_Host.DiscardDocument();
+        emit discardDue();
         m_Actions.updateWindowTitle();
         return;
     }
-    m_Host.postLoad(true, header.bPostProcessing, false);
+    emit workingModeDue(true, header.bPostProcessing);
     m_Actions.SetSaveProjectEnabled(false);
     m_Actions.SetSaveProjectAsEnabled(true);
 
@@ -704,5 +722,7 @@ void TavDocument::openProjectFile()
             m_sKeptUndoProject = m_sProjectPath;
     }
     m_Actions.updateWindowTitle();
-    emit documentOpened();
+    AnnounceOpened(m_bRestoringPoint   ? EContent::eUndoPoint
+                   : m_bExampleProject ? EContent::eExampleProject
+                                       : EContent::eProject);
 }

@@ -167,7 +167,8 @@ bool TavDocument::DefaultOpenProjectFromFilePath(const QString &path)
         DiscardAnswered();
         m_bExampleProject = m_bOpenExample;
     } else if (m_pExposureSeries) {
-        m_Host.DiscardDocument();
+        emit contentReplacing();
+        emit discardDue();
     }
     m_sProjectPath = path;
     openProjectFile();
@@ -287,6 +288,17 @@ void TavDocument::TellUndoPointUnreadable()
 }
 
 bool TavDocument::RestoreTimeline(int level)
+{
+    // An undo point is new content like any other; the timeline asked what
+    // it had to ask before.
+    SOpen open;
+    open.kind = EContent::eUndoPoint;
+    open.ask = false;
+    open.swap = [this, level] { return RestoreTimelineAnswered(level); };
+    return Open(open) == EOpened::eOpened;
+}
+
+bool TavDocument::RestoreTimelineAnswered(int level)
 {
     const QString path = PointProject(UndoFolder(level));
     const QString dataFolder = UndoFolder(level) + "/undo.torvaledata";

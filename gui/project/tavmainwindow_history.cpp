@@ -90,17 +90,18 @@ void TavMainWindow::LoadFromHistoryEntry(const QString &entry)
     // Opening the entry replaces the document: a changed one is asked about
     // first, as every other open does ("Abbrechen" keeps it).
     // A project is read aside before the document goes, as from the project
-    // dialog; pictures ask and decode on their own road.
-    if (project && !AskBeforeReplacingDocument())
-        return;
-    MP_UI_SetCreateHistoryMode(0);
-    HandleStatisticValue(project ? "0111_HistoryLoadProject" : "0110_HistoryLoadImage", 1);
-    if (project) {
-        m_pDocument->OpenAnsweredProject(History().GetHistoryEntryProjectPath(entry));
-    } else {
-        loadExposureLatitude(History().GetHistoryEntryFilePaths(entry), true);
-    }
-    MP_UI_SetCreateHistoryMode(1);
+    // dialog; pictures go once they have decoded.
+    TavDocument::SOpen open;
+    open.kind = TavDocument::EContent::eHistoryEntry;
+    open.swap = [&] {
+        MP_UI_SetCreateHistoryMode(0);
+        HandleStatisticValue(project ? "0111_HistoryLoadProject" : "0110_HistoryLoadImage", 1);
+        const bool opened = project ? m_pDocument->OpenAnsweredProject(History().GetHistoryEntryProjectPath(entry))
+                                    : loadPictures(History().GetHistoryEntryFilePaths(entry), true);
+        MP_UI_SetCreateHistoryMode(1);
+        return opened;
+    };
+    m_pDocument->Open(open);
 }
 
 void TavMainWindow::LoadFromHistoryEntry(int n) { LoadFromHistoryEntry(History().HistoryEntryPath(n)); }

@@ -188,6 +188,12 @@ public:
     QStringList m_lstLastRunFailed, m_lstLastRunSkipped;
     QVector<SBatchSkippedFile> m_vecLastRunSkippedFiles; // shown after the run until the next listing
 
+signals:
+    // A run is about to start, before it takes its settings: the open
+    // document makes way for it then (and only then), so that a window
+    // closed without a run leaves the document as it was.
+    void runStarting();
+
 public slots:
     void pathChanged(const QString &text);
     // Return or Enter in the source field, or leaving it: the typed folder

@@ -207,6 +207,7 @@ void TavBatchWindow::TakeRunSettings(SBatchRunSettings &s)
 
 void TavBatchWindow::startBatchProcess()
 {
+    emit runStarting();
     m_pProgressThread = new TavProgressThread(1, 0);
     m_bCancelRequested = false;
     TavProgressThread::OpenCategory(kBatchCategory, true);

@@ -4,9 +4,15 @@
 #include "document/tavdocument.h"
 
 #include "tavbatchwindow.h"
+#include "tavoperatordockwidget.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "exposureseries/exposureseries.h"
 
 #include "MP_calc.h"
 
+#include "gui_combobox.h"
+
+#include <QSignalBlocker>
 #include <QStringList>
 
 void TavMainWindow::batchProcessing() { OpenBatchWindow(0, 0); }
@@ -24,27 +30,68 @@ void TavMainWindow::OpenBatchWindow(int windowMode, int hdrMode)
 {
     if (!m_pBatchWindow || GetPluginMode() == QLatin1String("FILTER"))
         return;
-    // The open document is closed first (the user may keep it and cancel).
-    if (!m_pDocument->newProject()) {
-        m_pBatchWindow->m_strDragDropFolder.clear();
-        return;
-    }
-    // A batch reads its files with the RAW development window's scale,
-    // rotation and alignment settings, so they are shown first; the browser
-    // opens pictures one at a time.
-    if (windowMode == 0)
-        rawDevelopment();
-    HandleStatisticValue(
-        windowMode == 1 ? QStringLiteral("m_iImageBrowserOpened") : QStringLiteral("m_iBatchProcessingOpened"), 1);
-    m_pBatchWindow->setWindowMode(windowMode);
-    m_pBatchWindow->setHDRMode(hdrMode);
-    RunToolWindow(m_pBatchWindow);
-    MP_ClearBuffer();
-    if (m_pBatchWindow->m_vecOpenExposures.isEmpty())
-        return;
+    // The question comes once, first; the open document stays until the
+    // browser hands over pictures that decoded, or until a batch run
+    // starts: a window closed without either gives nothing up.
+    const CExposureSeries *kept = m_pDocument->ExposureSeries();
+    // The batch window sets the sharpening and the operator of its runs on
+    // the docks; a document that outlives the window gets its own back.
+    int keptOperator = -1;
     QStringList files;
-    for (const SExposure &e : m_pBatchWindow->m_vecOpenExposures)
-        files << e.sFilePath;
-    m_pBatchWindow->m_vecOpenExposures.clear();
-    loadExposureLatitude(files, false);
+    TavDocument::SOpen open;
+    open.kind = windowMode == 1 ? TavDocument::EContent::eBrowserPictures : TavDocument::EContent::eBatchWindow;
+    open.choose = [&] {
+        if (kept) {
+            if (m_pPostProcessingDockWidget)
+                m_pPostProcessingDockWidget->RememberSharpenForBatch();
+            if (m_pTavOperatorDock && m_pTavOperatorDock->m_pHDRPresetComboBox)
+                keptOperator = m_pTavOperatorDock->m_pHDRPresetComboBox->currentIndex();
+        }
+        // A run needs the window to itself: the document goes when it
+        // starts, with the answer given before.
+        bool ran = false;
+        const QMetaObject::Connection run = connect(m_pBatchWindow, &TavBatchWindow::runStarting, this, [&] {
+            ran = true;
+            if (m_pDocument->ExposureSeries() == nullptr)
+                return;
+            if (m_pPostProcessingDockWidget)
+                m_pPostProcessingDockWidget->ForgetSharpenForBatch();
+            DiscardAnsweredDocument();
+        });
+        // A batch reads its files with the RAW development window's scale,
+        // rotation and alignment settings, so they are shown first; that
+        // window saves what it shows however it is closed, and the batch
+        // window follows either way. The browser opens pictures one at a
+        // time.
+        if (windowMode == 0)
+            rawDevelopment();
+        HandleStatisticValue(
+            windowMode == 1 ? QStringLiteral("m_iImageBrowserOpened") : QStringLiteral("m_iBatchProcessingOpened"), 1);
+        m_pBatchWindow->setWindowMode(windowMode);
+        m_pBatchWindow->setHDRMode(hdrMode);
+        RunToolWindow(m_pBatchWindow);
+        disconnect(run);
+        MP_ClearBuffer();
+        for (const SExposure &e : m_pBatchWindow->m_vecOpenExposures)
+            files << e.sFilePath;
+        m_pBatchWindow->m_vecOpenExposures.clear();
+        return !files.isEmpty() || ran;
+    };
+    // The question was answered: the pictures replace the document once
+    // they have decoded, without a second one.
+    open.swap = [&] { return files.isEmpty() || loadPictures(files, true); };
+    m_pDocument->Open(open);
+    // A folder dropped for a window that did not come is not kept for the
+    // next one.
+    m_pBatchWindow->m_strDragDropFolder.clear();
+    if (kept && m_pDocument->ExposureSeries() == kept) {
+        if (m_pPostProcessingDockWidget)
+            m_pPostProcessingDockWidget->RecoverSharpenAfterBatch();
+        if (keptOperator >= 0 && m_pTavOperatorDock && m_pTavOperatorDock->m_pHDRPresetComboBox) {
+            const QSignalBlocker block(m_pTavOperatorDock);
+            m_pTavOperatorDock->m_pHDRPresetComboBox->setCurrentIndex(keptOperator);
+        }
+    } else if (m_pPostProcessingDockWidget) {
+        m_pPostProcessingDockWidget->ForgetSharpenForBatch();
+    }
 }

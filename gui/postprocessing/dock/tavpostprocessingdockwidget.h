@@ -199,6 +199,12 @@ public:
     // Keeps the optimizer's rows for a batch and gives them back after it.
     void RememberOptimizerForBatch();
     void RecoverOptimizerAfterBatch();
+    // Keeps the sharpening panel of an open document while the batch window
+    // sets its own, and gives it back when the document outlived the window;
+    // Forget drops what was kept.
+    void RememberSharpenForBatch();
+    void RecoverSharpenAfterBatch();
+    void ForgetSharpenForBatch() { m_SharpenBeforeBatch.reset(); }
     // The structure assistant's type, 0 for none.
     int StructureType() const;
     void SetStructureType(int type);
@@ -286,6 +292,7 @@ private:
     CStencilPainter *m_pProjectStencilPainter = nullptr;
     // The panels, children of the dock.
     CSharpenPanel *m_pSharpen = nullptr;
+    std::optional<SPostProcessingDockProject> m_SharpenBeforeBatch;
     CColorTonesPanel *m_pColorTones = nullptr;
     CFilmTypePanel *m_pFilmType = nullptr;
     CGrainPanel *m_pGrain = nullptr;

@@ -68,6 +68,21 @@ void TavPostProcessingDockWidget::RememberOptimizerForBatch() { m_pOptimizer->Re
 
 void TavPostProcessingDockWidget::RecoverOptimizerAfterBatch() { m_pOptimizer->RecoverOptimizerForBatchProcessing(); }
 
+void TavPostProcessingDockWidget::RememberSharpenForBatch()
+{
+    m_SharpenBeforeBatch.emplace();
+    m_pSharpen->ToProjectState(*m_SharpenBeforeBatch);
+}
+
+void TavPostProcessingDockWidget::RecoverSharpenAfterBatch()
+{
+    if (!m_SharpenBeforeBatch)
+        return;
+    const SPostProcessingDockProject kept = *m_SharpenBeforeBatch;
+    m_SharpenBeforeBatch.reset();
+    m_pSharpen->ApplyProjectState(kept);
+}
+
 int TavPostProcessingDockWidget::StructureType() const { return m_pStructure->getStructureType(); }
 
 void TavPostProcessingDockWidget::SetStructureType(int type) { m_pStructure->setStructureType(type); }

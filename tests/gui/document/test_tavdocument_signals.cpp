@@ -108,13 +108,13 @@ TEST(TavDocumentSignals, EachRoadSaysWhatChangedInOrder)
     EXPECT_EQ(record.Changes(), QStringList({"undo+"})) << record.said.join(' ').toStdString();
 
     // Another picture: the old content closes while its series is still
-    // there, the empty document that follows is cleared and opened, then
-    // the picture is the document.
+    // there, the empty document that follows is cleared (and passed on the
+    // way, not announced), then the picture is the document, said once.
     record.said.clear();
     TavMainWindowTestAccess::loadImage(window, second, true);
     QApplication::processEvents();
     ASSERT_NE(document.ExposureSeries(), nullptr);
-    EXPECT_EQ(record.Changes(), QStringList({"closed+", "cleared-", "undo-", "opened-", "opened+"}))
+    EXPECT_EQ(record.Changes(), QStringList({"closed+", "cleared-", "undo-", "opened+"}))
         << record.said.join(' ').toStdString();
     EXPECT_GE(record.Count("result+"), 1) << "the new picture's first result";
 

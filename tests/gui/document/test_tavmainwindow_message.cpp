@@ -10,6 +10,9 @@
 #include "tavoptionswindow_testaccess.h"
 #include "services/tavprogressthread.h"
 #include "raw/tavrawdevelopmentwindow.h"
+#include "postprocessing/dock/tavpostprocessingdockwidget.h"
+#include "presets/tavpresetsdockwidget.h"
+#include "mainwindow/tavaboutwindow.h"
 
 #include "exposureseries/exposureseries.h"
 #include "exposure/exposure.h"
@@ -24,6 +27,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -368,4 +372,51 @@ TEST(TavMainWindowMessage, HandedOverPhaseOneAndSigmaRawFilesOpen)
         EXPECT_EQ(CReceivedMessage::Parse("/a/b" + extension).m_eKind, CReceivedMessage::eIMAGES)
             << extension.toStdString();
     }
+}
+
+// A photo handed over while the interface is hidden (F11) and a tool window
+// is open: the new photo is shown with the whole interface, the main tool
+// bar's groups of working mode included, and the tool window is closed.
+TEST(TavMainWindowMessage, AHandOverShowsTheHiddenInterfaceAndClosesToolWindows)
+{
+    QTemporaryDir dir;
+    const QString first = WriteImage(dir.path() + "/a.png");
+    const QString second = WriteImage(dir.path() + "/b.png", 60);
+    Answers answers(false);
+    TavMainWindow window(-1, first, "Linux");
+    window.show();
+    QApplication::processEvents();
+    QAction *hide = TavMainWindowTestAccess::showFullscreenAct(window);
+    ASSERT_TRUE(hide->isEnabled());
+    hide->trigger(); // F11
+    QApplication::processEvents();
+    QToolBar *bar = TavMainWindowTestAccess::m_pToolBar(window);
+    ASSERT_TRUE(hide->isChecked());
+    ASSERT_FALSE(bar->isVisible());
+    QDialog *about = TavMainWindowTestAccess::m_pAboutWindow(window);
+    ASSERT_NE(about, nullptr);
+    about->setWindowModality(Qt::NonModal);
+    about->show();
+    QApplication::processEvents();
+
+    window.receiveMessage(second);
+    QApplication::processEvents();
+    ASSERT_EQ(MasterPath(window), second);
+    EXPECT_FALSE(hide->isChecked());
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_FALSE(about->isVisible()) << "the tool window stayed open over the new photo";
+    EXPECT_TRUE(bar->isVisible()) << "the main tool bar stayed hidden";
+    // The working mode's groups: the file group and the result group.
+    for (QAction *a : {window.Parts().pSaveProjectAction, TavMainWindowTestAccess::saveResultImageAct(window)}) {
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(bar->actions().contains(a)) << a->text().toStdString();
+        QWidget *button = bar->widgetForAction(a);
+        EXPECT_TRUE(button && button->isVisible()) << a->text().toStdString();
+    }
+    EXPECT_TRUE(window.Parts().pPostProcessingDock->isVisible());
+    EXPECT_TRUE(window.Parts().pPresetsDock->isVisible());
+    // One F11 hides the interface again, as at the first press.
+    hide->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
 }

@@ -15,6 +15,11 @@
 #include "tavslider.h"
 #include "views/tavtimelinedockwidget.h"
 #include "project/chistorystore.h"
+#include "series/tavbatchwindow.h"
+#include <QDialog>
+#include <QMetaEnum>
+#include <functional>
+#include <vector>
 
 #include "MP_calc.h"
 
@@ -660,6 +665,238 @@ TEST(TavMainWindowProjectOpen, AProjectWhosePictureCannotBeReadLeavesTheChangedP
     EXPECT_FALSE(window.Document().HasUnsavedChanges());
     window.hide();
     window.Document().clearUndo();
+    window.ReleaseDocument();
+    MP_UI_SetCreateHistoryMode(historyMode);
+}
+
+// Every kind of new content goes through the document's one open: over a
+// changed photo with an undo point, "Abbrechen" at the save question, a
+// cancelled choice and content refused while it is read leave the photo,
+// its stack, its modified mark, its undo points and its title as they were,
+// with no announcement; accepted content is announced exactly once, with its
+// kind. A road without one of the steps (nothing to choose, nothing to
+// refuse) has no row for it.
+TEST(TavMainWindowProjectOpen, EveryKindOfNewContentIsOneTransaction)
+{
+    using EContent = TavDocument::EContent;
+    SFixture f;
+    ASSERT_FALSE(f.first.isEmpty());
+    const QString good = f.dir.path() + "/Gut.torvaleProject";
+    ASSERT_NO_FATAL_FAILURE(WriteProject(f.second, good));
+    const QString damaged = f.dir.path() + "/Kaputt.torvaleProject";
+    ProjectSnapshot::WriteText(damaged, ProjectSnapshot::ReadText(good).left(300));
+    const QString broken = f.dir.path() + "/kaputt.jpg";
+    ProjectSnapshot::WriteText(broken, QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(40, '\x11'));
+
+    // The history lists a good project and a damaged one.
+    QDir(TavTimelineDockWidget::AppDataFolder() + "History").removeRecursively();
+    const int historyMode = MP_UI_GetCreateHistoryMode();
+    MP_UI_SetCreateHistoryMode(1);
+    const QString listedDamaged = f.dir.path() + "/Verlauf.torvaleProject";
+    ASSERT_NO_FATAL_FAILURE(WriteProject(f.second, listedDamaged));
+    QString goodEntry, damagedEntry;
+    {
+        SHooks hooks;
+        TavMainWindow window(-1, QString(), "Linux");
+        SHooks::Quiet();
+        for (const QString &p : {listedDamaged, good}) {
+            window.Document().openProject(p);
+            ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        }
+        QStringList projects, images;
+        window.History().CreateHistoryLists(&projects, &images, true, false, false);
+        ASSERT_GE(projects.size(), 2);
+        for (const QString &e : projects) {
+            const QString p = window.History().GetHistoryEntryProjectPath(e);
+            if (p == good)
+                goodEntry = e;
+            else if (p == listedDamaged)
+                damagedEntry = e;
+        }
+        window.ReleaseDocument();
+    }
+    ASSERT_FALSE(goodEntry.isEmpty());
+    ASSERT_FALSE(damagedEntry.isEmpty());
+    ProjectSnapshot::WriteText(listedDamaged, ProjectSnapshot::ReadText(listedDamaged).left(300));
+
+    SHooks hooks;
+    TavMainWindow window(-1, QString(), "Linux");
+    SHooks::Quiet();
+    window.show();
+    QApplication::processEvents();
+    QList<EContent> announced;
+    QObject::connect(&window.Document(), &TavDocument::documentOpened, &window,
+                     [&announced](EContent kind) { announced << kind; });
+    TavBatchWindow *batch = window.Parts().pBatchWindow;
+    ASSERT_NE(batch, nullptr);
+    // What the browser and batch windows do while they are shown.
+    std::function<void()> inWindow;
+    TavMainWindow::s_RunToolWindow = [&](QDialog *w) {
+        if (w == batch && inWindow)
+            inWindow();
+        return int(QDialog::Rejected);
+    };
+    const auto handOver = [&](const QString &path) {
+        return [&, path] {
+            SExposure e;
+            e.sFilePath = path;
+            batch->m_vecOpenExposures = {e};
+        };
+    };
+
+    // The changed photo: an undo point, then another change.
+    const auto changedPhoto = [&] {
+        hooks.answer = TavMessageBox::eAnswerNo;
+        TavMainWindowTestAccess::loadImage(window, f.first, true);
+        QApplication::processEvents();
+        ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+        DragSlider(window, 30);
+        TavMainWindowTestAccess::setUndoAct(window)->trigger();
+        QApplication::processEvents();
+        DragSlider(window, 62);
+        ASSERT_TRUE(window.Document().HasUnsavedChanges());
+        ASSERT_EQ(window.Document().UndoLevel(), 0);
+    };
+    enum EStep { eAtQuestion, eAtChoice, eWhileRead, eAccepted };
+    const char *const stepNames[] = {"cancelled at the question", "cancelled at the choice", "refused while read aside",
+                                     "accepted"};
+    struct SRow {
+        EStep step;
+        std::function<void()> open;
+    };
+    const auto trigger = [&](QAction *a) { return [a] { a->trigger(); }; };
+    const auto image = [&](const QString &chosen) {
+        return [&, chosen] {
+            hooks.chosenImage = chosen;
+            TavMainWindowTestAccess::loadImageAct(window)->trigger();
+        };
+    };
+    const auto project = [&](const QString &chosen) {
+        return [&, chosen] {
+            hooks.chosen = chosen;
+            TavMainWindowTestAccess::openProjectAct(window)->trigger();
+        };
+    };
+    const auto series = [&](const QStringList &paths) {
+        return [&, paths] { TavMainWindowTestAccess::loadExposureLatitude(window, paths, true); };
+    };
+    // The entry of a project as the history lists it now (opening a project
+    // again makes its entry the newest).
+    const auto entryOf = [&](const QString &listed, const QString &fallback) {
+        QStringList projects, images;
+        window.History().CreateHistoryLists(&projects, &images, true, false, false);
+        for (const QString &e : projects)
+            if (window.History().GetHistoryEntryProjectPath(e) == listed)
+                return e;
+        return fallback;
+    };
+    const auto history = [&](const QString &listed, const QString &entry) {
+        return [&, listed, entry] { TavMainWindowTestAccess::LoadFromHistoryEntry(window, entryOf(listed, entry)); };
+    };
+    const auto browse = [&](std::function<void()> there) {
+        return [&, there] {
+            inWindow = there;
+            TavMainWindowTestAccess::exposureSeriesBrowseAct(window)->trigger();
+            inWindow = nullptr;
+        };
+    };
+    const auto runBatch = [&](std::function<void()> there) {
+        return [&, there] {
+            inWindow = there;
+            TavMainWindowTestAccess::batchProcessingAct(window)->trigger();
+            inWindow = nullptr;
+        };
+    };
+    const auto point = [&] {
+        ASSERT_FALSE(window.Parts().pTimelineDock->m_vLoadButtons.isEmpty());
+        window.Parts().pTimelineDock->m_vLoadButtons[0]->click();
+    };
+    QString pointPicture; // the undo point's picture file, damaged for its refusal
+    QByteArray pointWhole;
+    const struct {
+        EContent kind;
+        std::vector<SRow> rows;
+    } kinds[] = {
+        {EContent::ePicture,
+         {{eAtQuestion, image(f.second)},
+          {eAtChoice, image(QString())},
+          {eWhileRead, image(broken)},
+          {eAccepted, image(f.second)}}},
+        {EContent::eSeries,
+         {{eAtQuestion, series({f.second})}, {eWhileRead, series({broken})}, {eAccepted, series({f.second})}}},
+        {EContent::eProject,
+         {{eAtQuestion, project(good)},
+          {eAtChoice, project(QString())},
+          {eWhileRead, project(damaged)},
+          {eAccepted, project(good)}}},
+        {EContent::eExampleProject,
+         {{eAtQuestion, trigger(TavMainWindowTestAccess::example1Act(window))},
+          // This build has no examples installed beside it.
+          {eWhileRead, trigger(TavMainWindowTestAccess::example1Act(window))}}},
+        {EContent::eUndoPoint,
+         {{eWhileRead,
+           [&] {
+               pointPicture = PictureFile(window.Document().UndoFolder(0) + "/undo.torvaledata");
+               pointWhole = ProjectSnapshot::ReadText(pointPicture);
+               ProjectSnapshot::WriteText(pointPicture, pointWhole.left(700));
+               point();
+               ProjectSnapshot::WriteText(pointPicture, pointWhole);
+           }},
+          {eAccepted, point}}},
+        {EContent::eHistoryEntry,
+         {{eAtQuestion, history(good, goodEntry)},
+          {eWhileRead, history(listedDamaged, damagedEntry)},
+          {eAccepted, history(good, goodEntry)}}},
+        {EContent::eEmptyProject,
+         {{eAtQuestion, trigger(TavMainWindowTestAccess::newProjectAct(window))},
+          {eAccepted, trigger(TavMainWindowTestAccess::newProjectAct(window))}}},
+        {EContent::eBrowserPictures,
+         {{eAtQuestion, browse(handOver(f.second))},
+          {eAtChoice, browse(nullptr)},
+          {eWhileRead, browse(handOver(broken))},
+          {eAccepted, browse(handOver(f.second))}}},
+        {EContent::eBatchWindow,
+         {{eAtQuestion, runBatch([&] { emit batch->runStarting(); })},
+          {eAtChoice, runBatch(nullptr)},
+          // The run's start takes the document over.
+          {eAccepted, runBatch([&] { emit batch->runStarting(); })}}},
+    };
+    for (const auto &k : kinds) {
+        ASSERT_NO_FATAL_FAILURE(changedPhoto());
+        for (const SRow &row : k.rows) {
+            SCOPED_TRACE(std::string(QMetaEnum::fromType<EContent>().valueToKey(int(k.kind))) + ", " +
+                         stepNames[row.step]);
+            const SDocumentState before = StateOf(window);
+            announced.clear();
+            hooks.questions = 0;
+            // "Abbrechen" at the save question; "Nein" (go on) otherwise.
+            hooks.answer = row.step == eAtQuestion ? TavMessageBox::eAnswerRejected : TavMessageBox::eAnswerNo;
+            row.open();
+            QApplication::processEvents();
+            hooks.answer = TavMessageBox::eAnswerNo;
+            if (k.kind != EContent::eUndoPoint) {
+                EXPECT_EQ(hooks.questions, 1) << "asked once";
+            }
+            if (row.step != eAccepted) {
+                ExpectSame(StateOf(window), before);
+                EXPECT_TRUE(announced.isEmpty()) << "announced " << announced.size();
+                continue;
+            }
+            ASSERT_EQ(announced.size(), 1) << "announced other than once";
+            EXPECT_EQ(announced.first(), k.kind);
+            const SDocumentState after = StateOf(window);
+            const bool empty = k.kind == EContent::eEmptyProject || k.kind == EContent::eBatchWindow;
+            EXPECT_EQ(after.series == nullptr, empty);
+            if (k.kind == EContent::eUndoPoint) {
+                EXPECT_EQ(after.undoEntries, before.undoEntries) << "the timeline lost its point";
+            } else {
+                EXPECT_NE(after.master.toStdString(), before.master.toStdString()) << "the photo stayed";
+                EXPECT_FALSE(after.changed) << "new content marked changed";
+            }
+        }
+    }
+    TavMainWindow::s_RunToolWindow = nullptr;
+    window.hide();
     window.ReleaseDocument();
     MP_UI_SetCreateHistoryMode(historyMode);
 }

@@ -60,6 +60,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
 #include <QMutex>
 #include <QProgressBar>
 #include <QPushButton>
@@ -88,6 +91,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include "tavmainwindow_testaccess.h"
+#include "tavpostprocessingdock_testaccess.h"
+#include "tavslider.h"
+#include "raw/tavrawdevelopmentwindow.h"
+#include "gui_combobox.h"
 
 namespace {
 
@@ -1024,18 +1031,23 @@ TEST_F(BatchWindowTest, ContextMenuOfASeries)
     EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 1"));
 }
 
-// Opening the window closes the open document: its docks go with it and
-// stay hidden while the window is shown and after it has closed.
+// A run started in the window closes the open document: its docks go with
+// it and stay hidden while the window is shown and after it has closed.
 TEST_F(BatchWindowTest, OpeningClosesTheDocumentAndItsDocks)
 {
-    QTemporaryDir src;
+    QTemporaryDir src, dst;
     WriteJpeg(src.path() + "/doc.jpg", 640, 520, 1);
     main->show();
     TavMainWindowTestAccess::loadExposureLatitude(main, QStringList{src.path() + "/doc.jpg"}, true);
     ASSERT_NE(main->Document().ExposureSeries(), nullptr);
     bool docksDuring = true;
-    TavMainWindow::s_RunToolWindow = [this, &docksDuring](QDialog *) {
+    TavMainWindow::s_RunToolWindow = [this, &docksDuring, &src, &dst](QDialog *w) {
+        if (w != batch)
+            return 0;
         batch->show();
+        QCoreApplication::processEvents();
+        List(src.path());
+        EXPECT_TRUE(Run(dst.path()));
         QCoreApplication::processEvents();
         docksDuring = main->Parts().pExposureDock->isVisible() || main->Parts().pOperatorDock->isVisible();
         batch->close();
@@ -2102,4 +2114,190 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
     } else {
         std::printf("(the memory is not the run's own: a larger decoder was reaped before it)\n");
     }
+}
+
+namespace {
+
+// What a photographer sees of the open document.
+struct SKeptDocument {
+    const CExposureSeries *series = nullptr;
+    const CPostProcessing *stack = nullptr;
+    QString master;
+    float detail = 0.0f;
+    QString operatorPreset;
+    bool changed = false;
+    QString title;
+};
+
+SKeptDocument KeptDocumentOf(TavMainWindow &w)
+{
+    SKeptDocument s;
+    s.series = w.Document().ExposureSeries();
+    s.stack = w.Document().CurrentPostProcessing();
+    s.master = s.series && s.series->GetMaster() ? s.series->GetMaster()->m_sFilePath : QString();
+    s.detail =
+        TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(w.Parts().pPostProcessingDock)->GetValueF();
+    if (w.Parts().pOperatorDock && w.Parts().pOperatorDock->m_pHDRPresetComboBox)
+        s.operatorPreset = w.Parts().pOperatorDock->m_pHDRPresetComboBox->currentText();
+    s.changed = w.Document().HasUnsavedChanges();
+    s.title = w.windowTitle();
+    return s;
+}
+
+void ExpectKept(const SKeptDocument &now, const SKeptDocument &before)
+{
+    EXPECT_EQ(now.series, before.series) << "the photo was closed";
+    EXPECT_EQ(now.stack, before.stack) << "another stack";
+    EXPECT_EQ(now.master.toStdString(), before.master.toStdString());
+    EXPECT_EQ(now.detail, before.detail) << "the sharpening moved";
+    EXPECT_EQ(now.operatorPreset.toStdString(), before.operatorPreset.toStdString()) << "the operator changed";
+    EXPECT_EQ(now.changed, before.changed) << "the unsaved-work question changed";
+    EXPECT_EQ(now.title.toStdString(), before.title.toStdString());
+}
+
+} // namespace
+
+// A changed, unsaved photo through the browser, a dropped folder and the
+// batch window: asked once, and the photo goes only for pictures that have
+// decoded or for a run that starts; every window closed without either
+// leaves it as it was, still asking before it is lost.
+TEST_F(BatchWindowTest, TheChangedPhotoStaysUntilNewContentIsThere)
+{
+    QTemporaryDir src, empty, target;
+    WriteJpeg(src.path() + "/photo.jpg", 640, 520, 1);
+    WriteJpeg(src.path() + "/other.jpg", 600, 480, 3);
+    WriteBytes(src.path() + "/broken.jpg", QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(40, '\x11'));
+    main->show();
+    int questions = 0;
+    const TavMessageBox::AnswerHook previous = TavMessageBox::SetAnswerHook([&](const TavMessageBox &) {
+        ++questions;
+        return int(TavMessageBox::eAnswerNo);
+    });
+    const auto openPhoto = [&] {
+        TavMainWindowTestAccess::loadExposureLatitude(main, QStringList{src.path() + "/photo.jpg"}, true);
+        ASSERT_NE(main->Document().ExposureSeries(), nullptr);
+        // Changed: the sharpening's detail and the operator, not saved.
+        TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(main->Parts().pPostProcessingDock)
+            ->SetValueF(0.62f);
+        main->Parts().pPostProcessingDock->UpdatePostProcessing(true, true);
+        if (QComboBox *box = main->Parts().pOperatorDock->m_pHDRPresetComboBox; box && box->count() > 2)
+            box->setCurrentIndex(2);
+        main->Parts().pSaveProjectAction->setEnabled(true);
+        QCoreApplication::processEvents();
+    };
+    openPhoto();
+    // What the windows of each road do while they are shown: the RAW
+    // development window is closed with its X, the batch window is worked
+    // as a photographer would.
+    QStringList shown;
+    std::function<void()> inBatchWindow;
+    TavMainWindow::s_RunToolWindow = [&](QDialog *w) {
+        shown << w->objectName();
+        if (w != batch)
+            return int(QDialog::Rejected);
+        batch->show();
+        QCoreApplication::processEvents();
+        if (inBatchWindow)
+            inBatchWindow();
+        if (batch->isVisible())
+            batch->close();
+        return int(QDialog::Rejected);
+    };
+    const auto chooseSecondListed = [&] {
+        batch->m_BatchExposureWidgets[0]->m_pPreviewLabel->SigDoubleClicked();
+        ASSERT_TRUE(WaitFor([this] { return !batch->isVisible(); }, 5000));
+    };
+    const struct {
+        const char *name;
+        std::function<void()> road;
+        std::function<void()> inWindow;
+        QStringList windows;
+    } kept[] = {
+        {"browser closed",
+         [&] { TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger(); },
+         nullptr,
+         {"batch_window"}},
+        {"browser on a folder without pictures",
+         [&] { TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger(); },
+         [&] {
+             batch->m_pSourceLineEdit->setText(empty.path());
+             ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading(); }, 30000));
+             EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Der Quellordner enthält keine Bilddateien."));
+         },
+         {"batch_window"}},
+        {"folder dropped, without pictures",
+         [&] {
+             QMimeData mime;
+             mime.setUrls({QUrl::fromLocalFile(empty.path())});
+             QDropEvent event(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             TavMainWindowTestAccess::dropEvent(main, &event);
+         },
+         [&] { EXPECT_EQ(batch->m_pSourceLineEdit->text(), empty.path()); },
+         {"batch_window"}},
+        {"browser hands over a picture that does not decode",
+         [&] { TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger(); },
+         [&] {
+             SExposure e;
+             e.sFilePath = src.path() + "/broken.jpg";
+             batch->m_vecOpenExposures = {e};
+             batch->close();
+         },
+         {"batch_window"}},
+        {"batch window cancelled after the RAW window's X",
+         [&] { TavMainWindowTestAccess::batchProcessingAct(main)->trigger(); },
+         [&] {
+             List(src.path());
+             batch->m_pOperatorComboBox->setCurrentIndex(0);
+             batch->m_pSharpenComboBox->setCurrentIndex(3);
+             batch->cancelClicked();
+         },
+         {g_pRAWDevelopment->objectName(), "batch_window"}},
+    };
+    for (const auto &k : kept) {
+        SCOPED_TRACE(k.name);
+        const SKeptDocument before = KeptDocumentOf(*main);
+        ASSERT_TRUE(before.changed);
+        questions = 0;
+        shown.clear();
+        inBatchWindow = k.inWindow;
+        k.road();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(questions, 1) << "asked once, before the window";
+        EXPECT_EQ(shown, k.windows);
+        ExpectKept(KeptDocumentOf(*main), before);
+    }
+
+    // Pictures that decode replace the photo, without a second question.
+    questions = 0;
+    inBatchWindow = [&] {
+        List(src.path());
+        chooseSecondListed();
+    };
+    TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger();
+    EXPECT_EQ(questions, 1);
+    ASSERT_NE(main->Document().ExposureSeries(), nullptr);
+    ASSERT_NE(main->Document().ExposureSeries()->GetMaster(), nullptr);
+    EXPECT_TRUE(main->Document().ExposureSeries()->GetMaster()->m_sFilePath.endsWith("/photo.jpg"));
+    EXPECT_FALSE(main->Document().HasUnsavedChanges());
+
+    // A run closes the photo when it starts, not before.
+    openPhoto();
+    questions = 0;
+    bool keptWhileShown = false, closedByTheRun = false;
+    inBatchWindow = [&] {
+        List(src.path());
+        keptWhileShown = main->Document().ExposureSeries() != nullptr;
+        ASSERT_TRUE(Run(target.path()));
+        closedByTheRun = main->Document().ExposureSeries() == nullptr;
+    };
+    TavMainWindowTestAccess::batchProcessingAct(main)->trigger();
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(keptWhileShown);
+    EXPECT_TRUE(closedByTheRun);
+    EXPECT_EQ(main->Document().ExposureSeries(), nullptr);
+    EXPECT_FALSE(QDir(target.path()).entryList(QDir::Files).isEmpty()) << "the run wrote nothing";
+
+    inBatchWindow = nullptr;
+    TavMainWindow::s_RunToolWindow = nullptr;
+    TavMessageBox::SetAnswerHook(previous);
 }
