@@ -177,9 +177,9 @@ bool BmpForFreeImage(const char *path, bool headerOnly, QByteArray *fixed)
     bool changed = false;
     if (runs && !headerOnly) {
         qsizetype at = offset;
-        const auto walk = BmpRuns::Walk(
-            [&] { return at < bytes.size() ? int(static_cast<unsigned char>(bytes[at++])) : -1; }, compression == 2,
-            uint64_t(width), uint64_t(height));
+        const auto walk =
+            BmpRuns::Walk([&] { return at < bytes.size() ? int(static_cast<unsigned char>(bytes[at++])) : -1; },
+                          compression == 2, uint64_t(width), uint64_t(height));
         if (walk.lastRowEnd >= 0 && walk.endCode && walk.endCodeAt == walk.lastRowEnd + 2) {
             bytes.remove(qsizetype(offset) + qsizetype(walk.lastRowEnd), 2);
             const uint32_t stated = le32(bytes, 34);

@@ -127,7 +127,8 @@ void CapMemory(uint64_t memoryLimit, bool final)
 FIBITMAP *LoadPicture(FREE_IMAGE_FORMAT fif, BYTE *bytes, std::size_t size, const char *path, int flags)
 {
     QByteArray fixed;
-    if (bytes == nullptr && fif == FIF_BMP && DecoderReaders::BmpForFreeImage(path, (flags & FIF_LOAD_NOPIXELS) != 0, &fixed)) {
+    if (bytes == nullptr && fif == FIF_BMP &&
+        DecoderReaders::BmpForFreeImage(path, (flags & FIF_LOAD_NOPIXELS) != 0, &fixed)) {
         bytes = reinterpret_cast<BYTE *>(fixed.data());
         size = std::size_t(fixed.size());
     }

@@ -8,10 +8,10 @@
 namespace BmpRuns {
 
 struct SWalk {
-    uint64_t pixels = 0;        // pixels the runs write inside the picture
-    bool endCode = false;       // the walk met the end-of-picture code
-    int64_t lastRowEnd = -1;    // offset (from the data's start) of the end-of-line code that ends the last row
-    int64_t endCodeAt = -1;     // offset of the end-of-picture code
+    uint64_t pixels = 0;     // pixels the runs write inside the picture
+    bool endCode = false;    // the walk met the end-of-picture code
+    int64_t lastRowEnd = -1; // offset (from the data's start) of the end-of-line code that ends the last row
+    int64_t endCodeAt = -1;  // offset of the end-of-picture code
 };
 
 // Walks the codes `next()` gives (a byte, or -1 at the end of the data): a

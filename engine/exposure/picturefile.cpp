@@ -314,8 +314,8 @@ SHeader ParsePsd(QFile &f)
         // What the rows' runs make, up to each channel's last row: FreeImage
         // leaves the rest as zeros.
         if (!h.damaged && h.height > 0)
-            h.damaged = PackBitsRowsMade(f, at + rows * countBytes, lengths, rowBytes) + channels * rowBytes <=
-                        rows * rowBytes;
+            h.damaged =
+                PackBitsRowsMade(f, at + rows * countBytes, lengths, rowBytes) + channels * rowBytes <= rows * rowBytes;
     }
     return h;
 }

@@ -280,8 +280,8 @@ inline std::vector<SUnfilledFile> UnfilledFiles()
         f.push_back({t.rle8, RleBitmapOfLineEnds(t.side, 1), t.side, t.side});
         f.push_back({t.clears, GifOfCodes(t.side, GifClears(large ? 80000 : 4500)), t.side, t.side});
         f.push_back({t.junk, GifOfCodes(t.side, {4u, 5u}, Noise(large ? 30000 : 1700, t.side)), t.side, t.side});
-        f.push_back({t.scans, ProgressiveJpeg(t.side, 1000), t.side, t.side, false,
-                     "Die Datei enthält zu viele Scans."});
+        f.push_back(
+            {t.scans, ProgressiveJpeg(t.side, 1000), t.side, t.side, false, "Die Datei enthält zu viele Scans."});
     }
     f.push_back({"fax4-zeros-16383.tif",
                  unfilled::Tiff({{256, 4, kSide},

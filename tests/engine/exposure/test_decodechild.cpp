@@ -975,14 +975,15 @@ TEST_F(DecodeChildTest, AFileReadIntoASealedMemoryFileIsHandedOverAsItIs)
         r.bands = 4;
         // The file the decoder reads the bytes from, seen while it waits for
         // the verdict on the stated header: the very memory file, or another.
-        struct stat given {}, read {};
+        struct stat given {
+        }, read{};
         ASSERT_EQ(::fstat(c.file, &given), 0) << c.what;
         bool seen = false;
         r.judge = [&](const DecodeChild::SStated &) {
             const std::vector<int> running = DecodeChild::RunningDecoders();
             if (running.size() == 1) {
-                const QByteArray fd = "/proc/" + QByteArray::number(running[0]) + "/fd/" +
-                                      QByteArray::number(DecodeProtocol::kInputFd);
+                const QByteArray fd =
+                    "/proc/" + QByteArray::number(running[0]) + "/fd/" + QByteArray::number(DecodeProtocol::kInputFd);
                 seen = ::stat(fd.constData(), &read) == 0;
             }
             DecodeChild::SVerdict verdict;

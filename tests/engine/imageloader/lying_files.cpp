@@ -202,7 +202,8 @@ QByteArray IconWithHugeText()
 // A 2048 x 2048 TGA of 24-bit run-length packets, each a stored pixel.
 QByteArray TgaOfSinglePixels()
 {
-    QByteArray t = QByteArray::fromHex("00000a000000000000000000") + Le(2048, 2) + Le(2048, 2) + QByteArray::fromHex("1800");
+    QByteArray t =
+        QByteArray::fromHex("00000a000000000000000000") + Le(2048, 2) + Le(2048, 2) + QByteArray::fromHex("1800");
     QByteArray packets;
     for (int i = 0; i < 32768; ++i)
         packets += QByteArray(1, '\0') + QByteArray("\x10\x20\x30", 3);

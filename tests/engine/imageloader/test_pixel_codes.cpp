@@ -320,7 +320,8 @@ TEST(PixelCodes, CodesThatDoNotFillThePictureAreRefusedWithItsSize)
         {"half-the-rows.bmp", rle8(rows(32, full) + QByteArray::fromHex("0001")), false},
         {"half-of-each-row.bmp", rle8(rows(64, half) + QByteArray::fromHex("0001")), false},
         // Moves over pixels make none: to the last row, which a run fills.
-        {"moved-to-the-last-row.bmp", rle8(QByteArray::fromHex("0002003f") + full + QByteArray::fromHex("0001")), false},
+        {"moved-to-the-last-row.bmp", rle8(QByteArray::fromHex("0002003f") + full + QByteArray::fromHex("0001")),
+         false},
         // Runs past a row's end fill no other row.
         {"runs-past-the-rows.bmp", rle8(rows(32, QByteArray::fromHex("ff11ff11")) + QByteArray::fromHex("0001")),
          false},
@@ -386,7 +387,8 @@ TEST(PixelCodes, WholeFilesOfOtherProgramsOpen)
             const BYTE *row = FreeImage_GetScanLine(b, int(2 - y));
             for (unsigned x = 0; x < 5; ++x)
                 same = same && row[step * x + FI_RGBA_BLUE] == BYTE(x * 40) &&
-                       row[step * x + FI_RGBA_GREEN] == BYTE(y * 60) && row[step * x + FI_RGBA_RED] == BYTE((x ^ y) * 9);
+                       row[step * x + FI_RGBA_GREEN] == BYTE(y * 60) &&
+                       row[step * x + FI_RGBA_RED] == BYTE((x ^ y) * 9);
         }
         EXPECT_TRUE(same) << s.name;
         SharedPixels::Unload(b);
@@ -447,8 +449,8 @@ TEST(PixelCodes, JpegXrIsNamedAsNotSupportedAndOfferedNowhere)
     jxr += Le(0, 4) + coded;
     for (const char *name : {"photo.jxr", "photo.wdp", "photo.hdp"}) {
         const std::string refusal = Refusal(Write(dir, name, jxr));
-        EXPECT_NE(refusal.find("Dieses Bildformat wird nicht unterstützt"), std::string::npos) << name << ": "
-                                                                                                << refusal;
+        EXPECT_NE(refusal.find("Dieses Bildformat wird nicht unterstützt"), std::string::npos)
+            << name << ": " << refusal;
     }
     for (const char *ext : {".jxr", ".hdp", ".wdp"}) {
         EXPECT_FALSE(PictureFormats::OfferedExtensions().contains(QString::fromLatin1(ext))) << ext;
