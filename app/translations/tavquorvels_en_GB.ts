@@ -366,6 +366,14 @@
         <translation>Decoding took too long and was ended.</translation>
     </message>
     <message>
+        <source>Die Datei ist keine gewöhnliche Datei (sondern eine FIFO, ein Socket oder ein Gerät).</source>
+        <translation>The file is not a regular file (but a FIFO, a socket or a device).</translation>
+    </message>
+    <message>
+        <source>Der Dekoder kam nicht mehr voran (angehalten oder blockiert) und wurde beendet.</source>
+        <translation>The decoder made no more progress (stopped or blocked) and was ended.</translation>
+    </message>
+    <message>
         <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
         <translation>Decoding needs more memory than allowed.</translation>
     </message>
@@ -2083,6 +2091,10 @@
     <message>
         <source>Undo-Punkt %1 fehlt im Projekt.</source>
         <translation>Undo point %1 is missing from the project.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ des Projekts kann nicht gelesen werden.</source>
+        <translation>The project file “%1” cannot be read.</translation>
     </message>
     <message>
         <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>

@@ -366,6 +366,14 @@
         <translation>Le décodage a pris trop de temps et a été arrêté.</translation>
     </message>
     <message>
+        <source>Die Datei ist keine gewöhnliche Datei (sondern eine FIFO, ein Socket oder ein Gerät).</source>
+        <translation>Le fichier n’est pas un fichier ordinaire (mais une FIFO, un socket ou un périphérique).</translation>
+    </message>
+    <message>
+        <source>Der Dekoder kam nicht mehr voran (angehalten oder blockiert) und wurde beendet.</source>
+        <translation>Le décodeur n’avançait plus (arrêté ou bloqué) et a été arrêté.</translation>
+    </message>
+    <message>
         <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
         <translation>Le décodage nécessite plus de mémoire que permis.</translation>
     </message>
@@ -2083,6 +2091,10 @@
     <message>
         <source>Undo-Punkt %1 fehlt im Projekt.</source>
         <translation>Le point d&apos;annulation %1 manque dans le projet.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ des Projekts kann nicht gelesen werden.</source>
+        <translation>Le fichier « %1 » du projet ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>

@@ -366,6 +366,14 @@
         <translation>La decodifica ha richiesto troppo tempo ed è stata interrotta.</translation>
     </message>
     <message>
+        <source>Die Datei ist keine gewöhnliche Datei (sondern eine FIFO, ein Socket oder ein Gerät).</source>
+        <translation>Il file non è un file normale (ma una FIFO, un socket o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>Der Dekoder kam nicht mehr voran (angehalten oder blockiert) und wurde beendet.</source>
+        <translation>Il decodificatore non procedeva più (fermato o bloccato) ed è stato terminato.</translation>
+    </message>
+    <message>
         <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
         <translation>La decodifica richiede più memoria di quella consentita.</translation>
     </message>
@@ -2083,6 +2091,10 @@
     <message>
         <source>Undo-Punkt %1 fehlt im Projekt.</source>
         <translation>Il punto di annullamento %1 manca nel progetto.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ des Projekts kann nicht gelesen werden.</source>
+        <translation>Il file «%1» del progetto non può essere letto.</translation>
     </message>
     <message>
         <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>

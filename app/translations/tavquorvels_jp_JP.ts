@@ -366,6 +366,14 @@
         <translation>デコードに時間がかかりすぎたため終了しました。</translation>
     </message>
     <message>
+        <source>Die Datei ist keine gewöhnliche Datei (sondern eine FIFO, ein Socket oder ein Gerät).</source>
+        <translation>このファイルは通常のファイルではありません（FIFO、ソケット、またはデバイスです）。</translation>
+    </message>
+    <message>
+        <source>Der Dekoder kam nicht mehr voran (angehalten oder blockiert) und wurde beendet.</source>
+        <translation>デコーダーが進まなくなった（停止またはブロック）ため終了しました。</translation>
+    </message>
+    <message>
         <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
         <translation>デコードには許可された以上のメモリが必要です。</translation>
     </message>
@@ -2083,6 +2091,10 @@
     <message>
         <source>Undo-Punkt %1 fehlt im Projekt.</source>
         <translation>アンドゥポイント %1 がプロジェクトにありません。</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ des Projekts kann nicht gelesen werden.</source>
+        <translation>プロジェクトのファイル「%1」を読み込めません。</translation>
     </message>
     <message>
         <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>

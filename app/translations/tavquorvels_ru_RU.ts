@@ -366,6 +366,14 @@
         <translation>Декодирование длилось слишком долго и было прервано.</translation>
     </message>
     <message>
+        <source>Die Datei ist keine gewöhnliche Datei (sondern eine FIFO, ein Socket oder ein Gerät).</source>
+        <translation>Файл не является обычным файлом (это FIFO, сокет или устройство).</translation>
+    </message>
+    <message>
+        <source>Der Dekoder kam nicht mehr voran (angehalten oder blockiert) und wurde beendet.</source>
+        <translation>Декодер перестал продвигаться (остановлен или заблокирован) и был завершён.</translation>
+    </message>
+    <message>
         <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
         <translation>Для декодирования нужно больше памяти, чем разрешено.</translation>
     </message>
@@ -2083,6 +2091,10 @@
     <message>
         <source>Undo-Punkt %1 fehlt im Projekt.</source>
         <translation>Точка отмены %1 отсутствует в проекте.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ des Projekts kann nicht gelesen werden.</source>
+        <translation>Файл проекта «%1» не удаётся прочитать.</translation>
     </message>
     <message>
         <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>

@@ -267,7 +267,7 @@ TEST(ProjectFiles, UndoCopiesThatAreNotWholeAreLeftOutAndNeverBlock)
         std::function<void()> spoil;
         std::vector<int> listed; // the stored points listed, in order
     } cases[] = {
-        {"FIFO as timeline.ini", [&] { MakeFifo(generation + "/timeline.ini"); }, {}},
+        {"FIFO as timeline.ini", [&] { MakeFifo(generation + "/timeline.ini"); }, {0, 1, 2}},
         {"FIFO as temp0/undo.dat", [&] { MakeFifo(generation + "/temp0/undo.dat"); }, {1, 2}},
         {"FIFO as temp2/undo.png", [&] { MakeFifo(generation + "/temp2/undo.png"); }, {0, 1}},
         {"FIFO inside temp1/undo.torvaledata", [&] { MakeFifo(inner); }, {0, 2}},
@@ -316,6 +316,84 @@ TEST(ProjectFiles, UndoCopiesThatAreNotWholeAreLeftOutAndNeverBlock)
     EXPECT_EQ(ReadText(f.project), stored);
     EXPECT_TRUE(boxes.Saw(QStringLiteral("Das Projekt konnte nicht gespeichert werden.")))
         << boxes.texts.join('|').toStdString();
+}
+
+// A timeline file that cannot be used (a level that is no count of points,
+// no number, a link to a device, a FIFO, a folder) names no level: every
+// intact stored point is restored and the user hears which file could not
+// be read; the next save keeps the points, so the project opens with them
+// again.
+TEST(ProjectFiles, AnUnusableTimelineFileKeepsEveryIntactPoint)
+{
+    SWindowFixture f;
+    SBoxes boxes;
+    TavMainWindowTestAccess::loadImage(f.window, f.picture, true);
+    ASSERT_NE(f.window.Document().ExposureSeries(), nullptr);
+    for (int i = 0; i < 4; ++i) {
+        f.window.RotateLeft();
+        f.window.Document().SaveUndo();
+    }
+    ASSERT_TRUE(f.Save());
+    const QString pristine = f.dir.path() + "/pristine";
+    CopyTree(f.data, pristine);
+    const QByteArray pristineProject = ReadText(f.project);
+    const QString generation = GenerationOf(f.project);
+    ASSERT_EQ(f.Open(f.project), 4);
+    QByteArray thumbs[4];
+    for (int i = 0; i < 4; ++i)
+        thumbs[i] = ReadText(generation + QString("/temp%1/undo.dat").arg(i));
+    const QString timeline = generation + "/timeline.ini";
+    auto replace = [&](const QByteArray &text) {
+        QFile::remove(timeline);
+        WriteText(timeline, text);
+    };
+    const struct {
+        const char *name;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"undolevel=-5", [&] { replace("[General]\nundolevel=-5\n"); }},
+        {"undolevel no number", [&] { replace("[General]\nundolevel=drei\n"); }},
+        {"without the key", [&] { replace("[General]\n"); }},
+        {"empty", [&] { replace(""); }},
+        {"a link to /dev/zero",
+         [&] {
+             QFile::remove(timeline);
+             QFile::link("/dev/zero", timeline);
+         }},
+        {"a FIFO", [&] { MakeFifo(timeline); }},
+        {"a folder",
+         [&] {
+             QFile::remove(timeline);
+             QDir().mkpath(timeline);
+         }},
+    };
+    const QString named = QStringLiteral("Die Datei „%1“ des Projekts kann nicht gelesen werden.")
+                              .arg(QDir::toNativeSeparators(timeline));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The project as first saved (each case's save replaces it).
+        WriteText(f.project, pristineProject);
+        CopyTree(pristine, f.data);
+        c.spoil();
+        boxes.texts.clear();
+        int points = -1;
+        {
+            SDeadline deadline(60);
+            points = f.Open(f.project);
+        }
+        ASSERT_EQ(points, 4) << boxes.texts.join('|').toStdString();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(ReadText(TavTimelineDockWidget::UndoFolder(i) + "/undo.dat"), thumbs[i]) << "point " << i;
+        EXPECT_TRUE(boxes.Saw(named)) << boxes.texts.join('|').toStdString();
+        EXPECT_FALSE(boxes.Saw(QStringLiteral("Speicherplatz"))) << boxes.texts.join('|').toStdString();
+
+        // The next save stores the four points again, with a timeline file
+        // that names them.
+        boxes.texts.clear();
+        ASSERT_TRUE(f.Save()) << boxes.texts.join('|').toStdString();
+        EXPECT_EQ(f.Open(f.project), 4) << boxes.texts.join('|').toStdString();
+        EXPECT_FALSE(boxes.Saw(named)) << boxes.texts.join('|').toStdString();
+    }
 }
 
 // The project file's version is outside input: one that is no whole number
