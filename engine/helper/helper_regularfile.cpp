@@ -1,4 +1,5 @@
 #include "helper/helper_regularfile.h"
+#include "mp_log.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -45,6 +46,16 @@ bool IsRegularFile(const QString &path)
 {
     struct stat st;
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+QString SettingsPath(const QString &path)
+{
+    struct stat st;
+    const QByteArray name = QFile::encodeName(path);
+    if (path.isEmpty() || (::lstat(name.constData(), &st) != 0 && errno == ENOENT) || IsRegularFile(path))
+        return path;
+    qCWarning(lcIo, "Not a regular file, not read: \"%s\"", qUtf8Printable(path));
+    return QString();
 }
 
 } // namespace Helper

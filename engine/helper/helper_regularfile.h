@@ -23,5 +23,10 @@ int OpenRegularFd(const QString &path, int flags);
 // it: for readers that open by name (QSettings, QFile::copy), which would
 // wait for ever on a FIFO.
 bool IsRegularFile(const QString &path);
+// The name a QSettings may read a settings file by: `path` where it is a
+// regular file or where nothing is there yet (a first start); else (a FIFO,
+// socket, device, folder or dangling link) an empty name, with which
+// QSettings reads no file and the defaults hold.
+QString SettingsPath(const QString &path);
 
 } // namespace Helper
