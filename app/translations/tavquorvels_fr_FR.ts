@@ -2005,6 +2005,14 @@
         <translation>Le projet n&apos;a pas pu être enregistré : une autre fenêtre du programme est en train de l&apos;enregistrer (programme %1, processus %2, ordinateur %3). Veuillez l&apos;enregistrer à nouveau ensuite.</translation>
     </message>
     <message>
+        <source>Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster geöffnet wurde, vermutlich von einem anderen Programmfenster. Soll es durch den Stand dieses Fensters ersetzt werden? Was dort gespeichert wurde, geht dann verloren.</source>
+        <translation>Le projet « %1 » a été enregistré après son ouverture dans cette fenêtre du programme, probablement par une autre fenêtre du programme. Le remplacer par l’état de cette fenêtre ? Ce qui y a été enregistré sera alors perdu.</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es (Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal.</source>
+        <translation>Le projet ne peut pas être ouvert pour le moment : une autre fenêtre du programme l’enregistre (programme %1, processus %2, ordinateur %3). Veuillez l’ouvrir de nouveau ensuite.</translation>
+    </message>
+    <message>
         <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
         <translation>D’après son fichier de verrou, le projet est en cours d’enregistrement sur l’ordinateur %1 (programme %2, processus %3). Cet ordinateur l’enregistre-t-il encore ? Sinon (par exemple parce qu’un enregistrement y a été interrompu), cette fenêtre du programme reprend le verrou et enregistre le projet.</translation>
     </message>

@@ -2005,6 +2005,14 @@
         <translation>Impossibile salvare il progetto: un&apos;altra finestra del programma lo sta salvando in questo momento (programma %1, processo %2, computer %3). Salvarlo di nuovo in seguito.</translation>
     </message>
     <message>
+        <source>Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster geöffnet wurde, vermutlich von einem anderen Programmfenster. Soll es durch den Stand dieses Fensters ersetzt werden? Was dort gespeichert wurde, geht dann verloren.</source>
+        <translation>Il progetto «%1» è stato salvato dopo essere stato aperto in questa finestra del programma, probabilmente da un’altra finestra del programma. Sostituirlo con lo stato di questa finestra? Ciò che vi è stato salvato andrà perso.</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es (Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal.</source>
+        <translation>Il progetto non può essere aperto ora: un’altra finestra del programma lo sta salvando (programma %1, processo %2, computer %3). Riaprirlo in seguito.</translation>
+    </message>
+    <message>
         <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
         <translation>Secondo il suo file di blocco, il progetto è in corso di salvataggio sul computer %1 (programma %2, processo %3). Quel computer lo sta ancora salvando? In caso contrario (ad esempio perché lì un salvataggio è stato interrotto), questa finestra del programma rileva il blocco e salva il progetto.</translation>
     </message>

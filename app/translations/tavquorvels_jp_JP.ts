@@ -2005,6 +2005,14 @@
         <translation>プロジェクトを保存できませんでした。別のプログラムウィンドウが現在保存中です（プログラム %1、プロセス %2、コンピューター %3）。後でもう一度保存してください。</translation>
     </message>
     <message>
+        <source>Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster geöffnet wurde, vermutlich von einem anderen Programmfenster. Soll es durch den Stand dieses Fensters ersetzt werden? Was dort gespeichert wurde, geht dann verloren.</source>
+        <translation>プロジェクト「%1」は、このプログラムウィンドウで開かれた後に、おそらく別のプログラムウィンドウによって保存されました。このウィンドウの状態で置き換えますか？ そちらで保存された内容は失われます。</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es (Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal.</source>
+        <translation>このプロジェクトは現在開けません。別のプログラムウィンドウが保存中です（プログラム %1、プロセス %2、コンピューター %3）。後でもう一度開いてください。</translation>
+    </message>
+    <message>
         <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
         <translation>ロックファイルによると、このプロジェクトは現在コンピューター %1 で保存中です（プログラム %2、プロセス %3）。そのコンピューターはまだ保存していますか？ そうでない場合（そこで保存が中断された場合など）、このプログラムウィンドウがロックを引き継ぎ、プロジェクトを保存します。</translation>
     </message>

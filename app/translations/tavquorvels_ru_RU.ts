@@ -2005,6 +2005,14 @@
         <translation>Не удалось сохранить проект: другое окно программы сейчас сохраняет его (программа %1, процесс %2, компьютер %3). Сохраните его ещё раз позже.</translation>
     </message>
     <message>
+        <source>Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster geöffnet wurde, vermutlich von einem anderen Programmfenster. Soll es durch den Stand dieses Fensters ersetzt werden? Was dort gespeichert wurde, geht dann verloren.</source>
+        <translation>Проект «%1» был сохранён после того, как его открыли в этом окне программы, вероятно другим окном программы. Заменить его состоянием этого окна? Сохранённое там будет потеряно.</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es (Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal.</source>
+        <translation>Проект сейчас нельзя открыть: его сохраняет другое окно программы (программа %1, процесс %2, компьютер %3). Откройте его ещё раз позже.</translation>
+    </message>
+    <message>
         <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
         <translation>Согласно файлу блокировки, проект сейчас сохраняется на компьютере %1 (программа %2, процесс %3). Этот компьютер всё ещё сохраняет его? Если нет (например, потому что сохранение там было прервано), это окно программы забирает блокировку и сохраняет проект.</translation>
     </message>

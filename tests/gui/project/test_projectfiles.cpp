@@ -396,6 +396,100 @@ TEST(ProjectFiles, AnUnusableTimelineFileKeepsEveryIntactPoint)
     }
 }
 
+// Two windows of one project: an open reads one whole generation, so a save
+// of the other window committed between the open's reads (the seam stands
+// for that moment) never leaves it with a part of its undo points; and a
+// save from a window whose project the other saved since asks before it
+// replaces that save.
+TEST(ProjectFiles, AnOpenReadsOneWholeGenerationAndASaveAsksBeforeReplacingAnothers)
+{
+    SWindowFixture f;
+    TavMainWindowTestAccess::loadImage(f.window, f.picture, true);
+    ASSERT_NE(f.window.Document().ExposureSeries(), nullptr);
+    for (int i = 0; i < 4; ++i) {
+        f.window.RotateLeft();
+        f.window.Document().SaveUndo();
+    }
+    {
+        SBoxes boxes;
+        ASSERT_TRUE(f.Save()) << boxes.texts.join('|').toStdString();
+    }
+    TavDocument &a = f.window.Document();
+
+    // The other window has the project open with its four points, and a
+    // change of its own.
+    TavMainWindow other{-1, QString(), "Linux"};
+    TavDocument &b = other.Document();
+    auto saveOther = [&] {
+        other.Parts().pSaveProjectAction->setEnabled(true);
+        TavMainWindowTestAccess::m_sProjectPath(other) = f.project;
+        return b.saveProjectFile();
+    };
+    {
+        SBoxes boxes;
+        b.openProject(f.project);
+        ASSERT_EQ(b.UndoLevel() + 1, 4) << boxes.texts.join('|').toStdString();
+        other.RotateLeft();
+    }
+    const QString before = GenerationOf(f.project);
+
+    // The other window saves while this one opens the project.
+    bool otherSaved = true;
+    QStringList otherTexts;
+    {
+        SBoxes boxes;
+        TavDocument::s_BetweenOpenReads = [&] {
+            otherSaved = saveOther();
+            otherTexts = boxes.texts;
+        };
+        a.openProject(f.project);
+        TavDocument::s_BetweenOpenReads = nullptr;
+        EXPECT_EQ(a.UndoLevel() + 1, 4) << boxes.texts.join('|').toStdString();
+        for (int i = 0; i <= a.UndoLevel(); ++i)
+            EXPECT_TRUE(QFileInfo(a.UndoFolder(i) + "/undo.dat").isFile()) << "point " << i;
+        EXPECT_FALSE(boxes.Saw(QStringLiteral("unvollständig"))) << boxes.texts.join('|').toStdString();
+    }
+    EXPECT_FALSE(otherSaved) << "the open holds the project while it reads it";
+    EXPECT_FALSE(otherTexts.filter(kHeld).isEmpty()) << otherTexts.join('|').toStdString();
+    EXPECT_EQ(GenerationOf(f.project), before);
+
+    // Now the other window saves; this window's save then asks. "Nein"
+    // keeps the other's save as it is, "Ja" replaces it.
+    {
+        SBoxes boxes;
+        ASSERT_TRUE(saveOther()) << boxes.texts.join('|').toStdString();
+    }
+    const QByteArray others = ReadText(f.project);
+    const QString asked = QStringLiteral("Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster "
+                                         "geöffnet wurde")
+                              .arg(QDir::toNativeSeparators(f.project));
+    f.window.RotateLeft();
+    {
+        SBoxes boxes([&](const QString &text) {
+            return text.startsWith(asked) ? int(TavMessageBox::eAnswerNo) : int(TavMessageBox::eAnswerYes);
+        });
+        EXPECT_FALSE(f.Save());
+        ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join('|').toStdString();
+        EXPECT_TRUE(boxes.texts[0].startsWith(asked)) << boxes.texts[0].toStdString();
+        EXPECT_EQ(ReadText(f.project), others);
+        EXPECT_TRUE(a.HasUnsavedChanges());
+    }
+    {
+        SBoxes boxes([](const QString &) { return int(TavMessageBox::eAnswerYes); });
+        EXPECT_TRUE(f.Save()) << boxes.texts.join('|').toStdString();
+        EXPECT_TRUE(boxes.Saw(asked)) << boxes.texts.join('|').toStdString();
+        EXPECT_NE(ReadText(f.project), others);
+    }
+    {
+        // Its own save since: no question.
+        SBoxes boxes;
+        f.window.RotateLeft();
+        EXPECT_TRUE(f.Save()) << boxes.texts.join('|').toStdString();
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+    }
+    other.ReleaseDocument();
+}
+
 // The project file's version is outside input: one that is no whole number
 // in range (which toInt() reads as 0) is refused as a later one.
 TEST(ProjectFiles, AVersionThatIsNoNumberInRangeIsRefused)
