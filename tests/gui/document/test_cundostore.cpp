@@ -252,15 +252,15 @@ TEST(UndoStore, ALinkedUndoFolderIsUsedAsTheUserMadeIt)
     ASSERT_TRUE(QFile::link(roomy.path(), bare));
     const QString roomyRoot = QFileInfo(roomy.path()).canonicalFilePath() + "/";
 
-    // A stale store of an ended run, a link in the form of a store.
-    const QString dead = roomyRoot + "store-dead02";
-    ASSERT_TRUE(QDir().mkpath(dead + "/temp0"));
-    ASSERT_TRUE(Write(dead + "/store.lock", LockOf(EndedProcess(), QSysInfo::machineHostName().toUtf8())));
-    ASSERT_TRUE(QFile::link(elsewhere.path(), roomyRoot + "store-ln0002"));
     {
         CUndoStore store;
         const QString root = store.Root();
         ASSERT_FALSE(root.isEmpty());
+        // A stale store of an ended run, a link in the form of a store.
+        const QString dead = roomyRoot + "store-dead02";
+        ASSERT_TRUE(QDir().mkpath(dead + "/temp0"));
+        ASSERT_TRUE(Write(dead + "/store.lock", LockOf(EndedProcess(), QSysInfo::machineHostName().toUtf8())));
+        ASSERT_TRUE(QFile::link(elsewhere.path(), roomyRoot + "store-ln0002"));
         EXPECT_TRUE(QFileInfo(bare).isSymLink()) << "the user's link stays";
         const QString name = QFileInfo(root.chopped(1)).fileName();
         EXPECT_TRUE(QFileInfo(roomyRoot + name + "/store.lock").isFile()) << root.toStdString();
