@@ -880,6 +880,9 @@ SOutcome Decode(const SRequest &request)
                 do {
                     sent = ::send(control.Get(), answer, sizeof(answer), MSG_NOSIGNAL);
                 } while (sent < 0 && errno == EINTR);
+                // The decoder waited for the verdict, however long the judge
+                // took: that was no stall of its own.
+                progressed = std::chrono::steady_clock::now();
             }
         }
         if (!ended)

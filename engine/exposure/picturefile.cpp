@@ -1,4 +1,5 @@
 #include "exposure/picturefile.h"
+#include "helper/helper_regularfile.h"
 #include "exposure/inputfile.h"
 #include "exposure/pictureformats.h"
 #include "MP_calc.h"
@@ -1312,6 +1313,9 @@ CExifRequest::~CExifRequest() { --t_iExifRequests; }
 bool ReadExif(const QString &path, ExifReader::SValues *values)
 {
     ExifReader::RouteLibraryMessages();
+    // A FIFO or device would keep the decoder waiting: it holds no values.
+    if (!Helper::IsRegularFile(path))
+        return false;
     FIBITMAP *none = RunDecoder(FIF_UNKNOWN, path, nullptr, 0, 0, kHeaderMemory, kHeaderTimeMs, {},
                                 DecodeProtocol::kExtraExif | DecodeProtocol::kExtraNoPicture);
     if (none != nullptr)

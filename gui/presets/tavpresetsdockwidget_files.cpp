@@ -60,7 +60,8 @@ void TavPresetsDockWidget::ReportFileError(const QString &title, const QString &
 
 QString TavPresetsDockWidget::DialogStartFolder() const
 {
-    const QSettings s(Helper::SettingsPath(UserPresetFolder() + QStringLiteral("lastsaveformat.ini")), QSettings::IniFormat);
+    const QSettings s(Helper::SettingsPath(UserPresetFolder() + QStringLiteral("lastsaveformat.ini")),
+                      QSettings::IniFormat);
     return s.value(QStringLiteral("lastDialogPath")).toString();
 }
 

@@ -354,8 +354,10 @@ bool TavDocument::writeProjectFiles()
             removeDir(paths.m_sDataFolder);
         return refuse(m_sProjectPath);
     }
-    m_sKnownProjectPath = m_sProjectPath;
-    m_uKnownGeneration = savedGeneration;
+    if (!ProjectPathIsUndoPoint()) {
+        m_sKnownProjectPath = m_sProjectPath;
+        m_uKnownGeneration = savedGeneration;
+    }
     TavProgressThread::AddMessage(9, 1.0f);
     return true;
 }
@@ -744,10 +746,13 @@ void TavDocument::openProjectFile()
     m_Actions.SetSaveProjectAsEnabled(true);
 
     // The generation read is the one a save of this window replaces
-    // without a question.
-    m_sKnownProjectPath = m_sProjectPath;
-    if (!CProjectGeneration::Named(settings, &m_uKnownGeneration))
-        m_uKnownGeneration = 0;
+    // without a question (an undo point read back is no project of the
+    // user's).
+    if (!ProjectPathIsUndoPoint()) {
+        m_sKnownProjectPath = m_sProjectPath;
+        if (!CProjectGeneration::Named(settings, &m_uKnownGeneration))
+            m_uKnownGeneration = 0;
+    }
     if (s_BetweenOpenReads)
         s_BetweenOpenReads();
     RestoreTimelineFromProject(CProjectGeneration::LoadFolder(settings, paths.m_sDataFolder));

@@ -197,8 +197,7 @@ TEST(UndoStore, WhatStandsInAStoresLockNeverHoldsTheSweep)
         std::function<bool(const QString &lock)> plant;
     } kinds[] = {
         {"FIFO", [](const QString &lock) { return ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0; }},
-        {"socket",
-         [](const QString &lock) { return MakeSocket(QFileInfo(lock).absolutePath(), "store.lock"); }},
+        {"socket", [](const QString &lock) { return MakeSocket(QFileInfo(lock).absolutePath(), "store.lock"); }},
         {"link to /dev/zero", [](const QString &lock) { return QFile::link("/dev/zero", lock); }},
         {"link to a FIFO", [&](const QString &lock) { return QFile::link(fifo, lock); }},
         {"folder", [](const QString &lock) { return QDir().mkpath(lock + "/inner"); }},

@@ -58,11 +58,14 @@ bool MakeSocket(const QString &path)
 
 // The files the window reads in the data folder, by their names there.
 const char *const kFiles[] = {
-    "options.ini",       "language.ini",     "kernel.ini",         "window.ini",     "stylecode.ini",
-    "shortcuts.ini",     "panorama.ini",     "lastsaveformat.ini", "lastfilefilter.ini",
-    "selectedexternal.ini", "collapsibles.ini", "welcome.ini",     "statistic.ini",  "starttime.ini",
-    "spline.ini",        "rawdev.ini",       "optimizer.ini",      "oem.ini",        "plugin.ini",
-    "temp.ini",          "History/index.ini", "History/1.ini",     "quorvels.lock",
+    "options.ini",          "language.ini",       "kernel.ini",
+    "window.ini",           "stylecode.ini",      "shortcuts.ini",
+    "panorama.ini",         "lastsaveformat.ini", "lastfilefilter.ini",
+    "selectedexternal.ini", "collapsibles.ini",   "welcome.ini",
+    "statistic.ini",        "starttime.ini",      "spline.ini",
+    "rawdev.ini",           "optimizer.ini",      "oem.ini",
+    "plugin.ini",           "temp.ini",           "History/index.ini",
+    "History/1.ini",        "quorvels.lock",
 };
 
 } // namespace
