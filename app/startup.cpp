@@ -1,4 +1,5 @@
 #include "startup.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
 
@@ -217,7 +218,7 @@ unsigned CountStartAndOpenPage(const QString &linkIniPath, const QString &oemIni
         return 0;
     QString page;
     {
-        QSettings link(linkIniPath, QSettings::IniFormat);
+        QSettings link(Helper::SettingsPath(linkIniPath), QSettings::IniFormat);
         page = link.value("openbrowserpage").toString();
     }
     if (page.isEmpty())
@@ -225,7 +226,7 @@ unsigned CountStartAndOpenPage(const QString &linkIniPath, const QString &oemIni
     unsigned count = 1;
     {
         if (QFileInfo::exists(oemIniPath))
-            count = QSettings(oemIniPath, QSettings::IniFormat).value("loaded", 0u).toUInt() + 1;
+            count = QSettings(Helper::SettingsPath(oemIniPath), QSettings::IniFormat).value("loaded", 0u).toUInt() + 1;
         if (!IniFile::Write(oemIniPath, {{QStringLiteral("loaded"), count}}, true))
             qCWarning(lcStartup).noquote().nospace() << "Cannot write " << oemIniPath;
     }

@@ -366,6 +366,14 @@
         <translation>Decoding took too long and was ended.</translation>
     </message>
     <message>
+        <source>Die Datei ist keine gewöhnliche Datei (sondern eine FIFO, ein Socket oder ein Gerät).</source>
+        <translation>The file is not a regular file (but a FIFO, a socket or a device).</translation>
+    </message>
+    <message>
+        <source>Der Dekoder kam nicht mehr voran (angehalten oder blockiert) und wurde beendet.</source>
+        <translation>The decoder made no more progress (stopped or blocked) and was ended.</translation>
+    </message>
+    <message>
         <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
         <translation>Decoding needs more memory than allowed.</translation>
     </message>
@@ -2005,6 +2013,14 @@
         <translation>The project could not be saved: another program window is saving it right now (program %1, process %2, computer %3). Please save it again afterwards.</translation>
     </message>
     <message>
+        <source>Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster geöffnet wurde, vermutlich von einem anderen Programmfenster. Soll es durch den Stand dieses Fensters ersetzt werden? Was dort gespeichert wurde, geht dann verloren.</source>
+        <translation>The project “%1” was saved after it was opened in this program window, probably by another program window. Replace it with the state of this window? What was saved there is then lost.</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es (Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal.</source>
+        <translation>The project cannot be opened right now: another program window is saving it (program %1, process %2, computer %3). Please open it again afterwards.</translation>
+    </message>
+    <message>
         <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
         <translation>According to its lock file, the project is being saved on the computer %1 right now (program %2, process %3). Is that computer still saving it? If not (for instance because a save was interrupted there), this program window takes over the lock and saves the project.</translation>
     </message>
@@ -2091,6 +2107,10 @@
     <message>
         <source>Undo-Punkt %1 fehlt im Projekt.</source>
         <translation>Undo point %1 is missing from the project.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ des Projekts kann nicht gelesen werden.</source>
+        <translation>The project file “%1” cannot be read.</translation>
     </message>
     <message>
         <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>

@@ -366,6 +366,14 @@
         <translation>La decodificación tardó demasiado y se detuvo.</translation>
     </message>
     <message>
+        <source>Die Datei ist keine gewöhnliche Datei (sondern eine FIFO, ein Socket oder ein Gerät).</source>
+        <translation>El archivo no es un archivo normal (sino una FIFO, un socket o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>Der Dekoder kam nicht mehr voran (angehalten oder blockiert) und wurde beendet.</source>
+        <translation>El decodificador dejó de avanzar (detenido o bloqueado) y se terminó.</translation>
+    </message>
+    <message>
         <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
         <translation>La decodificación necesita más memoria de la permitida.</translation>
     </message>
@@ -2005,6 +2013,14 @@
         <translation>No se pudo guardar el proyecto: otra ventana del programa lo está guardando en este momento (programa %1, proceso %2, equipo %3). Vuelva a guardarlo después.</translation>
     </message>
     <message>
+        <source>Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster geöffnet wurde, vermutlich von einem anderen Programmfenster. Soll es durch den Stand dieses Fensters ersetzt werden? Was dort gespeichert wurde, geht dann verloren.</source>
+        <translation>El proyecto «%1» se guardó después de abrirse en esta ventana del programa, probablemente desde otra ventana del programa. ¿Sustituirlo por el estado de esta ventana? Lo que se guardó allí se perderá.</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es (Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal.</source>
+        <translation>El proyecto no se puede abrir ahora: otra ventana del programa lo está guardando (programa %1, proceso %2, equipo %3). Vuelva a abrirlo después.</translation>
+    </message>
+    <message>
         <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
         <translation>Según su archivo de bloqueo, el proyecto se está guardando ahora en el equipo %1 (programa %2, proceso %3). ¿Sigue guardándolo ese equipo? Si no (por ejemplo, porque allí se interrumpió un guardado), esta ventana del programa toma el bloqueo y guarda el proyecto.</translation>
     </message>
@@ -2091,6 +2107,10 @@
     <message>
         <source>Undo-Punkt %1 fehlt im Projekt.</source>
         <translation>Falta el punto de deshacer %1 en el proyecto.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ des Projekts kann nicht gelesen werden.</source>
+        <translation>No se puede leer el archivo «%1» del proyecto.</translation>
     </message>
     <message>
         <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>

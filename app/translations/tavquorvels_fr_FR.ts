@@ -366,6 +366,14 @@
         <translation>Le décodage a pris trop de temps et a été arrêté.</translation>
     </message>
     <message>
+        <source>Die Datei ist keine gewöhnliche Datei (sondern eine FIFO, ein Socket oder ein Gerät).</source>
+        <translation>Le fichier n’est pas un fichier ordinaire (mais une FIFO, un socket ou un périphérique).</translation>
+    </message>
+    <message>
+        <source>Der Dekoder kam nicht mehr voran (angehalten oder blockiert) und wurde beendet.</source>
+        <translation>Le décodeur n’avançait plus (arrêté ou bloqué) et a été arrêté.</translation>
+    </message>
+    <message>
         <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
         <translation>Le décodage nécessite plus de mémoire que permis.</translation>
     </message>
@@ -2005,6 +2013,14 @@
         <translation>Le projet n&apos;a pas pu être enregistré : une autre fenêtre du programme est en train de l&apos;enregistrer (programme %1, processus %2, ordinateur %3). Veuillez l&apos;enregistrer à nouveau ensuite.</translation>
     </message>
     <message>
+        <source>Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster geöffnet wurde, vermutlich von einem anderen Programmfenster. Soll es durch den Stand dieses Fensters ersetzt werden? Was dort gespeichert wurde, geht dann verloren.</source>
+        <translation>Le projet « %1 » a été enregistré après son ouverture dans cette fenêtre du programme, probablement par une autre fenêtre du programme. Le remplacer par l’état de cette fenêtre ? Ce qui y a été enregistré sera alors perdu.</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es (Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal.</source>
+        <translation>Le projet ne peut pas être ouvert pour le moment : une autre fenêtre du programme l’enregistre (programme %1, processus %2, ordinateur %3). Veuillez l’ouvrir de nouveau ensuite.</translation>
+    </message>
+    <message>
         <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
         <translation>D’après son fichier de verrou, le projet est en cours d’enregistrement sur l’ordinateur %1 (programme %2, processus %3). Cet ordinateur l’enregistre-t-il encore ? Sinon (par exemple parce qu’un enregistrement y a été interrompu), cette fenêtre du programme reprend le verrou et enregistre le projet.</translation>
     </message>
@@ -2091,6 +2107,10 @@
     <message>
         <source>Undo-Punkt %1 fehlt im Projekt.</source>
         <translation>Le point d&apos;annulation %1 manque dans le projet.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ des Projekts kann nicht gelesen werden.</source>
+        <translation>Le fichier « %1 » du projet ne peut pas être lu.</translation>
     </message>
     <message>
         <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>

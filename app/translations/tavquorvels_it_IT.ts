@@ -366,6 +366,14 @@
         <translation>La decodifica ha richiesto troppo tempo ed è stata interrotta.</translation>
     </message>
     <message>
+        <source>Die Datei ist keine gewöhnliche Datei (sondern eine FIFO, ein Socket oder ein Gerät).</source>
+        <translation>Il file non è un file normale (ma una FIFO, un socket o un dispositivo).</translation>
+    </message>
+    <message>
+        <source>Der Dekoder kam nicht mehr voran (angehalten oder blockiert) und wurde beendet.</source>
+        <translation>Il decodificatore non procedeva più (fermato o bloccato) ed è stato terminato.</translation>
+    </message>
+    <message>
         <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
         <translation>La decodifica richiede più memoria di quella consentita.</translation>
     </message>
@@ -2005,6 +2013,14 @@
         <translation>Impossibile salvare il progetto: un&apos;altra finestra del programma lo sta salvando in questo momento (programma %1, processo %2, computer %3). Salvarlo di nuovo in seguito.</translation>
     </message>
     <message>
+        <source>Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster geöffnet wurde, vermutlich von einem anderen Programmfenster. Soll es durch den Stand dieses Fensters ersetzt werden? Was dort gespeichert wurde, geht dann verloren.</source>
+        <translation>Il progetto «%1» è stato salvato dopo essere stato aperto in questa finestra del programma, probabilmente da un’altra finestra del programma. Sostituirlo con lo stato di questa finestra? Ciò che vi è stato salvato andrà perso.</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es (Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal.</source>
+        <translation>Il progetto non può essere aperto ora: un’altra finestra del programma lo sta salvando (programma %1, processo %2, computer %3). Riaprirlo in seguito.</translation>
+    </message>
+    <message>
         <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
         <translation>Secondo il suo file di blocco, il progetto è in corso di salvataggio sul computer %1 (programma %2, processo %3). Quel computer lo sta ancora salvando? In caso contrario (ad esempio perché lì un salvataggio è stato interrotto), questa finestra del programma rileva il blocco e salva il progetto.</translation>
     </message>
@@ -2091,6 +2107,10 @@
     <message>
         <source>Undo-Punkt %1 fehlt im Projekt.</source>
         <translation>Il punto di annullamento %1 manca nel progetto.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ des Projekts kann nicht gelesen werden.</source>
+        <translation>Il file «%1» del progetto non può essere letto.</translation>
     </message>
     <message>
         <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>

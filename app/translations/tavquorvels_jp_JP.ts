@@ -366,6 +366,14 @@
         <translation>デコードに時間がかかりすぎたため終了しました。</translation>
     </message>
     <message>
+        <source>Die Datei ist keine gewöhnliche Datei (sondern eine FIFO, ein Socket oder ein Gerät).</source>
+        <translation>このファイルは通常のファイルではありません（FIFO、ソケット、またはデバイスです）。</translation>
+    </message>
+    <message>
+        <source>Der Dekoder kam nicht mehr voran (angehalten oder blockiert) und wurde beendet.</source>
+        <translation>デコーダーが進まなくなった（停止またはブロック）ため終了しました。</translation>
+    </message>
+    <message>
         <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
         <translation>デコードには許可された以上のメモリが必要です。</translation>
     </message>
@@ -2005,6 +2013,14 @@
         <translation>プロジェクトを保存できませんでした。別のプログラムウィンドウが現在保存中です（プログラム %1、プロセス %2、コンピューター %3）。後でもう一度保存してください。</translation>
     </message>
     <message>
+        <source>Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster geöffnet wurde, vermutlich von einem anderen Programmfenster. Soll es durch den Stand dieses Fensters ersetzt werden? Was dort gespeichert wurde, geht dann verloren.</source>
+        <translation>プロジェクト「%1」は、このプログラムウィンドウで開かれた後に、おそらく別のプログラムウィンドウによって保存されました。このウィンドウの状態で置き換えますか？ そちらで保存された内容は失われます。</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es (Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal.</source>
+        <translation>このプロジェクトは現在開けません。別のプログラムウィンドウが保存中です（プログラム %1、プロセス %2、コンピューター %3）。後でもう一度開いてください。</translation>
+    </message>
+    <message>
         <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
         <translation>ロックファイルによると、このプロジェクトは現在コンピューター %1 で保存中です（プログラム %2、プロセス %3）。そのコンピューターはまだ保存していますか？ そうでない場合（そこで保存が中断された場合など）、このプログラムウィンドウがロックを引き継ぎ、プロジェクトを保存します。</translation>
     </message>
@@ -2091,6 +2107,10 @@
     <message>
         <source>Undo-Punkt %1 fehlt im Projekt.</source>
         <translation>アンドゥポイント %1 がプロジェクトにありません。</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ des Projekts kann nicht gelesen werden.</source>
+        <translation>プロジェクトのファイル「%1」を読み込めません。</translation>
     </message>
     <message>
         <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>

@@ -366,6 +366,14 @@
         <translation>Декодирование длилось слишком долго и было прервано.</translation>
     </message>
     <message>
+        <source>Die Datei ist keine gewöhnliche Datei (sondern eine FIFO, ein Socket oder ein Gerät).</source>
+        <translation>Файл не является обычным файлом (это FIFO, сокет или устройство).</translation>
+    </message>
+    <message>
+        <source>Der Dekoder kam nicht mehr voran (angehalten oder blockiert) und wurde beendet.</source>
+        <translation>Декодер перестал продвигаться (остановлен или заблокирован) и был завершён.</translation>
+    </message>
+    <message>
         <source>Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt.</source>
         <translation>Для декодирования нужно больше памяти, чем разрешено.</translation>
     </message>
@@ -2005,6 +2013,14 @@
         <translation>Не удалось сохранить проект: другое окно программы сейчас сохраняет его (программа %1, процесс %2, компьютер %3). Сохраните его ещё раз позже.</translation>
     </message>
     <message>
+        <source>Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster geöffnet wurde, vermutlich von einem anderen Programmfenster. Soll es durch den Stand dieses Fensters ersetzt werden? Was dort gespeichert wurde, geht dann verloren.</source>
+        <translation>Проект «%1» был сохранён после того, как его открыли в этом окне программы, вероятно другим окном программы. Заменить его состоянием этого окна? Сохранённое там будет потеряно.</translation>
+    </message>
+    <message>
+        <source>Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es (Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal.</source>
+        <translation>Проект сейчас нельзя открыть: его сохраняет другое окно программы (программа %1, процесс %2, компьютер %3). Откройте его ещё раз позже.</translation>
+    </message>
+    <message>
         <source>Laut seiner Sperrdatei wird das Projekt gerade auf dem Rechner %1 gespeichert (Programm %2, Prozess %3). Speichert jener Rechner es noch? Wenn nicht (etwa weil eine Speicherung dort abgebrochen wurde), übernimmt dieses Programmfenster die Sperre und speichert das Projekt.</source>
         <translation>Согласно файлу блокировки, проект сейчас сохраняется на компьютере %1 (программа %2, процесс %3). Этот компьютер всё ещё сохраняет его? Если нет (например, потому что сохранение там было прервано), это окно программы забирает блокировку и сохраняет проект.</translation>
     </message>
@@ -2091,6 +2107,10 @@
     <message>
         <source>Undo-Punkt %1 fehlt im Projekt.</source>
         <translation>Точка отмены %1 отсутствует в проекте.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ des Projekts kann nicht gelesen werden.</source>
+        <translation>Файл проекта «%1» не удаётся прочитать.</translation>
     </message>
     <message>
         <source>Undo-Punkt %1 ist ein Verweis (Link) und kein Ordner des Projekts.</source>

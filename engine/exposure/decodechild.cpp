@@ -26,6 +26,7 @@
 #include <cmath>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <condition_variable>
 #include <mutex>
@@ -695,6 +696,34 @@ void PrepareSpare()
     Spares().Want();
 }
 
+namespace {
+// The CPU time (clock ticks, all threads) a process has used, from
+// /proc/<pid>/stat; -1 where it cannot be read.
+long long CpuTicks(pid_t pid)
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), "/proc/%d/stat", int(pid));
+    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char buffer[1024];
+    const ssize_t n = ::read(fd, buffer, sizeof(buffer) - 1);
+    ::close(fd);
+    if (n <= 0)
+        return -1;
+    buffer[n] = '\0';
+    // The name in parentheses may hold blanks: fields count from its end.
+    const char *p = std::strrchr(buffer, ')');
+    if (p == nullptr)
+        return -1;
+    unsigned long long utime = 0, stime = 0;
+    // Fields 3 (state) to 13 are skipped; 14 and 15 are utime and stime.
+    if (std::sscanf(p + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2)
+        return -1;
+    return (long long)(utime + stime);
+}
+} // namespace
+
 SOutcome Decode(const SRequest &request)
 {
     SOutcome outcome;
@@ -787,6 +816,10 @@ SOutcome Decode(const SRequest &request)
         CReport report;
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(1, request.timeLimitMs));
         bool ended = false, judged = false, shortened = false, whole = false;
+        // Progress: CPU time used, or a report read.
+        auto progressed = std::chrono::steady_clock::now();
+        auto looked = progressed;
+        long long ticks = CpuTicks(pid);
         for (;;) {
             // The stop is looked at every 20 ms while the decoder runs.
             const auto now = std::chrono::steady_clock::now();
@@ -797,6 +830,17 @@ SOutcome Decode(const SRequest &request)
             if (now >= deadline) {
                 outcome.status = EStatus::OutOfTime;
                 break;
+            }
+            if (request.stallLimitMs > 0 && now - looked >= std::chrono::milliseconds(100)) {
+                looked = now;
+                const long long used = CpuTicks(pid);
+                if (used != ticks) {
+                    ticks = used;
+                    progressed = now;
+                } else if (now - progressed >= std::chrono::milliseconds(request.stallLimitMs)) {
+                    outcome.status = EStatus::Stalled;
+                    break;
+                }
             }
             // The readers after a whole answer get a time of their own.
             if (report.done && !shortened && (request.extras & kExtraExif) != 0) {
@@ -812,6 +856,8 @@ SOutcome Decode(const SRequest &request)
                 ended = true; // the decoder closed its end: it has ended
                 break;
             }
+            if (ready > 0)
+                progressed = std::chrono::steady_clock::now();
             // The picture's answer is whole, with the values asked besides
             // it: nothing the decoder does after it (its end) is waited for.
             if (!copy && report.done && !report.garbage && !report.cutOff &&
@@ -834,6 +880,9 @@ SOutcome Decode(const SRequest &request)
                 do {
                     sent = ::send(control.Get(), answer, sizeof(answer), MSG_NOSIGNAL);
                 } while (sent < 0 && errno == EINTR);
+                // The decoder waited for the verdict, however long the judge
+                // took: that was no stall of its own.
+                progressed = std::chrono::steady_clock::now();
             }
         }
         if (!ended)

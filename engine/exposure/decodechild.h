@@ -30,6 +30,7 @@ enum class EStatus {
     OutOfMemory, // it ran out of the memory it may take
     Garbage,     // its answer did not read as a bitmap
     CutOff,      // the picture's data ended before its last row
+    Stalled,     // it made no progress (stopped, or blocked on a pipe or a device) for its bound
     Stopped,     // the caller's stop ended it
     Refused,     // the request's judge refused the stated header
     Unavailable  // the decoder could not be started
@@ -68,6 +69,12 @@ struct SRequest {
     // picture takes longer by the clock but no more CPU time.
     int cpuLimitMs = 0;
     int timeLimitMs = 60000;
+    // How long the decoder may go without using CPU time and without a word
+    // of its report: a process stopped (SIGSTOP) or blocked on a pipe or a
+    // device, which neither cap sees. No honest decode waits this long for
+    // the processor, even on a loaded machine. 0 for no bound.
+    static constexpr int kStallLimitMs = 30000;
+    int stallLimitMs = kStallLimitMs;
     // When set, the decoder reads the header first and decodes only when the
     // judge, called on the calling thread, says so; memoryLimit is then the
     // cap of the header read alone.

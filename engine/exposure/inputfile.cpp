@@ -1,5 +1,6 @@
 #include "exposure/inputfile.h"
 #include "exposure/sharedpixels.h"
+#include "helper/helper_regularfile.h"
 
 #include <QFile>
 
@@ -29,12 +30,13 @@ void CInputFile::Release()
 bool CInputFile::Read(const QString &path)
 {
     Release();
-    const int in = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // A FIFO or device in the picture's place is never read.
+    const int in = Helper::OpenRegularFd(path, O_RDONLY);
     if (in < 0)
         return false;
     struct stat st;
     m_iFile = int(::memfd_create("quorvels-decode-in", MFD_CLOEXEC | MFD_ALLOW_SEALING));
-    bool read = m_iFile >= 0 && ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+    bool read = m_iFile >= 0;
     // Copied by the kernel from the file's pages into the memory file's,
     // to the end the file has while it is read.
     while (read) {

@@ -1,4 +1,5 @@
 #include "exposure/picturefile.h"
+#include "helper/helper_regularfile.h"
 #include "exposure/inputfile.h"
 #include "exposure/pictureformats.h"
 #include "MP_calc.h"
@@ -906,6 +907,10 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
     case DecodeChild::EStatus::OutOfTime:
         t_sDecodeFailure = Tr(QT_TRANSLATE_NOOP("IExposure", "Das Dekodieren dauerte zu lange und wurde beendet."));
         break;
+    case DecodeChild::EStatus::Stalled:
+        t_sDecodeFailure = Tr(QT_TRANSLATE_NOOP(
+            "IExposure", "Der Dekoder kam nicht mehr voran (angehalten oder blockiert) und wurde beendet."));
+        break;
     case DecodeChild::EStatus::OutOfMemory:
         t_sDecodeFailure =
             Tr(QT_TRANSLATE_NOOP("IExposure", "Das Dekodieren braucht mehr Arbeitsspeicher als erlaubt."));
@@ -1346,6 +1351,9 @@ CExifRequest::~CExifRequest() { --t_iExifRequests; }
 bool ReadExif(const QString &path, ExifReader::SValues *values)
 {
     ExifReader::RouteLibraryMessages();
+    // A FIFO or device would keep the decoder waiting: it holds no values.
+    if (!Helper::IsRegularFile(path))
+        return false;
     FIBITMAP *none = RunDecoder(FIF_UNKNOWN, path, nullptr, 0, 0, kHeaderMemory, kHeaderTimeMs, {},
                                 DecodeProtocol::kExtraExif | DecodeProtocol::kExtraNoPicture);
     if (none != nullptr)
@@ -1448,7 +1456,14 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     {
         const QFileInfo info(path);
         QString why;
-        if (!info.isFile() || !info.isReadable())
+        struct stat st;
+        // A FIFO, socket or device would make the decoder wait for a writer
+        // or read without end: refused at once, for what it is.
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+            why = Tr(QT_TRANSLATE_NOOP("IExposure",
+                                       "Die Datei ist keine gewöhnliche Datei (sondern eine FIFO, ein Socket oder "
+                                       "ein Gerät)."));
+        else if (!info.isFile() || !info.isReadable())
             why = Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist nicht vorhanden oder nicht lesbar."));
         else if (info.size() == 0)
             why = Tr(QT_TRANSLATE_NOOP("IExposure", "Die Datei ist leer."));

@@ -1,5 +1,6 @@
 #include "exposure/picturemagic.h"
 #include "exposure/pictureheaders.h"
+#include "helper/helper_regularfile.h"
 
 #include <FreeImage.h>
 
@@ -131,8 +132,9 @@ int FromBytes(const unsigned char *d, std::size_t n)
 
 int Detect(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // A FIFO or device is never opened for its data (the open would wait).
+    QFile f;
+    if (!Helper::OpenRegularFile(f, path))
         return FIF_UNKNOWN;
     const QByteArray head = f.read(kHead);
     const auto *d = reinterpret_cast<const unsigned char *>(head.constData());

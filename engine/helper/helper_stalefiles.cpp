@@ -1,4 +1,5 @@
 #include "helper/helper_stalefiles.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 
 #include "removetree.h"
@@ -71,7 +72,9 @@ bool IsProcessAlive(qint64 pid)
 bool RemoveStaleLockFile(const QString &lockPath)
 {
     const QByteArray name = QFile::encodeName(lockPath);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Never through a link, and never waiting on a FIFO or device in the
+    // lock's place: what is no regular file is no lock of ours.
+    const int fd = OpenRegularFd(lockPath, O_RDONLY | O_NOFOLLOW);
     if (fd < 0)
         return false;
     bool removed = false;

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QThread>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -86,34 +87,6 @@ bool CopyPath(const QString &source, const QString &target, bool overwrite, bool
     if (source.isEmpty() || target.isEmpty())
         return false;
     return CopyPathImpl(source, target, overwrite, createParents, true);
-}
-
-bool OpenRegularFile(QFile &file, const QString &path)
-{
-    if (path.isEmpty())
-        return false;
-    // Without O_NONBLOCK the open of a FIFO waits until a writer comes.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        return false;
-    }
-    file.setFileName(path);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-}
-
-bool IsRegularFile(const QString &path)
-{
-    struct stat st;
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool DrawCheckerboard(QImage &image, int n, const QColor &background, const QColor &squares)

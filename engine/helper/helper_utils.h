@@ -7,23 +7,14 @@
 #include <QSize>
 #include <QString>
 
+#include "helper/helper_regularfile.h"
+
 namespace Helper {
 
 // Copies a file or a folder tree. Symbolic links inside a copied folder are
 // recreated as links and never followed, so nothing outside the folder is
 // read or written through them.
 bool CopyPath(const QString &source, const QString &target, bool overwrite, bool createParents);
-
-// Opens `path` for reading only when it is a regular file (links followed).
-// A FIFO, socket or device among a project's files would make a plain open
-// wait for a writer for ever, or read without end: such a file is never
-// opened for its data (the open itself does not wait). False when the
-// file is none, or cannot be opened.
-bool OpenRegularFile(QFile &file, const QString &path);
-// Whether `path` is a regular file (links followed), found without opening
-// it: for readers that open by name (QSettings, QFile::copy), which would
-// wait for ever on a FIFO.
-bool IsRegularFile(const QString &path);
 
 bool DrawCheckerboard(QImage &image, int n, const QColor &background, const QColor &squares);
 

@@ -10,6 +10,7 @@
 // copy time; on the CPU's own OpenCL runtime (mode 2) both forms work on host
 // memory, so the device time includes its uploads and downloads instead.
 #include "openclmanager.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
 
@@ -140,7 +141,7 @@ bool OpenCLManager::kernelSpeedFromSettings()
     const QString path = kernelIniPath();
     if (!QFileInfo::exists(path))
         return false;
-    QSettings ini(path, QSettings::IniFormat);
+    QSettings ini(Helper::SettingsPath(path), QSettings::IniFormat);
     const QString stored = ini.value(QLatin1String(kVersionKey)).toString();
     if (stored != programVersion()) {
         qCDebug(lcTrace, "kernel.ini was measured by version \"%s\", this is %s: measuring again",

@@ -1,4 +1,5 @@
 #include "options.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
 
@@ -172,7 +173,7 @@ void COptions::init(const QString &systemLocale)
     // the desktop's, so a changed desktop language is followed.
     const bool chosen = QFileInfo::exists(iniPath);
     if (chosen) {
-        QSettings settings(iniPath, QSettings::IniFormat);
+        QSettings settings(Helper::SettingsPath(iniPath), QSettings::IniFormat);
         candidate = settings.value("locale").toString();
     } else {
         candidate = MapSystemLocale(systemLocale);

@@ -1,4 +1,5 @@
 #include "statistic/tavstatistic.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 
 #include "postprocessing/inifile.h"
@@ -144,7 +145,7 @@ void TavStatistic::FromSettings()
     const QString path = FilePath();
     if (!QFile::exists(path))
         return;
-    QSettings settings(path, QSettings::IniFormat);
+    QSettings settings(Helper::SettingsPath(path), QSettings::IniFormat);
     int count = 0;
     const SCounter *counters = Counters(&count);
     for (int i = 0; i < count; ++i) {

@@ -1,6 +1,7 @@
 // The vendor's web pages, the manual, the news of the logo button, the update
 // information and the welcome window.
 #include "mainwindow/tavmainwindow.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 
 #include "MP_calc.h"
@@ -50,7 +51,7 @@ void TavMainWindow::LoadAllLinkIniInformation()
     const QString path = Platform::InstallationFolder() + "/settings/link_torvale.ini";
     m_sCaptionText.clear();
     if (QFile::exists(path)) {
-        QSettings settings(path, QSettings::IniFormat);
+        QSettings settings(Helper::SettingsPath(path), QSettings::IniFormat);
         const QString caption = settings.value("captiontext").toString();
         if (!caption.isEmpty())
             m_sCaptionText = " - " + caption;

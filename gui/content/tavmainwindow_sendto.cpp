@@ -1,6 +1,7 @@
 // Sending the result to outside programs: the editors of the options window
 // and the programs of the product family chosen in the tool bar's combo box.
 #include "mainwindow/tavmainwindow.h"
+#include "helper/helper_regularfile.h"
 #include "document/tavdocument.h"
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
@@ -27,7 +28,7 @@ void TavMainWindow::LoadSelectedQuorvelsVersionFromIni()
 {
     if (!m_pQuorvelsComboBox)
         return;
-    QSettings settings(m_sAppDataPath + kSelectedExternalFile, QSettings::IniFormat);
+    QSettings settings(Helper::SettingsPath(m_sAppDataPath + kSelectedExternalFile), QSettings::IniFormat);
     if (!settings.contains(kSelectedKey))
         return;
     const int index = m_pQuorvelsComboBox->findText(settings.value(kSelectedKey).toString());

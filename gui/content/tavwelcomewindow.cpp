@@ -1,4 +1,5 @@
 #include "tavwelcomewindow.h"
+#include "helper/helper_regularfile.h"
 
 #include "installation.h"
 #include "mp_log.h"
@@ -34,7 +35,7 @@ TavWelcomeWindow::TavWelcomeWindow(const QString &text, const QString &appDataPa
     bool showAgain = true;
     const QString path = SettingsPath();
     if (QFileInfo(path).isFile()) {
-        const QSettings settings(path, QSettings::IniFormat);
+        const QSettings settings(Helper::SettingsPath(path), QSettings::IniFormat);
         showAgain = settings.value(kShowAgainKey, true).toBool();
     }
     m_pShowAgainCheckBox->setChecked(showAgain);

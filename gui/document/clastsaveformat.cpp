@@ -1,4 +1,5 @@
 #include "clastsaveformat.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
 
@@ -40,7 +41,7 @@ unsigned int CLastSaveFormat::ReadCode() const
 {
     if (!QFileInfo::exists(m_sPath))
         return 1;
-    QSettings s(m_sPath, QSettings::IniFormat);
+    QSettings s(Helper::SettingsPath(m_sPath), QSettings::IniFormat);
     if (!s.contains(kCodeKey))
         return 1;
     bool ok = false;
@@ -67,7 +68,7 @@ QString CLastSaveFormat::ReadDialogPath(const QString &key) const
 {
     if (!QFile::exists(m_sPath))
         return QString();
-    const QSettings s(m_sPath, QSettings::IniFormat);
+    const QSettings s(Helper::SettingsPath(m_sPath), QSettings::IniFormat);
     return s.value(key).toString();
 }
 
@@ -102,7 +103,7 @@ QString CLastSaveFormat::ReadFileFilter() const
 {
     if (!QFile::exists(m_sFilterPath))
         return QString();
-    const QSettings s(m_sFilterPath, QSettings::IniFormat);
+    const QSettings s(Helper::SettingsPath(m_sFilterPath), QSettings::IniFormat);
     return s.value(QStringLiteral("FileFilter")).toString();
 }
 

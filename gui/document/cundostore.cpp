@@ -59,6 +59,32 @@ bool IsOwnFolder(const QString &path)
     return !info.isSymLink() && info.isDir();
 }
 
+// The folder the stores are made in: the program's own, or the folder that
+// a link of the user's in its place leads to (a roomier disk), used as the
+// user made it. A link that leads to no folder is replaced by a folder of
+// the program's own.
+bool ParentReady(const QString &parent)
+{
+    const QFileInfo info(Bare(parent));
+    if (info.isSymLink()) {
+        if (info.isDir())
+            return true;
+        QFile::remove(Bare(parent));
+    }
+    return QDir().mkpath(parent) && IsOwnFolder(parent);
+}
+
+// What stands in a store's lock's place, looked at without opening it.
+enum class ELock { eNone, eFile, eOther };
+
+ELock LockKind(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return ELock::eNone;
+    return S_ISREG(st.st_mode) ? ELock::eFile : ELock::eOther;
+}
+
 } // namespace
 
 CUndoStore::CUndoStore() { Live().push_back(this); }
@@ -83,14 +109,13 @@ QString CUndoStore::Root()
         // alone and a new store is made.
         const QFileInfo info(Bare(m_sRoot));
         bool usable = IsOwnFolder(m_sRoot);
-        if (!info.exists() && !info.isSymLink()) {
-            const QString parent = Parent();
-            if (QFileInfo(Bare(parent)).isSymLink())
-                QFile::remove(Bare(parent));
-            usable = QDir().mkpath(parent) && IsOwnFolder(parent) &&
-                     ::mkdir(QFile::encodeName(m_sRoot).constData(), 0700) == 0;
-        }
+        if (!info.exists() && !info.isSymLink())
+            usable = ParentReady(Parent()) && ::mkdir(QFile::encodeName(m_sRoot).constData(), 0700) == 0;
         Drop(m_pLock);
+        // QLockFile reads what stands in the lock's place: a FIFO there
+        // would hold the window for ever. No lock of anyone's, it goes.
+        if (usable && LockKind(m_sRoot + QLatin1String(kLockName)) == ELock::eOther)
+            Platform::RemoveTree(m_sRoot + QLatin1String(kLockName));
         if (usable) {
             // Unlocked (a full disk) it is still this document's: its
             // points stay where they are, and the lock is tried again on
@@ -164,10 +189,7 @@ bool CUndoStore::RemovePoint(int level, int newest)
 bool CUndoStore::Make()
 {
     const QString parent = Parent();
-    // The program's own folder, never a link to somewhere else.
-    if (QFileInfo(Bare(parent)).isSymLink())
-        QFile::remove(Bare(parent));
-    if (!QDir().mkpath(parent) || !IsOwnFolder(parent)) {
+    if (!ParentReady(parent)) {
         qCWarning(lcGui, "Undo points: the folder %s cannot be made", qUtf8Printable(parent));
         return false;
     }
@@ -213,8 +235,13 @@ void CUndoStore::Release()
 
 int CUndoStore::RemoveStale()
 {
-    const QString parent = Parent();
-    if (!IsOwnFolder(parent))
+    // In the folder a link of the user's leads to, where it is one; the
+    // stores in it are looked at as they are, links never followed.
+    const QFileInfo parentInfo(Bare(Parent()));
+    if (!parentInfo.isDir())
+        return 0;
+    const QString parent = parentInfo.isSymLink() ? parentInfo.canonicalFilePath() + QLatin1Char('/') : Parent();
+    if (parent.size() < 2 || !IsOwnFolder(parent))
         return 0;
     static const QRegularExpression store(QStringLiteral("^store-[A-Za-z0-9]{6}$"));
     int removed = 0;
@@ -225,16 +252,20 @@ int CUndoStore::RemoveStale()
         if (entry.isSymLink() || !store.match(entry.fileName()).hasMatch())
             continue;
         const QString root = entry.absoluteFilePath() + QLatin1Char('/');
-        if (std::any_of(Live().begin(), Live().end(), [&](const CUndoStore *live) { return live->m_sRoot == root; }))
+        const QString named = Parent() + entry.fileName() + QLatin1Char('/');
+        if (std::any_of(Live().begin(), Live().end(),
+                        [&](const CUndoStore *live) { return live->m_sRoot == root || live->m_sRoot == named; }))
             continue;
         const QString lock = root + QLatin1String(kLockName);
-        const QFileInfo lockInfo(lock);
         bool stale = false;
-        if (lockInfo.exists() || lockInfo.isSymLink()) {
+        if (LockKind(lock) == ELock::eFile) {
             // Removed only when no live process of this computer holds it;
             // a lock of another computer is left to its owner.
-            stale = !lockInfo.isSymLink() && Helper::RemoveStaleLockFile(lock);
+            stale = Helper::RemoveStaleLockFile(lock);
         } else {
+            // No lock (or a link, FIFO, socket, device or folder in its
+            // place, which no QLockFile holds): a store being made has its
+            // lock within the grace time.
             const QDateTime changed = entry.lastModified();
             stale = !changed.isValid() || qAbs(changed.secsTo(QDateTime::currentDateTime())) > kUnlockedGraceSeconds;
         }

@@ -236,6 +236,10 @@ public:
     static bool copyDir(const QString &source, const QString &target, bool overwrite);
     // Answers the three-button save question in tests: 1 "Ja", 0 "Nein", -1 "Abbrechen".
     static std::function<int()> s_SaveQuestion;
+    // Called by an open between its read of the project file and its last
+    // read of the generation that file names; tests commit another save
+    // there.
+    static std::function<void()> s_BetweenOpenReads;
     // The project file (empty: none) and the save mode read from it.
     const QString &ProjectPath() const { return m_sProjectPath; }
     void SetProjectPath(const QString &path) { m_sProjectPath = path; }
@@ -361,6 +365,14 @@ private:
     QStringList m_KeptUndoPoints;
     int m_iKeptUndoAfter = 0;
     QString m_sKeptUndoProject;
+    // The project file this document was opened from or last saved to, and
+    // the generation it named then: a save finds whether another window
+    // saved the project since.
+    QString m_sKnownProjectPath;
+    quint32 m_uKnownGeneration = 0;
+    // Set by a save the user declined (the project was saved by another
+    // window): no failure message follows.
+    bool m_bSaveDeclined = false;
     // Where a save that is still to be committed put them.
     QStringList m_PendingKeptUndoPoints;
     bool m_bKeptUndoPending = false;

@@ -1,5 +1,6 @@
 // Construction of the main window, in a fixed, timed and logged order.
 #include "tavmainwindow.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
 
@@ -359,7 +360,7 @@ void TavMainWindow::WriteStartTime()
 {
     const unsigned int now = NowUtcSeconds();
     const QString path = m_sAppDataPath + "starttime.ini";
-    const QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(Helper::SettingsPath(path), QSettings::IniFormat);
     unsigned int last = now;
     unsigned int difference = 0;
     if (settings.contains("StartTime")) {

@@ -1,6 +1,7 @@
 // The window's layout: the default arrangement, "window.ini", the coupling
 // of the working docks, the view actions' docks and full screen.
 #include "tavmainwindow.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
 
@@ -57,7 +58,7 @@ void TavMainWindow::persistentWindowState(bool save)
             qCWarning(lcGui, "Cannot write %s", qPrintable(path));
         return;
     }
-    const QSettings settings(path, QSettings::IniFormat);
+    const QSettings settings(Helper::SettingsPath(path), QSettings::IniFormat);
     if (settings.contains("window/geometry"))
         restoreGeometry(settings.value("window/geometry").toByteArray());
     if (settings.contains("window/state"))

@@ -2,6 +2,7 @@
 // codes, and this expansion turns them into the colours, radii and font sizes
 // of the current style, derived from one base colour by fixed factors.
 #include "tavstyle.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
 
@@ -112,7 +113,9 @@ int TavStyle::StyleCodeFromFolderSettings()
 {
     int v = 2;
     if (QFile::exists(StyleIniPath(m_Window.m_sAppDataPath)))
-        v = QSettings(StyleIniPath(m_Window.m_sAppDataPath), QSettings::IniFormat).value("stylecode", 0).toInt();
+        v = QSettings(Helper::SettingsPath(StyleIniPath(m_Window.m_sAppDataPath)), QSettings::IniFormat)
+                .value("stylecode", 0)
+                .toInt();
     qCDebug(lcTrace, "StyleCodeFromFolderSettings: %d", v);
     return v;
 }
@@ -121,7 +124,9 @@ int TavStyle::StyleColorFromFolderSettings()
 {
     int v = 0x5f5f5f;
     if (QFile::exists(StyleIniPath(m_Window.m_sAppDataPath)))
-        v = QSettings(StyleIniPath(m_Window.m_sAppDataPath), QSettings::IniFormat).value("stylecolor", 0).toInt();
+        v = QSettings(Helper::SettingsPath(StyleIniPath(m_Window.m_sAppDataPath)), QSettings::IniFormat)
+                .value("stylecolor", 0)
+                .toInt();
     qCDebug(lcTrace, "StyleColorFromFolderSettings: %x", static_cast<unsigned>(v));
     return v;
 }
@@ -130,7 +135,9 @@ bool TavStyle::StyleBorderFromFolderSettings()
 {
     bool v = false;
     if (QFile::exists(StyleIniPath(m_Window.m_sAppDataPath)))
-        v = QSettings(StyleIniPath(m_Window.m_sAppDataPath), QSettings::IniFormat).value("styleborder", false).toBool();
+        v = QSettings(Helper::SettingsPath(StyleIniPath(m_Window.m_sAppDataPath)), QSettings::IniFormat)
+                .value("styleborder", false)
+                .toBool();
     qCDebug(lcTrace, "StyleBorderFromFolderSettings: %d", v ? 1 : 0);
     return v;
 }
@@ -139,7 +146,9 @@ int TavStyle::StyleFontSizeFromFolderSettings()
 {
     int v = 1;
     if (QFile::exists(StyleIniPath(m_Window.m_sAppDataPath)))
-        v = QSettings(StyleIniPath(m_Window.m_sAppDataPath), QSettings::IniFormat).value("stylefontsize", 0).toInt();
+        v = QSettings(Helper::SettingsPath(StyleIniPath(m_Window.m_sAppDataPath)), QSettings::IniFormat)
+                .value("stylefontsize", 0)
+                .toInt();
     qCDebug(lcTrace, "StyleFontSizeFromFolderSettings: %d", v);
     return v;
 }

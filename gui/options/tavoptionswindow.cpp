@@ -1,4 +1,5 @@
 #include "tavoptionswindow.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 
 #include "MP_calc.h"
@@ -467,7 +468,7 @@ void TavOptionsWindow::SetDefaults()
 void TavOptionsWindow::ReadSettings()
 {
     SetDefaults();
-    const QSettings s(IniPath(), QSettings::IniFormat);
+    const QSettings s(Helper::SettingsPath(IniPath()), QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
         qCWarning(lcGui, "TavOptionsWindow: \"%s\" could not be read, defaults used",
                   IniPath().toLocal8Bit().constData());

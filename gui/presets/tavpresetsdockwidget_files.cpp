@@ -1,6 +1,7 @@
 // The presets dock's user preset files: numbering, copy and delete, the tile
 // menu that offers the edit operations, and the preset import and export.
 #include "tavpresetsdockwidget.h"
+#include "helper/helper_regularfile.h"
 #include "postprocessing/inifile.h"
 
 #include "postprocessing/postprocessing.h"
@@ -59,7 +60,8 @@ void TavPresetsDockWidget::ReportFileError(const QString &title, const QString &
 
 QString TavPresetsDockWidget::DialogStartFolder() const
 {
-    const QSettings s(UserPresetFolder() + QStringLiteral("lastsaveformat.ini"), QSettings::IniFormat);
+    const QSettings s(Helper::SettingsPath(UserPresetFolder() + QStringLiteral("lastsaveformat.ini")),
+                      QSettings::IniFormat);
     return s.value(QStringLiteral("lastDialogPath")).toString();
 }
 

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -47,8 +48,13 @@
 #include <vector>
 
 std::function<int()> TavDocument::s_SaveQuestion;
+std::function<void()> TavDocument::s_BetweenOpenReads;
 
 namespace {
+
+// An open waits this long at most for another window's save to end.
+constexpr int kOpenLockWaits = 30;
+constexpr unsigned long kOpenLockWaitMs = 100;
 
 // The keys of the project file as it is on disk. Every QSettings of one file
 // shares its pending changes, so the stored file is read from a copy.
@@ -198,6 +204,7 @@ bool TavDocument::saveProjectFile()
         box.exec();
         return false;
     }
+    m_bSaveDeclined = false;
     if (locked != CProjectLock::eHeld) {
         TavProgressThread progress(1, 0);
         written = writeProjectFiles();
@@ -225,6 +232,9 @@ bool TavDocument::saveProjectFile()
         m_Actions.updateWindowTitle();
         return true;
     }
+    // The user kept the other window's save: nothing more to say.
+    if (m_bSaveDeclined)
+        return false;
     // Not only the progress window's log: the user learns that the save
     // did not happen, and the document stays unsaved.
     TavMessageBox box(
@@ -287,7 +297,32 @@ bool TavDocument::writeProjectFiles()
             committed = ok && g <= 0xFFFFFFFFull ? quint32(g) : 0;
         }
 
+    // Another window saved the project since this one opened or saved it:
+    // its save is replaced only when the user says so.
+    if (committed != 0 && m_uKnownGeneration != 0 && committed != m_uKnownGeneration &&
+        m_sKnownProjectPath == m_sProjectPath) {
+        TavMessageBox box(
+            m_Host.DialogParent(), QMessageBox::Question,
+            QCoreApplication::translate("TavMainWindow", "Projekt speichern"),
+            QCoreApplication::translate(
+                "TavMainWindow",
+                "Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster geöffnet wurde, "
+                "vermutlich von einem anderen Programmfenster. Soll es durch den Stand dieses Fensters ersetzt "
+                "werden? Was dort gespeichert wurde, geht dann verloren.")
+                .arg(QDir::toNativeSeparators(m_sProjectPath)),
+            QCoreApplication::translate("TavMainWindow", "Ja"), QCoreApplication::translate("TavMainWindow", "Nein"));
+        box.setEscapeButton(box.NoButton());
+        box.exec();
+        if (box.AnsweredButton() == nullptr || box.AnsweredButton() != box.YesButton()) {
+            if (createdData)
+                removeDir(paths.m_sDataFolder);
+            m_bSaveDeclined = true;
+            return false;
+        }
+    }
+
     bool saved = false;
+    quint32 savedGeneration = 0;
     {
         QSettings settings(scratch.filePath(QStringLiteral("pending.ini")), QSettings::IniFormat);
         IniFile::SetTarget(settings, m_sProjectPath);
@@ -308,6 +343,7 @@ bool TavDocument::writeProjectFiles()
             IProject::Save(settings, paths.m_sDataFolder);
             m_bSavingProject = false;
             saved = m_iProjectSaveErrors == 0 && !generation.HasFailed() && generation.Commit(settings);
+            savedGeneration = generation.Generation();
         }
         CommitKeptUndoPoints(saved);
         // A failed save writes nothing back: the gathered keys simply go.
@@ -317,6 +353,10 @@ bool TavDocument::writeProjectFiles()
         if (createdData)
             removeDir(paths.m_sDataFolder);
         return refuse(m_sProjectPath);
+    }
+    if (!ProjectPathIsUndoPoint()) {
+        m_sKnownProjectPath = m_sProjectPath;
+        m_uKnownGeneration = savedGeneration;
     }
     TavProgressThread::AddMessage(9, 1.0f);
     return true;
@@ -598,6 +638,30 @@ bool TavDocument::OpenAnsweredProject(const QString &path, bool example)
 {
     if (!CanOpenProject(path))
         return false;
+    // One whole generation is read: under the project's lock, so that no
+    // other window's save replaces it while it is read. A window that is
+    // saving it right now is waited for a moment; a project whose lock
+    // cannot be made (a folder without write access) is read as it is.
+    CProjectLock lock(CProjectPaths(path).m_sDataFolder);
+    CProjectLock::EResult locked = lock.Acquire();
+    for (int wait = 0; locked == CProjectLock::eHeld && wait < kOpenLockWaits; ++wait) {
+        QThread::msleep(kOpenLockWaitMs);
+        locked = lock.Acquire();
+    }
+    if (locked == CProjectLock::eHeld) {
+        TavMessageBox box(
+            m_Host.DialogParent(), QMessageBox::Warning, QCoreApplication::translate("TavMainWindow", "Projekt laden"),
+            QCoreApplication::translate(
+                "TavMainWindow",
+                "Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es "
+                "(Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal.")
+                .arg(lock.HolderApplication())
+                .arg(lock.HolderProcess() > 0 ? QString::number(lock.HolderProcess()) : QStringLiteral("?"))
+                .arg(lock.HolderHost()),
+            QString(), QCoreApplication::translate("TavMainWindow", "Ok"));
+        box.exec();
+        return false;
+    }
     // The reader finds a project whose picture cannot be read (a buffer file
     // cut short, removed or overwritten) before anything of the current
     // document goes; then the old document goes with every reset of a new
@@ -713,6 +777,16 @@ void TavDocument::openProjectFile()
     m_Actions.SetSaveProjectEnabled(false);
     m_Actions.SetSaveProjectAsEnabled(true);
 
+    // The generation read is the one a save of this window replaces
+    // without a question (an undo point read back is no project of the
+    // user's).
+    if (!ProjectPathIsUndoPoint()) {
+        m_sKnownProjectPath = m_sProjectPath;
+        if (!CProjectGeneration::Named(settings, &m_uKnownGeneration))
+            m_uKnownGeneration = 0;
+    }
+    if (s_BetweenOpenReads)
+        s_BetweenOpenReads();
     RestoreTimelineFromProject(CProjectGeneration::LoadFolder(settings, paths.m_sDataFolder));
     if (m_sProjectPath.contains("UNUSED_STRING")) {
         // The stored points its open could not restore go with the new name.

@@ -142,6 +142,38 @@ int LastStoredCopy(const QString &dataFolder, int level, int maxCopies)
     return last;
 }
 
+// The level of the last point a stored timeline file names (-1 for none).
+// False where the file cannot be used: no regular file (a FIFO, a device, a
+// folder, a dangling link), unreadable, or no whole number of points.
+bool ReadStoredLevel(const QString &file, int *level)
+{
+    QFile stored;
+    if (!Helper::OpenRegularFile(stored, file))
+        return false;
+    // The program writes a few bytes; more is not its file.
+    constexpr qint64 kMostBytes = 4096;
+    const QByteArray bytes = stored.read(kMostBytes + 1);
+    if (bytes.isEmpty() || bytes.size() > kMostBytes)
+        return false;
+    bool general = true;
+    bool found = false;
+    for (const QByteArray &raw : bytes.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('['))
+            general = line == "[General]";
+        const int equals = line.indexOf('=');
+        if (!general || equals < 0 || line.left(equals).trimmed() != "undolevel")
+            continue;
+        bool ok = false;
+        const int value = line.mid(equals + 1).trimmed().toInt(&ok);
+        if (!ok || value < -1)
+            return false;
+        *level = value;
+        found = true;
+    }
+    return found;
+}
+
 } // namespace
 
 namespace {
@@ -533,8 +565,8 @@ void TavDocument::CommitKeptUndoPoints(bool committed)
 void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
 {
     const QString file = dataFolder + "/timeline.ini";
-    // A regular file only: QSettings would wait for ever on a FIFO.
-    if (!Helper::IsRegularFile(file))
+    // A project saved without its points has no timeline file.
+    if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink())
         return;
     m_KeptUndoPoints.clear();
     m_iKeptUndoAfter = 0;
@@ -542,11 +574,20 @@ void TavDocument::RestoreTimelineFromProject(const QString &dataFolder)
     // The stored level is outside input: the copies actually present are
     // looked at, up to the last one there. A copy missing before it, a link
     // in its place or a point not whole is left out and named to the user;
-    // every intact point, before and after it, is restored.
-    const int level = LastStoredCopy(dataFolder, QSettings(file, QSettings::IniFormat).value("undolevel", 0).toInt(),
-                                     kMaxTimelineCopies);
+    // every intact point, before and after it, is restored. A timeline file
+    // that cannot be used (it is never waited on) names no level: then
+    // every copy there is looked at, so that the next save keeps them.
+    int stored = 0;
+    const bool usable = ReadStoredLevel(file, &stored);
+    const int level = LastStoredCopy(dataFolder, usable ? stored : kMaxTimelineCopies - 1, kMaxTimelineCopies);
     bool copyFailed = false;
     QStringList leftOut;
+    if (!usable) {
+        qCWarning(lcGui, "The project's timeline file cannot be used: %s", qUtf8Printable(file));
+        leftOut << QCoreApplication::translate("TavMainWindow",
+                                               "Die Datei „%1“ des Projekts kann nicht gelesen werden.")
+                       .arg(QDir::toNativeSeparators(file));
+    }
     int restored = 0;
     {
         TavProgressThread progress(1, 0);

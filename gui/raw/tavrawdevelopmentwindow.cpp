@@ -1,4 +1,5 @@
 #include "gui_style.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 #include "tavrawdevelopmentwindow.h"
 #include "postprocessing/inifile.h"
@@ -781,7 +782,7 @@ void TavRAWDevelopmentWindow::FromSettings(const QString &baseName)
 {
     const QString path = SettingsPath(baseName);
     if (QFileInfo(path).isFile()) {
-        QSettings settings(path, QSettings::IniFormat);
+        QSettings settings(Helper::SettingsPath(path), QSettings::IniFormat);
         for (const SKey &key : Keys(this))
             if (settings.contains(key.name))
                 key.set(settings.value(key.name));

@@ -1,4 +1,5 @@
 #include "tavpanoramaview.h"
+#include "helper/helper_regularfile.h"
 #include "mp_log.h"
 #include "postprocessing/inifile.h"
 
@@ -154,7 +155,7 @@ void TavPanoramaView::MouseInvertFromSettings()
 {
     if (!QFileInfo::exists(SettingsPath()))
         return;
-    QSettings settings(SettingsPath(), QSettings::IniFormat);
+    QSettings settings(Helper::SettingsPath(SettingsPath()), QSettings::IniFormat);
     m_bMouseVertikalInvert = settings.value("mousevertikalinvert", false).toBool();
     m_bMouseHorizontalInvert = settings.value("mousehorizontalinvert", false).toBool();
     m_pVertikalInvertButton->setChecked(m_bMouseVertikalInvert);

@@ -8,6 +8,7 @@
 // Only the catalogue's category filter buttons are clicked, because the
 // filtering is their click handling.
 #include "tavpostprocessingdockwidget.h"
+#include "helper/helper_regularfile.h"
 #include "postprocessing/panels/cfilmtypepanel.h"
 #include "postprocessing/panels/cgrainpanel.h"
 #include "postprocessing/panels/cgreypanel.h"
@@ -68,7 +69,7 @@ void TavPostProcessingDockWidget::CollapsiblesFromSettings()
 {
     if (!m_pRadar->Collapsible() || m_strInitialUserPath.isEmpty())
         return;
-    const QSettings ini(CollapsiblesFile(), QSettings::IniFormat);
+    const QSettings ini(Helper::SettingsPath(CollapsiblesFile()), QSettings::IniFormat);
     if (ini.contains(Key("Radar")))
         m_pRadar->Collapsible()->Collapse(ini.value(Key("Radar"), QVariant()).toBool());
 }

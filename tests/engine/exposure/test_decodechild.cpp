@@ -234,6 +234,64 @@ TEST_F(DecodeChildTest, ADecoderPastItsTimeIsEndedInBoundedTime)
     EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
 }
 
+// A decoder that makes no progress (blocked on a pipe, or stopped by a
+// signal) uses no CPU time, so its CPU cap never ends it: it is ended at
+// its bound of no progress, long before its time by the clock, and its
+// process is gone when the call returns.
+TEST_F(DecodeChildTest, ADecoderWithoutProgressIsEndedAtItsBound)
+{
+    const QString fifo = Fifo("blockiert.tif");
+    FIBITMAP *good = MakeRGB24(64, 64, Texture);
+    const QString png = Save(good, FIF_PNG, dir, "angehalten.png");
+    SharedPixels::Unload(good);
+    std::vector<int> stopped;
+    const struct {
+        const char *name;
+        int format;
+        QString path;
+        bool stop; // stopped by SIGSTOP once it stated the header
+    } cases[] = {
+        {"blocked on a FIFO", FIF_TIFF, fifo, false},
+        {"stopped by SIGSTOP", FIF_PNG, png, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DecodeChild::SRequest r;
+        r.format = c.format;
+        r.path = c.path;
+        r.timeLimitMs = 8000;
+        r.stallLimitMs = 500;
+        if (c.stop) {
+            r.judge = [&](const DecodeChild::SStated &) {
+                for (int pid : DecodeChild::RunningDecoders()) {
+                    ::kill(pid, SIGSTOP);
+                    stopped.push_back(pid);
+                }
+                DecodeChild::SVerdict go;
+                go.decode = true;
+                return go;
+            };
+        }
+        const auto t0 = Clock::now();
+        const DecodeChild::SOutcome outcome = DecodeChild::Decode(r);
+        const long long ms = MsSince(t0);
+        EXPECT_EQ(outcome.status, DecodeChild::EStatus::Stalled);
+        EXPECT_EQ(outcome.bitmap, nullptr);
+        EXPECT_GE(ms, 500);
+        EXPECT_LT(ms, 4000);
+        EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
+        if (c.stop) {
+            ASSERT_EQ(stopped.size(), 1u);
+            EXPECT_TRUE(Gone(stopped[0]));
+        }
+    }
+    // A decoder at work is not ended by the bound.
+    const DecodeChild::SOutcome working = DecodeFile(FIF_PNG, png, 0);
+    EXPECT_EQ(working.status, DecodeChild::EStatus::Decoded);
+    if (working.bitmap)
+        SharedPixels::Unload(working.bitmap);
+}
+
 // A stop from another thread (the progress window's) ends the running
 // decoder at once: the call returns, the process is gone with its memory,
 // and later decodes under the same stop do not start.

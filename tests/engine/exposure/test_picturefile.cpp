@@ -10,6 +10,12 @@
 
 #include <QFile>
 
+#include "exposure/picturemagic.h"
+
+#include <chrono>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace loadtest;
 
 namespace {
@@ -122,5 +128,48 @@ TEST_F(PictureFileRefusals, EachFailureNamesItsCauseOnce)
         EXPECT_FALSE(PictureFile::LastLoadReported());
         // Silent, but a caller that asks learns why.
         EXPECT_EQ(PictureFile::LastLoadFailure(), QString("Die Datei ist leer."));
+    }
+}
+
+// A FIFO or device given as a picture (by its name, or by a link to it) is
+// refused at once as what it is: nothing opens it for its data, so nothing
+// waits for a writer or reads without end.
+TEST_F(PictureFileRefusals, WhatIsNoRegularFileIsRefusedAtOnceForWhatItIs)
+{
+    const QString fifo = dir.filePath("wartet.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString linkedFifo = dir.filePath("verweis.png");
+    ASSERT_TRUE(QFile::link(fifo, linkedFifo));
+    const QString device = dir.filePath("null.tif");
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    const struct {
+        const char *name;
+        QString path;
+        int format;
+    } cases[] = {
+        {"wartet.jpg", fifo, FIF_JPEG},
+        {"verweis.png", linkedFifo, FIF_PNG},
+        {"null.tif", device, FIF_TIFF},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        alarm(20); // a wait for ever ends the test program instead
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_EQ(PictureMagic::Detect(c.path), FIF_UNKNOWN);
+        SSinkScope scope;
+        FIBITMAP *loaded = PictureFile::Load(c.format, c.path, 0);
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+        alarm(0);
+        EXPECT_EQ(loaded, nullptr);
+        if (loaded)
+            SharedPixels::Unload(loaded);
+        EXPECT_LT(ms, 1000);
+        const auto errors = scope.sink.OfType(2);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].text, QString::fromLatin1(c.name) +
+                                      ": Datei konnte nicht geladen werden. Die Datei ist keine gewöhnliche Datei "
+                                      "(sondern eine FIFO, ein Socket oder ein Gerät).");
+        EXPECT_TRUE(PictureFile::LastLoadReported());
     }
 }

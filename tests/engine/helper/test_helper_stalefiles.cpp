@@ -1,4 +1,5 @@
 #include "helper/helper_stalefiles.h"
+#include "helper/helper_regularfile.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,11 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,7 +43,110 @@ QByteArray LockText(qint64 pid, const QString &host)
     return QByteArray::number(pid) + "\nquorvels\n" + host.toUtf8() + "\n";
 }
 
+// A step that waits for ever ends the test program (bounded time) instead
+// of the run's time limit.
+struct SDeadline {
+    explicit SDeadline(unsigned seconds) { alarm(seconds); }
+    ~SDeadline() { alarm(0); }
+};
+
+// A socket bound at `path`, from inside its folder (a socket's path is short).
+bool MakeSocket(const QString &path)
+{
+    char here[4096];
+    if (::getcwd(here, sizeof(here)) == nullptr ||
+        ::chdir(QFile::encodeName(QFileInfo(path).absolutePath()).constData()) != 0)
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s",
+                  QFile::encodeName(QFileInfo(path).fileName()).constData());
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ::chdir(here) == 0 && bound;
+}
+
+// Each kind of thing that is no regular file, planted at a path.
+struct SPlanted {
+    const char *name;
+    std::function<bool(const QString &path)> plant;
+};
+
+std::vector<SPlanted> NotFiles(const QString &outside)
+{
+    return {
+        {"FIFO", [](const QString &p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"socket", [](const QString &p) { return MakeSocket(p); }},
+        {"link to /dev/zero", [](const QString &p) { return QFile::link("/dev/zero", p); }},
+        {"link to a FIFO",
+         [outside](const QString &p) {
+             const QString fifo = outside + "/fifo-" + QFileInfo(p).fileName();
+             return ::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 && QFile::link(fifo, p);
+         }},
+        {"folder", [](const QString &p) { return QDir().mkpath(p); }},
+        {"dangling link", [outside](const QString &p) { return QFile::link(outside + "/none", p); }},
+    };
+}
+
 } // namespace
+
+// The one open of a file found in a data folder: a regular file opens (and
+// reads as blocking), anything else is refused at once, never waited on.
+TEST(RegularFile, OnlyARegularFileOpensAndNothingElseIsWaitedOn)
+{
+    QTemporaryDir dir, outside;
+    WriteFile(dir.filePath("plain"), "bytes");
+    const int fd = Helper::OpenRegularFd(dir.filePath("plain"), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);
+    EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0);
+    ::close(fd);
+    QFile file;
+    ASSERT_TRUE(Helper::OpenRegularFile(file, dir.filePath("plain")));
+    EXPECT_EQ(file.readAll(), QByteArray("bytes"));
+    EXPECT_LT(Helper::OpenRegularFd(dir.filePath("missing"), O_RDONLY), 0);
+    for (const SPlanted &kind : NotFiles(outside.path())) {
+        SCOPED_TRACE(kind.name);
+        const QString path = dir.filePath(QString("k-%1").arg(kind.name).replace(' ', '_').replace('/', '_'));
+        ASSERT_TRUE(kind.plant(path));
+        SDeadline deadline(20);
+        EXPECT_LT(Helper::OpenRegularFd(path, O_RDONLY), 0);
+        EXPECT_LT(Helper::OpenRegularFd(path, O_RDWR), 0);
+        QFile none;
+        EXPECT_FALSE(Helper::OpenRegularFile(none, path));
+        EXPECT_FALSE(Helper::IsRegularFile(path));
+    }
+}
+
+// What stands in a lock's place in a data folder (the sweep at start-up
+// looks at every "*.lock" there) never holds the sweep and is left as it
+// is: it is no lock of the program's.
+TEST(StaleLockFiles, WhatIsNoRegularFileInALocksPlaceNeverHoldsTheSweep)
+{
+    QTemporaryDir dir, outside;
+    WriteFile(outside.path() + "/keep.txt", "mine");
+    const std::vector<SPlanted> kinds = NotFiles(outside.path());
+    QStringList planted;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const QString path = dir.filePath(QString("k%1.lock").arg(i));
+        ASSERT_TRUE(kinds[i].plant(path)) << kinds[i].name;
+        planted << path;
+    }
+    const QString dead = dir.filePath("dead.lock");
+    WriteFile(dead, LockText(EndedPid(), QSysInfo::machineHostName()));
+    {
+        SDeadline deadline(20);
+        for (int i = 0; i < planted.size(); ++i)
+            EXPECT_FALSE(Helper::RemoveStaleLockFile(planted[i])) << kinds[std::size_t(i)].name;
+        Helper::RemoveStaleLockFiles(dir.path());
+    }
+    EXPECT_FALSE(QFileInfo::exists(dead)) << "a stale lock of the program's own still goes";
+    for (int i = 0; i < planted.size(); ++i)
+        EXPECT_TRUE(QFileInfo::exists(planted[i]) || QFileInfo(planted[i]).isSymLink()) << kinds[std::size_t(i)].name;
+    EXPECT_TRUE(QFileInfo(outside.path() + "/keep.txt").isFile());
+}
 
 TEST(StaleLockFiles, OnlyLocksWithoutALiveOwnerAreRemoved)
 {

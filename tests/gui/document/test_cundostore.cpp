@@ -15,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +41,36 @@ qint64 EndedProcess()
         _exit(0);
     waitpid(pid, nullptr, 0);
     return pid;
+}
+
+// A step that waits for ever ends the test program (bounded time) instead
+// of the run's time limit.
+struct SDeadline {
+    explicit SDeadline(unsigned seconds) { alarm(seconds); }
+    ~SDeadline() { alarm(0); }
+};
+
+// A socket bound at `folder`/`name` (bound from inside the folder: a
+// socket's path is short).
+bool MakeSocket(const QString &folder, const char *name)
+{
+    char here[4096];
+    if (::getcwd(here, sizeof(here)) == nullptr || ::chdir(QFile::encodeName(folder).constData()) != 0)
+        return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", name);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ::chdir(here) == 0 && bound;
+}
+
+void MakeOld(const QString &path)
+{
+    const struct timeval old[2] = {{time(nullptr) - 7200, 0}, {time(nullptr) - 7200, 0}};
+    ASSERT_EQ(::utimes(QFile::encodeName(path).constData(), old), 0) << path.toStdString();
 }
 
 } // namespace
@@ -150,4 +184,104 @@ TEST(UndoStore, OnlyStaleStoresOfThisComputerAreSwept)
     for (const QString &folder : {alive, elsewhere, making, foreign})
         QDir(folder).removeRecursively();
     QFile::remove(parent + "store-ln0001");
+}
+
+// What stands in a store's lock's place (a FIFO, a socket, a device by a
+// link, a folder, a dangling link) never holds the sweep, and so never the
+// window at its first undo point: it is no lock anyone holds, so the store
+// is an unlocked one, swept once it is old and kept while it may still be
+// being made. What a link leads to is never touched.
+TEST(UndoStore, WhatStandsInAStoresLockNeverHoldsTheSweep)
+{
+    const QString parent = CUndoStore::Parent();
+    ASSERT_TRUE(QDir().mkpath(parent));
+    QTemporaryDir outside;
+    const QString fifo = outside.path() + "/fifo";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(Write(outside.path() + "/keep.txt", "mine"));
+    const struct {
+        const char *name;
+        std::function<bool(const QString &lock)> plant;
+    } kinds[] = {
+        {"FIFO", [](const QString &lock) { return ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0; }},
+        {"socket", [](const QString &lock) { return MakeSocket(QFileInfo(lock).absolutePath(), "store.lock"); }},
+        {"link to /dev/zero", [](const QString &lock) { return QFile::link("/dev/zero", lock); }},
+        {"link to a FIFO", [&](const QString &lock) { return QFile::link(fifo, lock); }},
+        {"folder", [](const QString &lock) { return QDir().mkpath(lock + "/inner"); }},
+        {"dangling link", [&](const QString &lock) { return QFile::link(outside.path() + "/none", lock); }},
+    };
+    int n = 0;
+    for (const auto &kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const QString old = parent + QString::asprintf("store-old%03d", n);
+        const QString young = parent + QString::asprintf("store-new%03d", n);
+        ++n;
+        for (const QString &folder : {old, young}) {
+            ASSERT_TRUE(QDir().mkpath(folder + "/temp0"));
+            ASSERT_TRUE(Write(folder + "/temp0/undo.dat", "x"));
+            ASSERT_TRUE(kind.plant(folder + "/store.lock"));
+        }
+        MakeOld(old);
+        int removed = -1;
+        {
+            SDeadline deadline(20);
+            removed = CUndoStore::RemoveStale();
+        }
+        EXPECT_EQ(removed, 1);
+        EXPECT_FALSE(QFileInfo::exists(old));
+        EXPECT_TRUE(QFileInfo(young + "/temp0/undo.dat").isFile());
+        // A document's first undo point goes on.
+        {
+            SDeadline deadline(20);
+            CUndoStore store;
+            EXPECT_FALSE(store.Root().isEmpty());
+        }
+        QDir(young).removeRecursively();
+    }
+    EXPECT_TRUE(QFileInfo(outside.path() + "/keep.txt").isFile());
+    struct stat st;
+    EXPECT_TRUE(::stat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+}
+
+// A link of the user's in the undo folder's place (to a roomier disk) is
+// used as the user made it: the stores are made where it leads, and the
+// link stays. The sweep works there as in a folder of the program's own,
+// and still never deletes through a link in it.
+TEST(UndoStore, ALinkedUndoFolderIsUsedAsTheUserMadeIt)
+{
+    const QString parent = CUndoStore::Parent();
+    const QString bare = parent.chopped(1);
+    ASSERT_TRUE(QDir(bare).removeRecursively() || !QFileInfo::exists(bare));
+    QTemporaryDir roomy, elsewhere;
+    ASSERT_TRUE(Write(elsewhere.path() + "/keep.txt", "mine"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(bare).absolutePath()));
+    ASSERT_TRUE(QFile::link(roomy.path(), bare));
+    const QString roomyRoot = QFileInfo(roomy.path()).canonicalFilePath() + "/";
+
+    {
+        CUndoStore store;
+        const QString root = store.Root();
+        ASSERT_FALSE(root.isEmpty());
+        // A stale store of an ended run, a link in the form of a store.
+        const QString dead = roomyRoot + "store-dead02";
+        ASSERT_TRUE(QDir().mkpath(dead + "/temp0"));
+        ASSERT_TRUE(Write(dead + "/store.lock", LockOf(EndedProcess(), QSysInfo::machineHostName().toUtf8())));
+        ASSERT_TRUE(QFile::link(elsewhere.path(), roomyRoot + "store-ln0002"));
+        EXPECT_TRUE(QFileInfo(bare).isSymLink()) << "the user's link stays";
+        const QString name = QFileInfo(root.chopped(1)).fileName();
+        EXPECT_TRUE(QFileInfo(roomyRoot + name + "/store.lock").isFile()) << root.toStdString();
+        ASSERT_TRUE(QDir().mkpath(store.Folder(0)));
+        EXPECT_TRUE(QFileInfo(roomyRoot + name + "/temp0").isDir());
+        // The sweep in the linked folder: the dead store goes, the live one
+        // and the link stay.
+        EXPECT_EQ(CUndoStore::RemoveStale(), 1);
+        EXPECT_FALSE(QFileInfo::exists(dead));
+        EXPECT_TRUE(QFileInfo(roomyRoot + name + "/temp0").isDir());
+        EXPECT_TRUE(QFileInfo(roomyRoot + "store-ln0002").isSymLink());
+        EXPECT_TRUE(QFileInfo(elsewhere.path() + "/keep.txt").isFile());
+    }
+    EXPECT_TRUE(QFileInfo(bare).isSymLink());
+    QFile::remove(roomyRoot + "store-ln0002");
+    EXPECT_TRUE(QDir(roomy.path()).isEmpty()) << QDir(roomy.path()).entryList().join(' ').toStdString();
+    QFile::remove(bare);
 }

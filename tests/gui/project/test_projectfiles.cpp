@@ -267,7 +267,7 @@ TEST(ProjectFiles, UndoCopiesThatAreNotWholeAreLeftOutAndNeverBlock)
         std::function<void()> spoil;
         std::vector<int> listed; // the stored points listed, in order
     } cases[] = {
-        {"FIFO as timeline.ini", [&] { MakeFifo(generation + "/timeline.ini"); }, {}},
+        {"FIFO as timeline.ini", [&] { MakeFifo(generation + "/timeline.ini"); }, {0, 1, 2}},
         {"FIFO as temp0/undo.dat", [&] { MakeFifo(generation + "/temp0/undo.dat"); }, {1, 2}},
         {"FIFO as temp2/undo.png", [&] { MakeFifo(generation + "/temp2/undo.png"); }, {0, 1}},
         {"FIFO inside temp1/undo.torvaledata", [&] { MakeFifo(inner); }, {0, 2}},
@@ -316,6 +316,178 @@ TEST(ProjectFiles, UndoCopiesThatAreNotWholeAreLeftOutAndNeverBlock)
     EXPECT_EQ(ReadText(f.project), stored);
     EXPECT_TRUE(boxes.Saw(QStringLiteral("Das Projekt konnte nicht gespeichert werden.")))
         << boxes.texts.join('|').toStdString();
+}
+
+// A timeline file that cannot be used (a level that is no count of points,
+// no number, a link to a device, a FIFO, a folder) names no level: every
+// intact stored point is restored and the user hears which file could not
+// be read; the next save keeps the points, so the project opens with them
+// again.
+TEST(ProjectFiles, AnUnusableTimelineFileKeepsEveryIntactPoint)
+{
+    SWindowFixture f;
+    SBoxes boxes;
+    TavMainWindowTestAccess::loadImage(f.window, f.picture, true);
+    ASSERT_NE(f.window.Document().ExposureSeries(), nullptr);
+    for (int i = 0; i < 4; ++i) {
+        f.window.RotateLeft();
+        f.window.Document().SaveUndo();
+    }
+    ASSERT_TRUE(f.Save());
+    const QString pristine = f.dir.path() + "/pristine";
+    CopyTree(f.data, pristine);
+    const QByteArray pristineProject = ReadText(f.project);
+    const QString generation = GenerationOf(f.project);
+    ASSERT_EQ(f.Open(f.project), 4);
+    QByteArray thumbs[4];
+    for (int i = 0; i < 4; ++i)
+        thumbs[i] = ReadText(generation + QString("/temp%1/undo.dat").arg(i));
+    const QString timeline = generation + "/timeline.ini";
+    auto replace = [&](const QByteArray &text) {
+        QFile::remove(timeline);
+        WriteText(timeline, text);
+    };
+    const struct {
+        const char *name;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"undolevel=-5", [&] { replace("[General]\nundolevel=-5\n"); }},
+        {"undolevel no number", [&] { replace("[General]\nundolevel=drei\n"); }},
+        {"without the key", [&] { replace("[General]\n"); }},
+        {"empty", [&] { replace(""); }},
+        {"a link to /dev/zero",
+         [&] {
+             QFile::remove(timeline);
+             QFile::link("/dev/zero", timeline);
+         }},
+        {"a FIFO", [&] { MakeFifo(timeline); }},
+        {"a folder",
+         [&] {
+             QFile::remove(timeline);
+             QDir().mkpath(timeline);
+         }},
+    };
+    const QString named = QStringLiteral("Die Datei „%1“ des Projekts kann nicht gelesen werden.")
+                              .arg(QDir::toNativeSeparators(timeline));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The project as first saved (each case's save replaces it).
+        WriteText(f.project, pristineProject);
+        CopyTree(pristine, f.data);
+        c.spoil();
+        boxes.texts.clear();
+        int points = -1;
+        {
+            SDeadline deadline(60);
+            points = f.Open(f.project);
+        }
+        ASSERT_EQ(points, 4) << boxes.texts.join('|').toStdString();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(ReadText(TavTimelineDockWidget::UndoFolder(i) + "/undo.dat"), thumbs[i]) << "point " << i;
+        EXPECT_TRUE(boxes.Saw(named)) << boxes.texts.join('|').toStdString();
+        EXPECT_FALSE(boxes.Saw(QStringLiteral("Speicherplatz"))) << boxes.texts.join('|').toStdString();
+
+        // The next save stores the four points again, with a timeline file
+        // that names them.
+        boxes.texts.clear();
+        ASSERT_TRUE(f.Save()) << boxes.texts.join('|').toStdString();
+        EXPECT_EQ(f.Open(f.project), 4) << boxes.texts.join('|').toStdString();
+        EXPECT_FALSE(boxes.Saw(named)) << boxes.texts.join('|').toStdString();
+    }
+}
+
+// Two windows of one project: an open reads one whole generation, so a save
+// of the other window committed between the open's reads (the seam stands
+// for that moment) never leaves it with a part of its undo points; and a
+// save from a window whose project the other saved since asks before it
+// replaces that save.
+TEST(ProjectFiles, AnOpenReadsOneWholeGenerationAndASaveAsksBeforeReplacingAnothers)
+{
+    SWindowFixture f;
+    TavMainWindowTestAccess::loadImage(f.window, f.picture, true);
+    ASSERT_NE(f.window.Document().ExposureSeries(), nullptr);
+    for (int i = 0; i < 4; ++i) {
+        f.window.RotateLeft();
+        f.window.Document().SaveUndo();
+    }
+    {
+        SBoxes boxes;
+        ASSERT_TRUE(f.Save()) << boxes.texts.join('|').toStdString();
+    }
+    TavDocument &a = f.window.Document();
+
+    // The other window has the project open with its four points, and a
+    // change of its own.
+    TavMainWindow other{-1, QString(), "Linux"};
+    TavDocument &b = other.Document();
+    auto saveOther = [&] {
+        other.Parts().pSaveProjectAction->setEnabled(true);
+        TavMainWindowTestAccess::m_sProjectPath(other) = f.project;
+        return b.saveProjectFile();
+    };
+    {
+        SBoxes boxes;
+        b.openProject(f.project);
+        ASSERT_EQ(b.UndoLevel() + 1, 4) << boxes.texts.join('|').toStdString();
+        other.RotateLeft();
+    }
+    const QString before = GenerationOf(f.project);
+
+    // The other window saves while this one opens the project.
+    bool otherSaved = true;
+    QStringList otherTexts;
+    {
+        SBoxes boxes;
+        TavDocument::s_BetweenOpenReads = [&] {
+            otherSaved = saveOther();
+            otherTexts = boxes.texts;
+        };
+        a.openProject(f.project);
+        TavDocument::s_BetweenOpenReads = nullptr;
+        EXPECT_EQ(a.UndoLevel() + 1, 4) << boxes.texts.join('|').toStdString();
+        for (int i = 0; i <= a.UndoLevel(); ++i)
+            EXPECT_TRUE(QFileInfo(a.UndoFolder(i) + "/undo.dat").isFile()) << "point " << i;
+        EXPECT_FALSE(boxes.Saw(QStringLiteral("unvollständig"))) << boxes.texts.join('|').toStdString();
+    }
+    EXPECT_FALSE(otherSaved) << "the open holds the project while it reads it";
+    EXPECT_FALSE(otherTexts.filter(kHeld).isEmpty()) << otherTexts.join('|').toStdString();
+    EXPECT_EQ(GenerationOf(f.project), before);
+
+    // Now the other window saves; this window's save then asks. "Nein"
+    // keeps the other's save as it is, "Ja" replaces it.
+    {
+        SBoxes boxes;
+        ASSERT_TRUE(saveOther()) << boxes.texts.join('|').toStdString();
+    }
+    const QByteArray others = ReadText(f.project);
+    const QString asked = QStringLiteral("Das Projekt „%1“ wurde gespeichert, nachdem es in diesem Programmfenster "
+                                         "geöffnet wurde")
+                              .arg(QDir::toNativeSeparators(f.project));
+    f.window.RotateLeft();
+    {
+        SBoxes boxes([&](const QString &text) {
+            return text.startsWith(asked) ? int(TavMessageBox::eAnswerNo) : int(TavMessageBox::eAnswerYes);
+        });
+        EXPECT_FALSE(f.Save());
+        ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join('|').toStdString();
+        EXPECT_TRUE(boxes.texts[0].startsWith(asked)) << boxes.texts[0].toStdString();
+        EXPECT_EQ(ReadText(f.project), others);
+        EXPECT_TRUE(a.HasUnsavedChanges());
+    }
+    {
+        SBoxes boxes([](const QString &) { return int(TavMessageBox::eAnswerYes); });
+        EXPECT_TRUE(f.Save()) << boxes.texts.join('|').toStdString();
+        EXPECT_TRUE(boxes.Saw(asked)) << boxes.texts.join('|').toStdString();
+        EXPECT_NE(ReadText(f.project), others);
+    }
+    {
+        // Its own save since: no question.
+        SBoxes boxes;
+        f.window.RotateLeft();
+        EXPECT_TRUE(f.Save()) << boxes.texts.join('|').toStdString();
+        EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+    }
+    other.ReleaseDocument();
 }
 
 // The project file's version is outside input: one that is no whole number

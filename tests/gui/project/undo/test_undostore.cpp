@@ -365,15 +365,22 @@ TEST_F(UndoStoreTest, HostileUndoLevelIsClampedToTheCopiesOnDisk)
     window.Document().CopyTimelineToProject(data);
     window.Document().clearUndo();
     window.Document().setUndoLevel(-1);
+    // A level past the copies there restores those; one that is no count
+    // of points (below -1, out of range, no number) names none, so every
+    // copy there is restored and the user hears that the file could not be
+    // read.
     for (const char *level : {"2147483647", "-2147483648", "99999999999", "x"}) {
         QSettings(data + "/timeline.ini", QSettings::IniFormat).setValue("undolevel", QString(level));
+        Boxes boxes;
         window.Document().RestoreTimelineFromProject(data);
-        const int expected = QString(level).startsWith('-') ? -1 : QString(level) == "x" ? 0 : 1;
+        const int expected = 1;
         EXPECT_EQ(window.Document().UndoLevel(), expected) << level;
         EXPECT_EQ(dock.GetEntryAmount(), expected + 1) << level;
         if (expected >= 0) {
             EXPECT_EQ(QFileInfo(Folder(expected) + "undo.dat").size(), 115200) << level;
         }
+        const bool named = !boxes.texts.filter("timeline.ini").isEmpty();
+        EXPECT_EQ(named, QString(level) != "2147483647") << level << " " << boxes.texts.join('|').toStdString();
     }
 }
 
