@@ -832,7 +832,7 @@ public:
         case eFailedSaveAs: FailedSaveAs(s); break;
         case eHiddenHandOver: HiddenHandOver(s); break;
         case eRawAdjust: RawAdjust(s); break;
-        case eGeometryButton: GeometryButton(); break;
+        case eGeometryButton: GeometryButton(s); break;
         case eStepCount: break;
         }
         QApplication::processEvents();
@@ -1100,9 +1100,8 @@ private:
     }
 
     // Photo k at `path` opened by a road: new content that starts clean.
-    // The image browser's road opens it as a series of its own, merged by
-    // the exposure dock's operator, which the model does not compute: its
-    // picture is the one that series holds, of the photo's size.
+    // The image browser's road opens it as a series of its own, whose master
+    // is the chosen file.
     void Opened(int k, const QString &path, bool asSeries = false)
     {
         ASSERT_NE(W().Document().ExposureSeries(), nullptr) << kPhotos[k].name;
@@ -1119,14 +1118,6 @@ private:
             ASSERT_NE(series->GetMaster(), nullptr);
             EXPECT_EQ(series->GetMaster()->m_sFilePath.toStdString(), path.toStdString())
                 << "the browser opened another picture than the one chosen";
-            SPic merged;
-            const unsigned short *hdr = W().Document().GetActualHDRBuffer(&merged.w, &merged.h);
-            ASSERT_NE(hdr, nullptr) << "the chosen picture was not merged";
-            ASSERT_EQ(QSize(merged.w, merged.h), QSize(m_Model.pic.w, m_Model.pic.h))
-                << "the chosen picture opened at another size";
-            merged.v.assign(hdr, hdr + std::size_t(merged.w) * merged.h * 3);
-            m_Model.pic = merged;
-            m_Model.tolerance = 0;
         }
         m_Points.clear();
         m_Unsaved = eClean;
@@ -2013,7 +2004,8 @@ private:
 
     // The batch window answered as a user answers it: `answer` runs with the
     // window shown (its RAW development window, which a batch shows first,
-    // closed with OK), then the window is closed.
+    // closed with OK), then the window is closed as its own close button
+    // closes it (which gives back the settings it took while shown).
     void RunBatchWindow(QAction *action, const std::function<void(TavBatchWindow *)> &answer, bool *shown)
     {
         TavBatchWindow *batch = W().Parts().pBatchWindow;
@@ -2026,14 +2018,13 @@ private:
             batch->show();
             QApplication::processEvents();
             answer(batch);
-            batch->hide();
+            static_cast<QDialog *>(batch)->reject(); // the window's own close
             QApplication::processEvents();
             return int(QDialog::Rejected);
         };
         action->trigger();
         QApplication::processEvents();
         TavMainWindow::s_RunToolWindow = nullptr;
-        batch->DoLeaveBatchWindowActions();
     }
 
     static bool WaitFor(const std::function<bool()> &done, int ms)
@@ -2176,14 +2167,13 @@ private:
                 e.sFilePath = photo;
                 batch->m_vecOpenExposures = {e};
             }
-            batch->hide();
+            static_cast<QDialog *>(batch)->reject(); // the window's own close
             QApplication::processEvents();
             return int(QDialog::Rejected);
         };
         TavMainWindowTestAccess::dropEvent(W(), &drop);
         QApplication::processEvents();
         TavMainWindow::s_RunToolWindow = nullptr;
-        batch->DoLeaveBatchWindowActions();
         if (empty) {
             if (shown) {
                 EXPECT_EQ(status, NoPictures()) << "the browser did not say that the dropped folder holds no pictures";
@@ -2424,11 +2414,16 @@ private:
         RecalculatedInPlace();
     }
 
-    // The preview's geometry button: the picture recalculated as it is, a
-    // change that starts the crop windows afresh.
-    void GeometryButton()
+    // The preview's geometry switch: the picture recalculated as it is, a
+    // change that starts the crop windows afresh. (The preview's turn and
+    // mirror buttons sit in its tool bar, which the post-processing view
+    // these sequences work in does not show; the tool bar's turns are the
+    // turn steps.)
+    void GeometryButton(const SStep &)
     {
-        emit W().Parts().pImagePreview->geometryClicked();
+        TavImagePreview *preview = W().Parts().pImagePreview;
+        ASSERT_NE(preview, nullptr);
+        emit preview->geometryClicked();
         QApplication::processEvents();
         const SPic got = SeriesPicture();
         const SDiff d = Compare(got, m_Model.pic, m_Model.tolerance);
@@ -2830,6 +2825,16 @@ std::vector<uint64_t> Seeds()
     //      (its reduced task reads every value as at least 1)
     // 558, 569, 574: the "Struktur" drag ends on the slider's own value
     //      (no change, so no question at Ctrl+Q)
+    // and in their tails (put back by hand, each fails at the step named):
+    //   3, 20: the image browser closed over a changed photo (step 19, 20);
+    //      1, 306 on an empty folder; 300 an empty folder dropped (step 15);
+    //      6, 7, 16, 28: the batch window cancelled (it keeps the photo)
+    //   4, 130, 399, 599: a failed "Save project as", then Ctrl+S (the
+    //      project's place and title stay; step 17 of seed 4)
+    // 293, 321, 697: F11, then a hand-over (the interface shown again)
+    // 5, 30 / 32, 38: the geometry switch / a RAW adjustment after a 16:9
+    //      result crop (the crop windows start afresh)
+    // 141, 198: the vignette in "Blendmode Hartes Licht" at 69 %
     return {1,   2,   3,   4,   5,   6,   7,   16,  20,  28,  30,  31,  32,  38,  50,  60,  81,  93, 106,
             117, 130, 141, 198, 200, 293, 300, 306, 321, 392, 399, 451, 535, 558, 569, 574, 599, 697};
 }
