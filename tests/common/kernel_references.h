@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace kernelref {
 
@@ -44,5 +45,36 @@ void WeighedLevels(const uint16_t *values, std::size_t n, float e, float &black,
 
 // The weighted point's blend by opacity (percent) in Q14 fixed point.
 uint16_t WeighedBlend(uint16_t source, uint16_t effect, float opacity);
+
+// The layer blend mode `type` of the base colour a (the unfiltered pixel)
+// and the effect colour b (the filtered one), channels 0..1, not clamped:
+// the modes 0..42 of the blend-mode table; any other number gives b.
+void LayerMode(int type, const float a[3], const float b[3], float out[3]);
+
+// The layer blend of a kernel's full task: the mode when type > 0, then a
+// mix with a by the opacity (0..1) when that is below 1, each channel
+// clamped to 0..1.
+void LayerBlend(int type, const float a[3], const float b[3], float opacity, float out[3]);
+
+// The selective geometry of a kernel's geometry row (32 sets of 8 values as
+// the editor stores them) on a picture of w x h: the opacity 0..1 of each
+// pixel, built as the preparation builds its tables (the shape's x and y
+// terms in fixed point, the falloff in 16,384 steps, row lists) and read
+// as the full task reads it. `active` tells whether any set is in use.
+class GeometryOpacity {
+public:
+    GeometryOpacity(const float *row, int w, int h);
+    bool active() const { return m_active; }
+    float at(int x, int y) const;
+
+private:
+    struct Set {
+        int type;
+        std::vector<float> falloff;
+        std::vector<int> xs, ys;
+    };
+    std::vector<Set> m_sets;
+    bool m_active = false, m_additive = false;
+};
 
 } // namespace kernelref

@@ -14,14 +14,6 @@ bool RowEmpty(const MP_Params &p, int row)
     return std::all_of(p.p[row], p.p[row] + MP_MAX_PARAMETERSETS, [](float v) { return v == 0.0f; });
 }
 
-// The layer row in normal mode at full opacity (a percentage a rounding
-// above 100 is full as well) and no geometry row after it: the kernel's
-// result is its effect alone.
-bool EffectAlone(const MP_Params &p, int layerRow)
-{
-    return p.p[layerRow][0] == 0.0f && p.p[layerRow][1] >= 100.0f && RowEmpty(p, layerRow + 1);
-}
-
 // The height of a flat curve in `row`; false for any other curve.
 bool FlatCurve(const MP_Params &p, int row, float *height)
 {
@@ -61,58 +53,51 @@ bool Neutral(const std::string &kernel, const MP_Params &p)
 
 } // namespace
 
+namespace {
+
+// The kernel's effect in the float domain (0..1, not clamped) as its full
+// task computes it before the blend, and the rounding left open in 16-bit
+// units; false where there is no plain reference.
+bool FullEffect(const std::string &kernel, const MP_Params &p, int w, int h, const std::vector<unsigned short> &in,
+                std::vector<float> *f, float *tolerance)
+{
+    const std::size_t n = in.size();
+    f->assign(n, 0.0f);
+    if (kernel == "MP_calcPixelBasicTools") {
+        float m = 0.0f;
+        if (!FlatCurve(p, 3, &m))
+            return false;
+        for (std::size_t i = 0; i < n; ++i)
+            (*f)[i] = kernelref::BasicToolsValue(in[i] * kernelref::kInv, p.p[0][0], p.p[1][0], p.p[2][0], m);
+        *tolerance = 1.5f;
+        return true;
+    }
+    if (kernel == "MP_calcPixelVignette") {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::size_t i = (std::size_t(y) * w + x) * 3;
+                float c[3];
+                for (int k = 0; k < 3; ++k)
+                    c[k] = in[i + k] * kernelref::kInv; // no least value in the float domain
+                kernelref::VignettePixel(p, w, h, x, y, c, &(*f)[i]);
+            }
+        *tolerance = 40.0f;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool Expected(const std::string &kernel, const MP_Params &p, int w, int h, const std::vector<unsigned short> &in,
-              std::vector<float> *out, float *tolerance)
+              const EffectAlone &effect, std::vector<float> *out, std::vector<float> *tolerance)
 {
     const std::size_t n = std::size_t(w) * std::size_t(h) * 3;
     if (in.size() != n)
         return false;
     out->assign(n, 0.0f);
-    if (Neutral(kernel, p)) {
-        std::copy(in.begin(), in.end(), out->begin());
-        *tolerance = 0.0f;
-        return true;
-    }
-    if (kernel == "MP_calcPixelBasicTools") {
-        float m = 0.0f;
-        if (!FlatCurve(p, 3, &m) || !EffectAlone(p, 4))
-            return false;
-        for (std::size_t i = 0; i < n; ++i)
-            (*out)[i] =
-                kernelref::BasicToolsValue(in[i] * kernelref::kInv, p.p[0][0], p.p[1][0], p.p[2][0], m) * 65535.0f;
-        *tolerance = 1.5f; // the gamma is read from a table at the truncated 16-bit value
-        return true;
-    }
-    if (kernel == "MP_calcPixelGradationLagrange") {
-        if (!EffectAlone(p, 1))
-            return false;
-        for (std::size_t i = 0; i < n; i += 3) {
-            const float L = p.lumr * in[i] + p.lumg * in[i + 1] + p.lumb * in[i + 2];
-            const float g = kernelref::ToneCurveGain(p, std::min(65535, int(L)));
-            for (int c = 0; c < 3; ++c)
-                (*out)[i + c] = std::min(65535.0f, float(in[i + c]) * g);
-        }
-        *tolerance = 1.0f; // the gain comes from a table and the store truncates
-        return true;
-    }
-    if (kernel == "MP_calcPixelVignette") {
-        if (!EffectAlone(p, 5))
-            return false;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const std::size_t i = (std::size_t(y) * w + x) * 3;
-                float c[3], r[3];
-                for (int k = 0; k < 3; ++k)
-                    c[k] = in[i + k] * kernelref::kInv;
-                kernelref::VignettePixel(p, w, h, x, y, c, r);
-                for (int k = 0; k < 3; ++k)
-                    (*out)[i + k] = std::min(1.0f, std::max(0.0f, r[k])) * 65535.0f;
-            }
-        // The falloff comes from a table of 65536 steps, and the darkening
-        // subtracts nearly equal terms.
-        *tolerance = 40.0f;
-        return true;
-    }
+    tolerance->assign(n, 0.0f);
+    // The weighted point blends by its own opacity in Q14.
     if (kernel == "MP_calcPixelWeighedBW") {
         if (p.p[1][0] != 0.0f || !RowEmpty(p, 2))
             return false;
@@ -120,10 +105,116 @@ bool Expected(const std::string &kernel, const MP_Params &p, int w, int h, const
         kernelref::WeighedLevels(in.data(), n, p.p[0][0] * p.p[0][0] * 0.25f + 0.00005f, black, white);
         for (std::size_t i = 0; i < n; ++i)
             (*out)[i] = kernelref::WeighedBlend(in[i], kernelref::StretchValue(in[i], black, white), p.p[1][1]);
-        *tolerance = 0.0f;
         return true;
     }
-    return false;
+    // The task the kernel frame chooses: the full one for a blend mode, an
+    // opacity below 1 or an active geometry set.
+    const int layerRow = MP_UI_getKernelLayerIndex(kernel.c_str());
+    const int geometryRow = MP_UI_getKernelGeometryIndex(kernel.c_str());
+    const int type = layerRow >= 0 ? int(p.p[layerRow][0]) : 0;
+    const float opacity = layerRow >= 0 && std::isfinite(p.p[layerRow][1]) ? 0.01f * p.p[layerRow][1] : 1.0f;
+    static const float kNoSets[8 * 32] = {};
+    const kernelref::GeometryOpacity geometry(geometryRow >= 0 ? p.p[geometryRow] : kNoSets, w, h);
+    const bool full = type > 0 || opacity < 1.0f || geometry.active();
+    if (!full) {
+        if (Neutral(kernel, p)) {
+            std::copy(in.begin(), in.end(), out->begin());
+            return true;
+        }
+        if (kernel == "MP_calcPixelBasicTools") {
+            float m = 0.0f;
+            if (!FlatCurve(p, 3, &m))
+                return false;
+            for (std::size_t i = 0; i < n; ++i)
+                (*out)[i] =
+                    kernelref::BasicToolsValue(in[i] * kernelref::kInv, p.p[0][0], p.p[1][0], p.p[2][0], m) * 65535.0f;
+            tolerance->assign(n, 1.5f); // the gamma is read from a table at the truncated 16-bit value
+            return true;
+        }
+        if (kernel == "MP_calcPixelGradationLagrange") {
+            for (std::size_t i = 0; i < n; i += 3) {
+                const float L = p.lumr * in[i] + p.lumg * in[i + 1] + p.lumb * in[i + 2];
+                const float g = kernelref::ToneCurveGain(p, std::min(65535, int(L)));
+                for (int c = 0; c < 3; ++c)
+                    (*out)[i + c] = std::min(65535.0f, float(in[i + c]) * g);
+            }
+            tolerance->assign(n, 1.0f); // the gain comes from a table and the store truncates
+            return true;
+        }
+        if (kernel == "MP_calcPixelVignette") {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const std::size_t i = (std::size_t(y) * w + x) * 3;
+                    float c[3], r[3];
+                    // The reduced task reads each 16-bit value as at least 1.
+                    for (int k = 0; k < 3; ++k)
+                        c[k] = float(std::max<int>(1, in[i + k])) * kernelref::kInv;
+                    kernelref::VignettePixel(p, w, h, x, y, c, r);
+                    for (int k = 0; k < 3; ++k)
+                        (*out)[i + k] = std::min(1.0f, std::max(0.0f, r[k])) * 65535.0f;
+                }
+            // The falloff comes from a table of 65536 steps, and the darkening
+            // subtracts nearly equal terms.
+            tolerance->assign(n, 40.0f);
+            return true;
+        }
+        return false;
+    }
+    // The full task: the effect, then per pixel the layer blend with the
+    // input, the opacity and the geometry mix, truncated to 16 bits.
+    std::vector<float> f;
+    float effectTolerance = 0.0f;
+    if (!FullEffect(kernel, p, w, h, in, &f, &effectTolerance)) {
+        // The effect alone from the kernel's reduced task, which truncates
+        // where the full task keeps the float.
+        std::vector<unsigned short> alone;
+        if (!effect || !effect(p, &alone) || alone.size() != n)
+            return false;
+        f.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            f[i] = alone[i] * kernelref::kInv;
+        effectTolerance = 1.5f;
+    }
+    const float d = effectTolerance * kernelref::kInv;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = (std::size_t(y) * w + x) * 3;
+            float s[3], l[3];
+            for (int k = 0; k < 3; ++k)
+                s[k] = in[i + k] * kernelref::kInv;
+            const float o = geometry.active() ? geometry.at(x, y) : 1.0f;
+            if (!(o > 0.0f)) {
+                for (int k = 0; k < 3; ++k) {
+                    (*out)[i + k] = float(int(s[k] * 65535.0f));
+                    (*tolerance)[i + k] = 1.0f; // one value in 128 comes back one lower
+                }
+                continue;
+            }
+            kernelref::LayerBlend(type, s, &f[i], opacity, l);
+            // The effect's rounding through the blend: the blends of the
+            // effect moved by up to twice its rounding (a mode that tests
+            // the effect's mean may take its other branch there).
+            float spread[3] = {0.0f, 0.0f, 0.0f};
+            for (const float m : {-2.0f, -1.0f, 1.0f, 2.0f}) {
+                float moved[3], lm[3];
+                for (int k = 0; k < 3; ++k)
+                    moved[k] = f[i + k] + m * d;
+                kernelref::LayerBlend(type, s, moved, opacity, lm);
+                for (int k = 0; k < 3; ++k)
+                    spread[k] = std::max(spread[k], std::fabs(lm[k] - l[k]) * o);
+            }
+            for (int k = 0; k < 3; ++k) {
+                const float v = o < 1.0f ? o * l[k] + (1 - o) * s[k] : l[k];
+                (*out)[i + k] = float(int(v * 65535.0f));
+                // One more of the truncation, and a step of the shape's
+                // falloff table.
+                // (The spread twice: a branch taken at a moved effect jumps,
+                // and the effect moves the other way as well.)
+                (*tolerance)[i + k] = 1.0f + 2.0f * spread[k] * 65535.0f +
+                                      (geometry.active() ? 0.002f : 0.0f) * std::fabs(l[k] - s[k]) * 65535.0f;
+            }
+        }
+    return true;
 }
 
 std::vector<SStage> PhotographicStages(float brillance, float fog, float brightness, float colour, float detail)

@@ -12,7 +12,13 @@
 // project, a damaged picture opened or handed over by a second start), and
 // the model says whether the question must come and that the window keeps
 // its document, modified mark, title and undo points, before a change, a
-// cancelled quit and the open itself.
+// cancelled quit and the open itself. After its last result save a sequence
+// goes on with a tail over a photo changed just before: the image browser
+// closed, shown an empty folder or with a picture chosen, a folder dropped
+// on the window, the batch window cancelled or with a run started, a
+// "Save project as" that fails followed by Ctrl+S, F11 before a hand-over
+// from a second start, an accepted RAW adjustment, the preview's geometry
+// button and a filter's blend mode and opacity; then one more result save.
 //
 // Beside the window the test keeps its own model of the document: the source
 // decoded with FreeImage alone, every change of the picture's geometry
@@ -29,8 +35,11 @@
 // the photographic sliders' kernels follow from the sliders' values; the
 // brightening of the model's painted mask (its strokes painted by a plain
 // brush reference) and the model's stencils are applied by plain references,
-// and the model's result crop cuts it. The library is set up as the program
-// starts it, so the kernels compute with their tables built.
+// and the model's result crop cuts it. A kernel whose record asks for a
+// blend mode, an opacity or a geometry shape is blended with its input by
+// the layer blend, the opacity and the geometry mix written from their
+// formulas. The library is set up as the program starts it, so the kernels
+// compute with their tables built.
 //
 // A fixed list of seeds runs under ctest. MP_SEQUENCE_SEEDS=N runs seeds
 // 1..N (or A-B a range) for a longer search; MP_SEQUENCE_SEED=S replays one.
@@ -69,7 +78,11 @@
 #include "tools/ccropselection.h"
 #include "tools/ccropwindow.h"
 #include "tools/cstencilpainter.h"
+#include "views/tavimagepreview.h"
 #include "views/tavtimelinedockwidget.h"
+#include "series/tavbatchwindow.h"
+#include "gui_lineeditext.h"
+#include "exposureseries/rawadjustdata.h"
 
 #include "exposure/exposure.h"
 #include "exposureseries/exposureseries.h"
@@ -81,12 +94,19 @@
 #include "loading_fixture.h"
 #include "rgb16_file.h"
 #include "filter_references.h"
+#include "sequence_pictures.h"
 #include "sequence_references.h"
 
 #include <FreeImage.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QToolBar>
+#include <QUrl>
+#include <cstring>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -112,308 +132,7 @@
 
 namespace {
 
-// ---- pictures ------------------------------------------------------------
-
-struct SPic {
-    int w = 0, h = 0, c = 3; // c values a pixel
-    std::vector<unsigned short> v;
-    unsigned short *at(int x, int y) { return &v[(std::size_t(y) * w + x) * c]; }
-    const unsigned short *at(int x, int y) const { return &v[(std::size_t(y) * w + x) * c]; }
-    bool empty() const { return v.empty(); }
-};
-
-// Gradients, a sky, a dark block, texture and noise, so that every filter
-// acts on it and a moved pixel shows.
-SPic PhotoLike(int w, int h, uint32_t seed)
-{
-    SPic p{w, h, 3, std::vector<unsigned short>(std::size_t(w) * h * 3)};
-    uint32_t state = seed;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            state = state * 1664525u + 1013904223u;
-            const int noise = int((state >> 22) & 0x1ff) - 256;
-            const float fx = float(x) / float(w), fy = float(y) / float(h);
-            float v[3] = {0.15f + 0.6f * fx, 0.25f + 0.45f * fy, 0.55f - 0.35f * fx * fy};
-            if (y < h / 4)
-                v[0] = 0.45f + 0.1f * fx, v[1] = 0.55f + 0.1f * fy, v[2] = 0.8f;
-            if (x > w / 2 && x < w / 2 + w / 6 && y > h / 2 && y < h / 2 + h / 5)
-                v[0] = 0.12f, v[1] = 0.08f, v[2] = 0.06f;
-            const float texture = ((x / 3 + y / 3) & 1) ? 0.03f : -0.03f;
-            for (int c = 0; c < 3; ++c)
-                p.at(x, y)[c] = (unsigned short)std::clamp(int((v[c] + texture) * 65535.0f) + noise, 0, 65535);
-        }
-    return p;
-}
-
-// The pixel of a turned, flipped or cropped picture and where it came from.
-struct SGeometry {
-    enum EKind { eCrop, eLeft, eRight, eFlip, eMirror } kind = eCrop;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // crop: right and bottom exclusive
-
-    void NewSize(int w, int h, int *nw, int *nh) const
-    {
-        if (kind == eCrop)
-            *nw = x2 - x1, *nh = y2 - y1;
-        else if (kind == eLeft || kind == eRight)
-            *nw = h, *nh = w;
-        else
-            *nw = w, *nh = h;
-    }
-    // The old pixel of new pixel (x, y) of a w x h picture.
-    void Source(int w, int h, int x, int y, int *sx, int *sy) const
-    {
-        switch (kind) {
-        case eCrop: *sx = x + x1, *sy = y + y1; break;
-        case eRight: *sx = y, *sy = h - 1 - x; break; // clockwise
-        case eLeft: *sx = w - 1 - y, *sy = x; break;
-        case eFlip: *sx = x, *sy = h - 1 - y; break; // top to bottom
-        case eMirror: *sx = w - 1 - x, *sy = y; break;
-        }
-    }
-    // Where old pixel (x, y) goes (outside the new picture after a crop).
-    void Map(int w, int h, int *x, int *y) const
-    {
-        const int ox = *x, oy = *y;
-        switch (kind) {
-        case eCrop: *x = ox - x1, *y = oy - y1; break;
-        case eRight: *x = h - 1 - oy, *y = ox; break;
-        case eLeft: *x = oy, *y = w - 1 - ox; break;
-        case eFlip: *y = h - 1 - oy; break;
-        case eMirror: *x = w - 1 - ox; break;
-        }
-    }
-    SPic Apply(const SPic &p) const
-    {
-        SPic out;
-        NewSize(p.w, p.h, &out.w, &out.h);
-        out.c = p.c;
-        out.v.resize(std::size_t(out.w) * out.h * p.c);
-        for (int y = 0; y < out.h; ++y)
-            for (int x = 0; x < out.w; ++x) {
-                int sx = 0, sy = 0;
-                Source(p.w, p.h, x, y, &sx, &sy);
-                std::copy(p.at(sx, sy), p.at(sx, sy) + p.c, out.at(x, y));
-            }
-        return out;
-    }
-};
-
-struct SDiff {
-    int worst = 0, x = -1, y = -1, count = 0;
-    bool sized = false;
-};
-
-SDiff Compare(const SPic &a, const SPic &b, int tolerance = 0)
-{
-    SDiff d;
-    d.sized = a.w == b.w && a.h == b.h && a.c == b.c && a.w > 0;
-    if (!d.sized)
-        return d;
-    for (int y = 0; y < a.h; ++y)
-        for (int x = 0; x < a.w; ++x)
-            for (int c = 0; c < a.c; ++c) {
-                const int e = std::abs(int(a.at(x, y)[c]) - int(b.at(x, y)[c]));
-                if (e > tolerance)
-                    ++d.count;
-                if (e > d.worst)
-                    d.worst = e, d.x = x, d.y = y;
-            }
-    return d;
-}
-
-// Equal within the tolerance; a picture kept compressed (an undo point's,
-// tolerance 64 and more) may miss it at a few values, never by much: a
-// moved or another picture misses it nearly everywhere.
-bool Close(const SDiff &d, const SPic &a, int tolerance)
-{
-    if (tolerance < 64)
-        return d.sized && d.count == 0;
-    return d.sized && d.count <= int(a.v.size() / 200) && d.worst <= 2048;
-}
-
-std::string Describe(const SDiff &d, const SPic &a, const SPic &b)
-{
-    std::ostringstream s;
-    if (!d.sized)
-        s << "sizes " << a.w << "x" << a.h << " and " << b.w << "x" << b.h;
-    else
-        s << d.count << " values off, the most " << d.worst << " at " << d.x << "," << d.y;
-    return s.str();
-}
-
-// ---- the photos ----------------------------------------------------------
-
-struct SPhoto {
-    const char *name;
-    int w, h; // as stored in the file
-};
-// Short sides above 500, so that nothing is enlarged on loading; crops
-// keep at least 500 pixels a side.
-const SPhoto kPhotos[] = {
-    {"landscape.tiff", 900, 660}, // 16-bit TIFF
-    {"portrait.jpg", 800, 620},   // 8-bit JPEG, EXIF orientation 6: shown 620 x 800
-    {"small.tiff", 560, 520},     // 16-bit TIFF
-    {"deep.png", 760, 700},       // 16-bit PNG
-    {"alpha.png", 680, 740},      // 16-bit PNG with alpha
-    {"large.tiff", 1800, 1240},   // 16-bit TIFF, over twice the preview's megapixel
-};
-// The photos the generator picks among.
-constexpr int kPhotoCount = 5;
-// A larger photo (more than a megapixel and twice the view's pixels), which
-// the window works on at the live preview's scale: an opening of the
-// landscape whose own choice is a multiple of 4 opens it instead, so the
-// sequences stay the same.
-constexpr int kLargePhoto = 5;
-static_assert(int(sizeof(kPhotos) / sizeof(kPhotos[0])) == kLargePhoto + 1, "the large photo is the last");
-int PhotoOf(int a, int b) { return a == 0 && b % 4 == 0 ? kLargePhoto : a; }
-
-bool SavePng16(const QString &path, const SPic &rgb, bool alpha)
-{
-    FIBITMAP *b = FreeImage_AllocateT(alpha ? FIT_RGBA16 : FIT_RGB16, rgb.w, rgb.h, alpha ? 64 : 48);
-    if (b == nullptr)
-        return false;
-    for (int y = 0; y < rgb.h; ++y) {
-        BYTE *row = FreeImage_GetScanLine(b, rgb.h - 1 - y);
-        for (int x = 0; x < rgb.w; ++x) {
-            const unsigned short *p = rgb.at(x, y);
-            if (alpha) {
-                FIRGBA16 *q = reinterpret_cast<FIRGBA16 *>(row) + x;
-                q->red = p[0], q->green = p[1], q->blue = p[2];
-                // Opaque, half and fully transparent bands.
-                q->alpha = WORD(x < rgb.w / 2 ? 65535 : (y < rgb.h / 2 ? 32896 : (x * 97 + y * 31) % 65536));
-            } else {
-                FIRGB16 *q = reinterpret_cast<FIRGB16 *>(row) + x;
-                q->red = p[0], q->green = p[1], q->blue = p[2];
-            }
-        }
-    }
-    const bool ok = FreeImage_Save(FIF_PNG, b, QFile::encodeName(path).constData(), 0) != 0;
-    FreeImage_Unload(b);
-    return ok;
-}
-
-unsigned PortraitColour(unsigned x, unsigned y)
-{
-    const unsigned r = 30 + (x * 180) / 800, g = 40 + (y * 170) / 620, b = ((x / 4 + y / 4) & 1) ? 200 : 60;
-    return (r << 16) | (g << 8) | b;
-}
-
-// Writes photo k into the folder; the path.
-QString WritePhoto(const QString &folder, int k)
-{
-    const SPhoto &p = kPhotos[k];
-    const QString path = folder + "/" + p.name;
-    if (QFile::exists(path))
-        return path;
-    if (k == 1) {
-        FIBITMAP *b = loadtest::MakeRGB24(unsigned(p.w), unsigned(p.h), PortraitColour);
-        loadtest::SExifFields exif;
-        exif.orientation = 6;
-        QTemporaryDir scratch;
-        const QString written = loadtest::SaveJpegWithExif(b, exif, scratch, "portrait.jpg");
-        FreeImage_Unload(b);
-        QFile::copy(written, path);
-        return path;
-    }
-    const SPic pic = PhotoLike(p.w, p.h, 77u + unsigned(k));
-    if (k == 3 || k == 4)
-        return SavePng16(path, pic, k == 4) ? path : QString();
-    return CImageWriter::SaveImageFile(path, const_cast<unsigned short *>(pic.v.data()), 0, pic.w, pic.h, QString(),
-                                       nullptr, SSaveOptions(), 300)
-               ? path
-               : QString();
-}
-
-// The photo as shown, decoded with FreeImage alone: 8-bit samples widened
-// by a shift, EXIF orientation 6 turned clockwise by index arithmetic,
-// transparency laid over the background (one level of rounding left open:
-// the tolerance of the first comparison).
-SPic DecodeAlone(const QString &path, int k)
-{
-    SPic out;
-    const QByteArray name = QFile::encodeName(path);
-    const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
-    FIBITMAP *b = FreeImage_Load(fif, name.constData(), fif == FIF_JPEG ? JPEG_ACCURATE : 0);
-    if (b == nullptr)
-        return out;
-    const int w = int(FreeImage_GetWidth(b)), h = int(FreeImage_GetHeight(b));
-    SPic stored{w, h, 3, std::vector<unsigned short>(std::size_t(w) * h * 3)};
-    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(b);
-    for (int y = 0; y < h; ++y) {
-        const BYTE *row = FreeImage_GetScanLine(b, h - 1 - y);
-        for (int x = 0; x < w; ++x) {
-            unsigned short *o = stored.at(x, y);
-            if (type == FIT_RGB16) {
-                const FIRGB16 &q = reinterpret_cast<const FIRGB16 *>(row)[x];
-                o[0] = q.red, o[1] = q.green, o[2] = q.blue;
-            } else if (type == FIT_RGBA16) {
-                const FIRGBA16 &q = reinterpret_cast<const FIRGBA16 *>(row)[x];
-                const double a = q.alpha / 65535.0;
-                const unsigned short rgb[3] = {q.red, q.green, q.blue};
-                for (int c = 0; c < 3; ++c)
-                    o[c] = (unsigned short)std::lround(rgb[c] * a +
-                                                       CExposure::kTransparentBackground[c] * 257.0 * (1.0 - a));
-            } else {
-                const BYTE *q = row + 3 * x;
-                o[0] = (unsigned short)(q[FI_RGBA_RED] << 8);
-                o[1] = (unsigned short)(q[FI_RGBA_GREEN] << 8);
-                o[2] = (unsigned short)(q[FI_RGBA_BLUE] << 8);
-            }
-        }
-    }
-    FreeImage_Unload(b);
-    if (k == 1) {
-        SGeometry turn;
-        turn.kind = SGeometry::eRight;
-        return turn.Apply(stored);
-    }
-    return stored;
-}
-
-// ---- the executor that records -------------------------------------------
-
-// Every kernel call goes on to the real executor; its name, size, parameter
-// record, input and output are kept.
-class CRecordingExecutor : public IKernelExecutor {
-public:
-    struct SCall {
-        std::string name;
-        unsigned w, h;
-        MP_Params params;
-        std::vector<unsigned short> input, result;
-    };
-    int Execute(const char *name, unsigned w, unsigned h, unsigned short *src, unsigned short *dst, MP_Params *params,
-                int category, float progressStart, float progressDelta, bool upload, bool download) override
-    {
-        SCall call{name, w, h, *params, {}, {}};
-        const std::size_t n = std::size_t(w) * h * 3;
-        call.input.assign(src, src + n);
-        const int rc = OpenCLManager::getInstance()->executeKernel(
-            name, w, h, reinterpret_cast<float *>(src), reinterpret_cast<float *>(dst), 6, 6, params, category,
-            progressStart, progressDelta, upload, download);
-        call.result.assign(dst, dst + n);
-        const std::lock_guard<std::mutex> lock(mutex);
-        calls.push_back(std::move(call));
-        return rc;
-    }
-    std::vector<SCall> Take(int w, int h)
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        std::vector<SCall> pass;
-        for (auto &c : calls)
-            if (int(c.w) == w && int(c.h) == h)
-                pass.push_back(std::move(c));
-        calls.clear();
-        return pass;
-    }
-    void Clear()
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        calls.clear();
-    }
-    std::mutex mutex;
-    std::vector<SCall> calls;
-};
+using namespace SequencePictures;
 
 // ---- the steps -----------------------------------------------------------
 
@@ -442,6 +161,15 @@ enum EStep {
     eSave,
     eSaveCropFree,
     eSaveCropRatio,
+    // The steps of the tail (appended after a sequence's last save).
+    eLayerBlend,
+    eBrowser,
+    eFolderDrop,
+    eBatch,
+    eFailedSaveAs,
+    eHiddenHandOver,
+    eRawAdjust,
+    eGeometryButton,
     eStepCount
 };
 
@@ -468,7 +196,15 @@ const char *const kStepNames[eStepCount] = {"open",
                                             "reopen",
                                             "save",
                                             "save-crop-free",
-                                            "save-crop-ratio"};
+                                            "save-crop-ratio",
+                                            "layer-blend",
+                                            "browser",
+                                            "folder-drop",
+                                            "batch",
+                                            "failed-save-as",
+                                            "hidden-hand-over",
+                                            "raw-adjust",
+                                            "geometry-button"};
 
 struct SStep {
     EStep kind;
@@ -524,6 +260,9 @@ struct SModel {
     // Left at the catalogue's default centre: it stays the picture's centre
     // through every crop and turn.
     bool vignetteDefault = false;
+    // A blend mode and opacity chosen for the vignette (its layer row).
+    bool vignetteLayer = false;
+    float vignetteMode = 0.0f, vignetteOpacity = 100.0f;
     bool resultCrop = false;
     double resultRatio = 0.0;           // of a ratio-locked result crop, 0 when free
     SequenceReferences::SRel resultRel; // the result crop window's rectangle
@@ -706,8 +445,49 @@ public:
             steps.push_back(SStep{eOpen, r.Below(kPhotoCount), 1, 2, 3});
         steps.push_back(SStep{EStep(eSave + r.Below(3)), int(r.Next() & 0xffff), int(r.Next() & 0xffff),
                               int(r.Next() & 0xffff), 0});
+        AppendTail(seed, &steps);
         return steps;
     }
+
+    // The tail: one or two roads of new content, a failed project save, a
+    // hand-over with the interface hidden, a RAW adjustment, the preview's
+    // geometry button or a filter's layer blend, each over a photo changed
+    // just before, then a result save. It comes from a generator of its own
+    // after the sequence's last save, so the steps before it stay as they
+    // were chosen.
+    static void AppendTail(uint64_t seed, std::vector<SStep> *steps)
+    {
+        SRandom t(seed * 0x2545F4914F6CDD1Dull + 0x1405);
+        static const EStep kinds[] = {eLayerBlend,   eBrowser,        eFolderDrop, eBatch,
+                                      eFailedSaveAs, eHiddenHandOver, eRawAdjust,  eGeometryButton};
+        const int count = 1 + t.Below(2);
+        for (int k = 0; k < count; ++k) {
+            auto draw = [&t](EStep kind) {
+                return SStep{kind, int(t.Next() & 0xffff), int(t.Next() & 0xffff), int(t.Next() & 0xffff),
+                             int(t.Next() & 0xffff)};
+            };
+            const SStep step = draw(kinds[t.Below(int(sizeof(kinds) / sizeof(kinds[0])))]);
+            // A ratio chosen on the picture before its geometry or RAW data
+            // changes.
+            if (step.kind == eRawAdjust || step.kind == eGeometryButton) {
+                SStep ratio = draw(eSaveCropRatio);
+                ratio.a &= ~1; // 16:9
+                steps->push_back(ratio);
+            }
+            // Unsaved work at stake.
+            steps->push_back(draw(eSlider));
+            steps->push_back(step);
+            // A batch run closes the document: a photo to go on with.
+            if (step.kind == eBatch && BatchRuns(step)) {
+                SStep open = draw(eOpen);
+                open.a = t.Below(kPhotoCount);
+                steps->push_back(open);
+            }
+        }
+        SStep save = {eSave, int(t.Next() & 0xffff), int(t.Next() & 0xffff), int(t.Next() & 0xffff), 0};
+        steps->push_back(save);
+    }
+    static bool BatchRuns(const SStep &s) { return (s.c & 1) != 0; }
 
     static std::string Text(const std::vector<SStep> &steps)
     {
@@ -745,13 +525,22 @@ public:
         case eSave:
         case eSaveCropFree:
         case eSaveCropRatio: SaveResult(s); break;
+        case eLayerBlend: LayerBlend(s); break;
+        case eBrowser: Browser(s); break;
+        case eFolderDrop: FolderDrop(s); break;
+        case eBatch: Batch(s); break;
+        case eFailedSaveAs: FailedSaveAs(s); break;
+        case eHiddenHandOver: HiddenHandOver(s); break;
+        case eRawAdjust: RawAdjust(s); break;
+        case eGeometryButton: GeometryButton(s); break;
         case eStepCount: break;
         }
         QApplication::processEvents();
         // Only an open or a save of the project leaves the document known
         // unchanged; what any other step leaves is the steps' own to say.
         if (m_Unsaved == eClean && s.kind != eOpen && s.kind != eFailedOpen && s.kind != eReopen &&
-            s.kind != eDiscard && s.kind != eSaveProject)
+            s.kind != eDiscard && s.kind != eSaveProject && s.kind != eBrowser && s.kind != eFolderDrop &&
+            s.kind != eBatch && s.kind != eFailedSaveAs && s.kind != eHiddenHandOver)
             m_Unsaved = eUnknown;
     }
 
@@ -959,16 +748,24 @@ private:
     {
         QSlider *inner = TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(Dock())->findChild<QSlider *>();
         ASSERT_NE(inner, nullptr);
+        const int from = inner->value();
+        const int to = inner->minimum() + (inner->maximum() - inner->minimum()) * (20 + c % 60) / 100;
         inner->setSliderDown(true);
-        inner->setValue(inner->minimum() + (inner->maximum() - inner->minimum()) * (20 + c % 60) / 100);
+        inner->setValue(to);
         inner->setSliderDown(false);
         QApplication::processEvents();
-        Edited(false);
+        // A drag that ends where it began changes nothing.
+        if (to != from)
+            Edited(false);
     }
 
     // Ctrl+Q answered "Abbrechen": the window stays with its document.
     void CancelledQuit(const char *when)
     {
+        // With nothing unsaved Ctrl+Q ends the program without a question:
+        // there is no question to cancel.
+        if (m_Unsaved == eClean)
+            return;
         m_Hooks.saveQuestions = 0;
         m_Hooks.saveAnswer = -1;
         TavMainWindowTestAccess::exitAct(W())->trigger();
@@ -999,6 +796,14 @@ private:
             QApplication::processEvents();
             ExpectQuestion(m_Hooks.saveQuestions, "the open after the failed one", road == eRoadSecondStart);
         }
+        ASSERT_NO_FATAL_FAILURE(Opened(k, path));
+    }
+
+    // Photo k at `path` opened by a road: new content that starts clean.
+    // The image browser's road opens it as a series of its own, whose master
+    // is the chosen file.
+    void Opened(int k, const QString &path, bool asSeries = false)
+    {
         ASSERT_NE(W().Document().ExposureSeries(), nullptr) << kPhotos[k].name;
         ASSERT_NE(W().Document().CurrentPostProcessing(), nullptr);
         // New content starts clean: no frame or ratio of the crop windows,
@@ -1008,6 +813,12 @@ private:
         m_Model.photo = k;
         m_Model.pic = DecodeAlone(path, k);
         m_Model.tolerance = k == 4 ? 1 : 0;
+        if (asSeries) {
+            const CExposureSeries *series = W().Document().ExposureSeries();
+            ASSERT_NE(series->GetMaster(), nullptr);
+            EXPECT_EQ(series->GetMaster()->m_sFilePath.toStdString(), path.toStdString())
+                << "the browser opened another picture than the one chosen";
+        }
         m_Points.clear();
         m_Unsaved = eClean;
         m_bFromProject = false;
@@ -1143,6 +954,7 @@ private:
     void ForgetStackPositions()
     {
         m_Model.vignette = false;
+        m_Model.vignetteLayer = false;
         m_Model.shape = false;
     }
 
@@ -1859,6 +1671,467 @@ private:
         ASSERT_NO_FATAL_FAILURE(CheckDocument("after loading the undo point"));
     }
 
+
+    // ---- the tail's steps -------------------------------------------------
+
+    // The vignette of the catalogue (placed as the filter step places it)
+    // blended with the picture by a mode of the blend-mode table at an
+    // opacity, as its layer combo sets them: the save's pass computes the
+    // blend from the mode's formula.
+    void LayerBlend(const SStep &s)
+    {
+        ASSERT_NO_FATAL_FAILURE(Filter(s));
+        const int row = StackRow("MP_calcPixelVignette");
+        if (::testing::Test::HasFailure() || row < 0)
+            return;
+        SOperator &op = W().Document().CurrentPostProcessing()->m_veOperators[row];
+        const int combo = op.FindParameter(eCOMBO);
+        ASSERT_GE(combo, 0) << "the vignette has no layer combo";
+        // Modes with branches, a mean over the channels, a division and the
+        // channel modes; now and then normal at an opacity below 100 %.
+        static const int kModes[] = {3, 9, 12, 13, 19, 30, 35, 25, 4, 38, 1, 0};
+        const int mode = kModes[s.a % int(sizeof(kModes) / sizeof(kModes[0]))];
+        const float opacity = mode == 0 ? float(30 + s.b % 60) : float(40 + s.b % 61);
+        op.vaParameters[combo].pfValues[0] = float(mode);
+        op.vaParameters[combo].pfValues[1] = opacity;
+        W().Document().CurrentPostProcessing()->m_bRecalcNeeded = true;
+        Dock()->UpdatePostProcessing(true, false);
+        m_Model.vignetteLayer = true;
+        m_Model.vignetteMode = float(mode);
+        m_Model.vignetteOpacity = opacity;
+        Edited(false);
+    }
+
+    // The batch window answered as a user answers it: `answer` runs with the
+    // window shown (its RAW development window, which a batch shows first,
+    // closed with OK), then the window is closed as its own close button
+    // closes it (which gives back the settings it took while shown).
+    void RunBatchWindow(QAction *action, const std::function<void(TavBatchWindow *)> &answer, bool *shown)
+    {
+        TavBatchWindow *batch = W().Parts().pBatchWindow;
+        ASSERT_NE(batch, nullptr);
+        *shown = false;
+        TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
+            if (d != batch)
+                return int(QDialog::Accepted);
+            *shown = true;
+            batch->show();
+            QApplication::processEvents();
+            answer(batch);
+            static_cast<QDialog *>(batch)->reject(); // the window's own close
+            QApplication::processEvents();
+            return int(QDialog::Rejected);
+        };
+        action->trigger();
+        QApplication::processEvents();
+        TavMainWindow::s_RunToolWindow = nullptr;
+    }
+
+    static bool WaitFor(const std::function<bool()> &done, int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > ms)
+                return false;
+            QTest::qWait(10);
+        }
+        return true;
+    }
+
+    static QString NoPictures() { return QStringLiteral("Der Quellordner enthält keine Bilddateien."); }
+
+    // The batch window's listing has ended: its previews drawn, or its word
+    // that the folder holds no pictures.
+    static bool Listed(TavBatchWindow *batch)
+    {
+        return WaitFor(
+            [batch] {
+                return !batch->IsLoading() &&
+                       (batch->ArePreviewsDone() || batch->m_pStatusLabel->text() == NoPictures());
+            },
+            30000);
+    }
+
+    // The batch window lists a folder as the user chooses it.
+    static bool List(TavBatchWindow *batch, const QString &folder)
+    {
+        batch->m_pSourceLineEdit->setText(folder);
+        batch->sourceEditingFinished();
+        return Listed(batch);
+    }
+
+    QString EmptyFolder()
+    {
+        const QString folder = m_sFolder + "/leer";
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    // A folder holding one photo of the generator's choice.
+    QString PhotoFolder(int k, QString *photo)
+    {
+        const QString folder = m_sFolder + QString("/ordner%1").arg(k);
+        QDir().mkpath(folder);
+        const QString source = WritePhoto(m_sFolder, k);
+        *photo = folder + "/" + QFileInfo(source).fileName();
+        if (!QFile::exists(*photo))
+            QFile::copy(source, *photo);
+        return folder;
+    }
+
+    // A road that was closed without choosing anything: at most the one
+    // question, and afterwards the same document with its modified mark,
+    // title and undo points, its stencils, mask and positions; Ctrl+Q then
+    // still asks about the changed photo.
+    void ExpectKept(const SShown &before, const char *road)
+    {
+        ExpectQuestion(m_Hooks.saveQuestions, road, true);
+        const SShown after = Shown();
+        ASSERT_TRUE(after == before) << road << ": before " << before.Text() << "; after " << after.Text();
+        ASSERT_NO_FATAL_FAILURE(CheckDocument(road));
+        ASSERT_NO_FATAL_FAILURE(CancelledQuit(road));
+    }
+
+    // File > "Image data browser...": closed, shown an empty folder, or
+    // with a picture chosen, which replaces the photo after one question.
+    void Browser(const SStep &s)
+    {
+        const int how = s.c % 3;
+        static const char *const kHow[] = {"the image browser closed", "the image browser on an empty folder",
+                                           "the image browser with a picture chosen"};
+        SCOPED_TRACE(kHow[how]);
+        const int k = s.a % kPhotoCount;
+        QString photo;
+        const QString folder = how == 1 ? EmptyFolder() : PhotoFolder(k, &photo);
+        const SShown before = Shown();
+        m_Hooks.saveQuestions = 0;
+        QString status;
+        bool shown = false;
+        ASSERT_NO_FATAL_FAILURE(RunBatchWindow(
+            TavMainWindowTestAccess::exposureSeriesBrowseAct(W()),
+            [&](TavBatchWindow *batch) {
+                if (how == 0)
+                    return;
+                List(batch, folder);
+                status = batch->m_pStatusLabel->text();
+                if (how == 2) {
+                    SExposure e;
+                    e.sFilePath = photo;
+                    batch->m_vecOpenExposures = {e};
+                }
+            },
+            &shown));
+        if (how == 1) {
+            EXPECT_EQ(status, NoPictures()) << "the browser did not say that the folder holds no pictures";
+        }
+        if (how < 2) {
+            ASSERT_NO_FATAL_FAILURE(ExpectKept(before, kHow[how]));
+            return;
+        }
+        ASSERT_TRUE(shown) << "the browser was not shown";
+        ExpectQuestion(m_Hooks.saveQuestions, kHow[how]);
+        ASSERT_NO_FATAL_FAILURE(Opened(k, photo, true));
+    }
+
+    // A folder dropped on the window opens the image browser on it: an
+    // empty folder, or one whose picture is chosen.
+    void FolderDrop(const SStep &s)
+    {
+        const bool empty = (s.c & 1) == 0;
+        const char *road = empty ? "an empty folder dropped" : "a folder dropped, its picture chosen";
+        SCOPED_TRACE(road);
+        const int k = s.a % kPhotoCount;
+        QString photo;
+        const QString folder = empty ? EmptyFolder() : PhotoFolder(k, &photo);
+        const SShown before = Shown();
+        m_Hooks.saveQuestions = 0;
+        QString status;
+        bool shown = false;
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(folder)});
+        QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        TavBatchWindow *batch = W().Parts().pBatchWindow;
+        ASSERT_NE(batch, nullptr);
+        TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
+            if (d != batch)
+                return int(QDialog::Accepted);
+            shown = true;
+            batch->show();
+            QApplication::processEvents();
+            // The window lists the dropped folder by itself.
+            Listed(batch);
+            status = batch->m_pStatusLabel->text();
+            if (!empty) {
+                SExposure e;
+                e.sFilePath = photo;
+                batch->m_vecOpenExposures = {e};
+            }
+            static_cast<QDialog *>(batch)->reject(); // the window's own close
+            QApplication::processEvents();
+            return int(QDialog::Rejected);
+        };
+        TavMainWindowTestAccess::dropEvent(W(), &drop);
+        QApplication::processEvents();
+        TavMainWindow::s_RunToolWindow = nullptr;
+        if (empty) {
+            if (shown) {
+                EXPECT_EQ(status, NoPictures()) << "the browser did not say that the dropped folder holds no pictures";
+            }
+            ASSERT_NO_FATAL_FAILURE(ExpectKept(before, road));
+            return;
+        }
+        ASSERT_TRUE(shown) << "the browser was not shown for the dropped folder";
+        ExpectQuestion(m_Hooks.saveQuestions, road);
+        ASSERT_NO_FATAL_FAILURE(Opened(k, photo, true));
+    }
+
+    // Extras > Batch processing (Ctrl+B): "Abbrechen", or a run of a folder
+    // with one photo, which closes the document (after one question).
+    void Batch(const SStep &s)
+    {
+        const bool run = BatchRuns(s);
+        const char *road = run ? "a batch run started" : "the batch window cancelled";
+        SCOPED_TRACE(road);
+        QString photo;
+        const QString folder = PhotoFolder(2, &photo);
+        const QString target = m_sFolder + QString("/stapel%1").arg(s.a);
+        QDir().mkpath(target);
+        const SShown before = Shown();
+        m_Hooks.saveQuestions = 0;
+        bool shown = false, finished = true;
+        ASSERT_NO_FATAL_FAILURE(RunBatchWindow(
+            TavMainWindowTestAccess::batchProcessingAct(W()),
+            [&](TavBatchWindow *batch) {
+                if (!run) {
+                    batch->cancelClicked();
+                    return;
+                }
+                if (!List(batch, folder))
+                    return;
+                batch->m_pTargetLineEdit->setText(target);
+                batch->startClicked();
+                finished = WaitFor([batch] { return !batch->IsProcessing(); }, 120000);
+            },
+            &shown));
+        if (!run) {
+            ASSERT_NO_FATAL_FAILURE(ExpectKept(before, road));
+            return;
+        }
+        ASSERT_TRUE(shown) << "the batch window was not shown";
+        ASSERT_TRUE(finished) << "the batch run did not end";
+        EXPECT_FALSE(QDir(target).entryList(QDir::Files).isEmpty()) << "the batch run wrote nothing";
+        ExpectQuestion(m_Hooks.saveQuestions, road);
+        EXPECT_EQ(W().Document().ExposureSeries(), nullptr) << "the document stayed open through the batch run";
+        m_Model = SModel();
+        m_Points.clear();
+        m_Unsaved = eClean;
+        m_bFromProject = false;
+    }
+
+    // "Save project as" to a place where nothing can be written (a folder
+    // path through a plain file, which holds for every user), then Ctrl+S:
+    // the failure is told, the project keeps its place and title, and
+    // Ctrl+S writes the old project.
+    void FailedSaveAs(const SStep &s)
+    {
+        if (W().Document().ProjectPath().isEmpty()) {
+            // A project to keep: the photo saved as one first, then changed.
+            m_Hooks.target = ProjectPath();
+            W().Document().saveProjectAs();
+            QApplication::processEvents();
+            ASSERT_TRUE(QFile::exists(m_Hooks.target)) << "no project file";
+            ProjectSaved();
+            SStep change = s;
+            change.a = s.d;
+            ASSERT_NO_FATAL_FAILURE(Slider(change));
+        }
+        const QString project = W().Document().ProjectPath();
+        QByteArray stored;
+        {
+            QFile f(project);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << project.toStdString();
+            stored = f.readAll();
+        }
+        const QString blocker = m_sFolder + "/kein-ordner";
+        {
+            QFile f(blocker);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("a file, not a folder");
+        }
+        const QString failed = blocker + "/woanders.torvaleProject";
+        const SShown before = Shown();
+        m_Hooks.questions.clear();
+        m_Hooks.target = failed;
+        // The progress window's "Fortfahren" after the failed write is the
+        // user's to press.
+        int waits = 0;
+        TavUserWait::Hook waited;
+        waited = TavUserWait::SetUnansweredHook([&](const QString &what, const QString &text) {
+            if (text.contains(QStringLiteral("kein-ordner"))) {
+                ++waits;
+                return true;
+            }
+            return !waited || waited(what, text);
+        });
+        TavMainWindowTestAccess::saveProjectAsAct(W())->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(waits > 0 || !m_Hooks.questions.isEmpty()) << "the failed save was not told";
+        const SShown after = Shown();
+        EXPECT_TRUE(after == before) << "the failed save changed the document: before " << before.Text() << "; after "
+                                     << after.Text();
+        EXPECT_EQ(W().Document().ProjectPath().toStdString(), project.toStdString())
+            << "the failed \"Save project as\" moved the project";
+        // Ctrl+S: the old project, without a dialog.
+        const QString asked = m_sFolder + "/gefragt.torvaleProject";
+        m_Hooks.target = asked;
+        m_Hooks.questions.clear();
+        waits = 0;
+        TavMainWindowTestAccess::saveProjectAct(W())->trigger();
+        QApplication::processEvents();
+        TavUserWait::SetUnansweredHook(waited);
+        EXPECT_EQ(waits, 0) << "Ctrl+S wrote to the place the failed save could not write";
+        EXPECT_FALSE(QFile::exists(asked)) << "Ctrl+S asked for a place though the project has one";
+        EXPECT_EQ(W().Document().ProjectPath().toStdString(), project.toStdString())
+            << "Ctrl+S after the failed save did not write the old project";
+        QFile f(project);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_NE(f.readAll(), stored) << "Ctrl+S did not write the old project";
+        EXPECT_FALSE(W().Document().HasUnsavedChanges()) << "Ctrl+S left the document unsaved";
+        if (::testing::Test::HasFailure())
+            return;
+        ProjectSaved();
+    }
+
+    // The document saved as the sequence's project, where it is.
+    void ProjectSaved()
+    {
+        m_Project = m_Model;
+        m_Project.changed = m_Project.geometryChanged = false;
+        m_ProjectPoints = m_Points;
+        m_iProjectButtons = int(W().Parts().pTimelineDock->m_vLoadButtons.size());
+        m_bProject = true;
+        m_bFromProject = true;
+        m_Unsaved = eClean;
+    }
+
+    // The widgets F11 hides: the docks and the tool bars, and whether each
+    // is shown.
+    std::vector<std::pair<QWidget *, bool>> Interface()
+    {
+        std::vector<std::pair<QWidget *, bool>> shown;
+        for (QDockWidget *d : W().findChildren<QDockWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            shown.push_back({d, d->isVisible()});
+        for (QToolBar *t : W().findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly))
+            shown.push_back({t, t->isVisible()});
+        return shown;
+    }
+
+    // F11 ("Interface ein/ausblenden"), then a photo handed over by a second
+    // start: it opens with the interface shown again as it was.
+    void HiddenHandOver(const SStep &s)
+    {
+        QAction *f11 = TavMainWindowTestAccess::showFullscreenAct(W());
+        ASSERT_NE(f11, nullptr);
+        const auto shown = Interface();
+        f11->trigger();
+        QApplication::processEvents();
+        ASSERT_TRUE(f11->isChecked()) << "F11 did not hide the interface";
+        SStep open = s;
+        open.a = s.a % kPhotoCount;
+        ASSERT_NO_FATAL_FAILURE(Open(open, eRoadSecondStart));
+        EXPECT_FALSE(f11->isChecked()) << "the handed-over photo opened with the interface hidden";
+        EXPECT_FALSE(W().isFullScreen()) << "the handed-over photo opened in full screen";
+        const auto now = Interface();
+        ASSERT_EQ(now.size(), shown.size());
+        for (std::size_t i = 0; i < now.size(); ++i)
+            EXPECT_EQ(now[i].second, shown[i].second)
+                << "after the hand-over \"" << now[i].first->windowTitle().toStdString() << "\" ("
+                << now[i].first->objectName().toStdString() << ") is " << (now[i].second ? "shown" : "hidden")
+                << " where it was " << (shown[i].second ? "shown" : "hidden") << " before F11";
+        if (f11->isChecked()) {
+            f11->trigger(); // the interface back for the steps after
+            QApplication::processEvents();
+        }
+    }
+
+    // A change of the picture's geometry or RAW data with the picture kept
+    // where it is: a change that starts both crop windows afresh.
+    void RecalculatedInPlace()
+    {
+        m_Model.resultCrop = false;
+        m_Model.keptRatio = 0.0;
+        m_Model.resultCropFromProject = false;
+        Edited(true);
+    }
+
+    // "RAW-Anpassung" accepted with its vignette slider moved: the series'
+    // picture takes the RAW chain's vignette (its one active step), computed
+    // by the plain reference with the rows the chain writes.
+    void RawAdjust(const SStep &s)
+    {
+        // The picture the adjustment starts from: the model's (a picture kept
+        // compressed may miss it at a few values).
+        const SPic start = SeriesPicture();
+        {
+            const SDiff d = Compare(start, m_Model.pic, m_Model.tolerance);
+            ASSERT_TRUE(Close(d, start, m_Model.tolerance))
+                << "the picture before the RAW adjustment is not the model's: " << Describe(d, start, m_Model.pic);
+        }
+        MP_RAWADJUST_DATA data = NeutralRawAdjustData();
+        const float v = 0.15f + 0.1f * float(s.a % 3) + (s.b % 2 ? 0.55f : 0.0f); // darker or brighter rim
+        data.slot[RawSlot::eDISTORTION_VIGNETTE].f = v;
+        TavMainWindow::s_RunRawModule = [data](TavMainWindow *w) { w->Document().UpdateRAWAdjust(data); };
+        TavMainWindowTestAccess::rawModuleAct(W())->trigger();
+        TavMainWindow::s_RunRawModule = nullptr;
+        QApplication::processEvents();
+        const int w = m_Model.pic.w, h = m_Model.pic.h;
+        MP_Params p;
+        std::memset(&p, 0, sizeof(p));
+        const float d = 2.0f * (v - 0.5f);
+        p.p[0][0] = 0.5f + 0.35f * (d < 0 ? -1.0f : 1.0f) * std::pow(std::fabs(d), 1.5f);
+        p.p[2][0] = 1.0f;
+        p.p[3][0] = p.p[3][1] = 0.5f;
+        p.p[4][2] = p.p[4][3] = p.p[4][4] = 1.0f;
+        p.p[5][1] = 100.0f;
+        std::vector<float> reference, rounding;
+        ASSERT_TRUE(
+            FilterReferences::Expected("MP_calcPixelVignette", p, w, h, start.v, nullptr, &reference, &rounding));
+        const SPic got = SeriesPicture();
+        ASSERT_EQ(QSize(got.w, got.h), QSize(w, h)) << "the RAW adjustment changed the picture's size";
+        int off = 0;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < reference.size(); ++i)
+            if (std::fabs(float(got.v[i]) - reference[i]) > rounding[i] && off++ == 0)
+                at = i;
+        ASSERT_EQ(off, 0) << "the RAW adjustment's vignette is not the reference's: " << off
+                          << " values off, the first " << got.v[at] << " at " << (at / 3) % std::size_t(w) << ","
+                          << at / 3 / std::size_t(w) << " where the reference gives " << reference[at] << " (input "
+                          << start.v[at] << ", slider " << v << ")";
+        // The picture as the program rounded it, within the reference's
+        // rounding.
+        m_Model.pic = got;
+        RecalculatedInPlace();
+    }
+
+    // The preview's geometry switch: the picture recalculated as it is, a
+    // change that starts the crop windows afresh. (The preview's turn and
+    // mirror buttons sit in its tool bar, which the post-processing view
+    // these sequences work in does not show; the tool bar's turns are the
+    // turn steps.)
+    void GeometryButton(const SStep &)
+    {
+        TavImagePreview *preview = W().Parts().pImagePreview;
+        ASSERT_NE(preview, nullptr);
+        emit preview->geometryClicked();
+        QApplication::processEvents();
+        const SPic got = SeriesPicture();
+        const SDiff d = Compare(got, m_Model.pic, m_Model.tolerance);
+        ASSERT_TRUE(Close(d, got, m_Model.tolerance))
+            << "the geometry button changed the picture: " << Describe(d, got, m_Model.pic);
+        RecalculatedInPlace();
+    }
+
     QString ProjectPath() const { return m_sFolder + QString("/sequence%1.torvaleProject").arg(m_uSeed); }
 
     // The project saved; the result saved just before, and again from the
@@ -2010,32 +2283,48 @@ private:
             ASSERT_TRUE(Close(d, input, m_Model.tolerance))
                 << "the picture the save worked on is not the model's: " << Describe(d, input, m_Model.pic);
         }
-        // The pass's kernels in order; a step between two kernels that is no
-        // kernel (an operator's blend) is taken as the pass left it. A kernel
-        // with a plain reference (kernel_references.h: the tone curve, the
-        // brightness, contrast and gamma, the vignette and the weighted black
-        // and white point) is computed by it from the picture the model holds
-        // at that point, within the rounding its kernel test allows, and a
-        // kernel at its neutral settings (the tone curve on the diagonal, the
-        // local contrast at a quarter) leaves the picture as it is; the
-        // others run again through the executor and must give the pass's
-        // picture exactly: the edge enhancer and the local contrast (their
-        // references are written for a window at loop step 1, the program
-        // samples its windows at the loop step), the equalisation (its curve
-        // points come from the library), the negative under a geometry shape
-        // (no plain reference of the shape's opacity), the colour
+        // The pass's kernels in order, each starting from the picture the
+        // kernel before it gave: nothing the model does not know lies
+        // between two kernels of these stacks. A kernel with a plain
+        // reference (kernel_references.h: the tone curve, the brightness,
+        // contrast and gamma, the vignette and the weighted black and white
+        // point) is computed by it from the picture the model holds at that
+        // point, within the rounding its kernel test allows, and a kernel at
+        // its neutral settings (the tone curve on the diagonal, the local
+        // contrast at a quarter) leaves the picture as it is. Where its
+        // record asks for a blend mode, an opacity or a geometry shape, the
+        // model blends the effect with the picture by the layer blend, the
+        // opacity and the geometry mix written from their formulas (for a
+        // kernel without a plain reference its effect alone comes from the
+        // executor). The others run again through the executor and must
+        // give the pass's picture exactly: the edge enhancer and the local
+        // contrast (their references are written for a window at loop step
+        // 1, the program samples its windows at the loop step), the
+        // equalisation (its curve points come from the library), the colour
         // temperature and the greyscale. A value within the rounding
         // tolerance is taken as the pass gave it, so that the roundings do
         // not add up through the later kernels, which sharpen them.
         SPic expected = input;
         for (std::size_t i = 0; i < pass.size(); ++i) {
             const auto &call = pass[i];
-            if (i > 0 && call.input != pass[i - 1].result)
-                expected.v = call.input;
+            if (i > 0) {
+                const SPic before{w, h, 3, call.input};
+                const SDiff between = Compare(before, expected);
+                EXPECT_EQ(between.count, 0) << call.name << " started from another picture than " << pass[i - 1].name
+                                            << " gave: " << Describe(between, before, expected);
+                if (between.count != 0)
+                    break;
+            }
             const SPic recorded{w, h, 3, call.result};
             // The vignette's centre in its record is the model's (a turn may
             // move it by a pixel, as in CheckStackPositions).
             if (call.name == "MP_calcPixelVignette" && m_Model.vignette) {
+                if (m_Model.vignetteLayer) {
+                    EXPECT_EQ(call.params.p[5][0], m_Model.vignetteMode)
+                        << "the vignette reached its kernel with another blend mode";
+                    EXPECT_EQ(call.params.p[5][1], m_Model.vignetteOpacity)
+                        << "the vignette reached its kernel with another opacity";
+                }
                 const float *c = call.params.p[3];
                 if (m_Model.vignetteDefault) {
                     EXPECT_EQ(c[0], 0.5f) << "the vignette left at its default reached its kernel off the centre";
@@ -2047,22 +2336,38 @@ private:
                         << "the vignette reached its kernel off the model's row";
                 }
             }
-            std::vector<float> reference;
-            float tolerance = 0.0f;
-            if (FilterReferences::Expected(call.name, call.params, w, h, expected.v, &reference, &tolerance)) {
+            std::vector<float> reference, tolerance;
+            // The kernel's effect alone: its layer row normal at 100 %, no
+            // geometry set.
+            const FilterReferences::EffectAlone alone = [&](const MP_Params &p, std::vector<unsigned short> *got) {
+                MP_Params params = p;
+                const int layer = MP_UI_getKernelLayerIndex(call.name.c_str());
+                const int geometry = MP_UI_getKernelGeometryIndex(call.name.c_str());
+                if (layer >= 0)
+                    params.p[layer][0] = 0.0f, params.p[layer][1] = 100.0f;
+                if (geometry >= 0)
+                    std::fill(params.p[geometry], params.p[geometry] + 8 * 32, 0.0f);
+                params.geometry_needed = 0;
+                std::vector<unsigned short> src = expected.v;
+                *got = expected.v;
+                return OpenCLManager::getInstance()->executeKernel(
+                           call.name.c_str(), call.w, call.h, reinterpret_cast<float *>(src.data()),
+                           reinterpret_cast<float *>(got->data()), 6, 6, &params, -1, 0.0f, 0.0f, true, true) == 0;
+            };
+            if (FilterReferences::Expected(call.name, call.params, w, h, expected.v, alone, &reference, &tolerance)) {
                 int off = 0, worst = 0;
                 std::size_t at = 0;
                 for (std::size_t k = 0; k < reference.size(); ++k) {
                     const float e = std::fabs(float(call.result[k]) - reference[k]);
-                    if (e > tolerance && off++ == 0)
+                    if (e > tolerance[k] && off++ == 0)
                         at = k;
                     worst = std::max(worst, int(std::ceil(e)));
                 }
                 EXPECT_EQ(off, 0) << call.name << " gave another picture than its reference in the save's pass: " << off
-                                  << " values off by more than " << tolerance << ", the most " << worst
-                                  << "; the first at " << (at / 3) % std::size_t(w) << "," << at / 3 / std::size_t(w)
-                                  << " is " << call.result[at] << ", the reference gives " << reference[at]
-                                  << " (input " << expected.v[at] << ")";
+                                  << " values off by more than their rounding, the most " << worst << "; the first at "
+                                  << (at / 3) % std::size_t(w) << "," << at / 3 / std::size_t(w) << " is "
+                                  << call.result[at] << ", the reference gives " << reference[at] << " (input "
+                                  << expected.v[at] << ", rounding " << tolerance[at] << ")";
                 expected.v = call.result;
                 continue;
             }
@@ -2216,8 +2521,22 @@ std::vector<uint64_t> Seeds()
     // 392: the large photo painted, cut through the tool bar below the live
     //      preview's scale, then saved (the full-size result)
     // 535: a damaged picture handed over by a second start
-    return {1,  2,   3,   4,   5,   6,   7,   16,  20,  28,  30,  31,  32,  50,  60, 81,
-            93, 106, 117, 130, 141, 198, 200, 293, 300, 306, 321, 392, 399, 535, 697};
+    //  38, 451, 599: a brightening vignette whose rim reaches black pixels
+    //      (its reduced task reads every value as at least 1)
+    // 558, 569, 574: the "Struktur" drag ends on the slider's own value
+    //      (no change, so no question at Ctrl+Q)
+    // and in their tails (put back by hand, each fails at the step named):
+    //   3, 20: the image browser closed over a changed photo (step 19, 20);
+    //      1, 306 on an empty folder; 300 an empty folder dropped (step 15);
+    //      6, 7, 16, 28: the batch window cancelled (it keeps the photo)
+    //   4, 130, 399, 599: a failed "Save project as", then Ctrl+S (the
+    //      project's place and title stay; step 17 of seed 4)
+    // 293, 321, 697: F11, then a hand-over (the interface shown again)
+    // 5, 30 / 32, 38: the geometry switch / a RAW adjustment after a 16:9
+    //      result crop (the crop windows start afresh)
+    // 141, 198: the vignette in "Blendmode Hartes Licht" at 69 %
+    return {1,   2,   3,   4,   5,   6,   7,   16,  20,  28,  30,  31,  32,  38,  50,  60,  81,  93, 106,
+            117, 130, 141, 198, 200, 293, 300, 306, 321, 392, 399, 451, 535, 558, 569, 574, 599, 697};
 }
 
 class StepSequences : public ::testing::TestWithParam<uint64_t> {
