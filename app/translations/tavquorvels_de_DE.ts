@@ -10522,4 +10522,11 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
         <translation>Abbrechen und das Programm schließen, ohne ein Ergebnis zu senden.</translation>
     </message>
 </context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+</context>
 </TS>

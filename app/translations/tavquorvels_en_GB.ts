@@ -10522,4 +10522,11 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
         <translation>Cancel and close the program without sending a result.</translation>
     </message>
 </context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+</context>
 </TS>

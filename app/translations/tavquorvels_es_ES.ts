@@ -10522,4 +10522,11 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
         <translation>Cancelar y cerrar el programa sin enviar un resultado.</translation>
     </message>
 </context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+</context>
 </TS>

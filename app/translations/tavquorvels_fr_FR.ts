@@ -10522,4 +10522,11 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
         <translation>Annuler et fermer le programme sans envoyer de résultat.</translation>
     </message>
 </context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+</context>
 </TS>

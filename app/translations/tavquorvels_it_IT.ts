@@ -10522,4 +10522,11 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
         <translation>Annullare e chiudere il programma senza inviare un risultato.</translation>
     </message>
 </context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+</context>
 </TS>

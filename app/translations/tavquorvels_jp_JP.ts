@@ -10522,4 +10522,11 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>結果を送らずにキャンセルしてプログラムを閉じます。</translation>
     </message>
 </context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+</context>
 </TS>

@@ -10522,4 +10522,11 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>Отменить и закрыть программу, не отправляя результат.</translation>
     </message>
 </context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+</context>
 </TS>

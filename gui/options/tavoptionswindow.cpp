@@ -11,6 +11,7 @@
 #include "services/tavprogressthread.h"
 #include "tavslider.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -280,7 +281,7 @@ QWidget *TavOptionsWindow::CreateUndoPage()
     m_pUndoSafetyMemSpinBox = new QDoubleSpinBox(group);
     m_pUndoSafetyMemSpinBox->setDecimals(0);
     m_pUndoSafetyMemSpinBox->setSingleStep(1.0);
-    m_pUndoSafetyMemSpinBox->setSuffix(" GB");
+    m_pUndoSafetyMemSpinBox->setSuffix(" " + QCoreApplication::translate("Units", "GB"));
     m_pUndoSafetyMemSpinBox->setRange(1.0, DiskSizeGB());
     form->addRow(tr("minimal freier Speicherplatz"), m_pUndoSafetyMemSpinBox);
     m_pUndoSaveCheckBox = new QCheckBox(tr("Undo Stufen in Projekten speichern"), group);

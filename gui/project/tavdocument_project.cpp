@@ -103,6 +103,18 @@ void TellProjectUnreadable(QWidget *parent, bool incompatible)
     box.exec();
 }
 
+// Another window holds the project's lock: the text (with the holder's
+// program, process and computer for %1 to %3) says so.
+void TellLockHeld(QWidget *parent, const CProjectLock &lock, const QString &title, const QString &text)
+{
+    TavMessageBox box(parent, QMessageBox::Warning, title,
+                      text.arg(lock.HolderApplication())
+                          .arg(lock.HolderProcess() > 0 ? QString::number(lock.HolderProcess()) : QStringLiteral("?"))
+                          .arg(lock.HolderHost()),
+                      QString(), QCoreApplication::translate("TavMainWindow", "Ok"));
+    box.exec();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- folders
@@ -212,18 +224,11 @@ bool TavDocument::saveProjectFile()
     // A data folder the lock made for a first save that failed goes again.
     lock.Release(!written);
     if (locked == CProjectLock::eHeld) {
-        TavMessageBox box(
-            m_Host.DialogParent(), QMessageBox::Warning,
-            QCoreApplication::translate("TavMainWindow", "Projekt speichern"),
-            QCoreApplication::translate(
-                "TavMainWindow",
-                "Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es "
-                "gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal.")
-                .arg(lock.HolderApplication())
-                .arg(lock.HolderProcess() > 0 ? QString::number(lock.HolderProcess()) : QStringLiteral("?"))
-                .arg(lock.HolderHost()),
-            QString(), QCoreApplication::translate("TavMainWindow", "Ok"));
-        box.exec();
+        TellLockHeld(m_Host.DialogParent(), lock, QCoreApplication::translate("TavMainWindow", "Projekt speichern"),
+                     QCoreApplication::translate(
+                         "TavMainWindow",
+                         "Das Projekt konnte nicht gespeichert werden: Ein anderes Programmfenster speichert es "
+                         "gerade (Programm %1, Prozess %2, Rechner %3). Bitte speichern Sie es danach noch einmal."));
         return false;
     }
     if (written) {
@@ -649,17 +654,11 @@ bool TavDocument::OpenAnsweredProject(const QString &path, bool example)
         locked = lock.Acquire();
     }
     if (locked == CProjectLock::eHeld) {
-        TavMessageBox box(
-            m_Host.DialogParent(), QMessageBox::Warning, QCoreApplication::translate("TavMainWindow", "Projekt laden"),
-            QCoreApplication::translate(
-                "TavMainWindow",
-                "Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es "
-                "(Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal.")
-                .arg(lock.HolderApplication())
-                .arg(lock.HolderProcess() > 0 ? QString::number(lock.HolderProcess()) : QStringLiteral("?"))
-                .arg(lock.HolderHost()),
-            QString(), QCoreApplication::translate("TavMainWindow", "Ok"));
-        box.exec();
+        TellLockHeld(m_Host.DialogParent(), lock, QCoreApplication::translate("TavMainWindow", "Projekt laden"),
+                     QCoreApplication::translate(
+                         "TavMainWindow",
+                         "Das Projekt kann gerade nicht geöffnet werden: Ein anderes Programmfenster speichert es "
+                         "(Programm %1, Prozess %2, Rechner %3). Bitte öffnen Sie es danach noch einmal."));
         return false;
     }
     // The reader finds a project whose picture cannot be read (a buffer file

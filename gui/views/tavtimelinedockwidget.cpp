@@ -15,6 +15,7 @@
 #include "options/coptionssnapshot.h"
 #include "options/options.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -346,14 +347,16 @@ void TavTimelineDockWidget::SetTitle()
         title += QString::asprintf(" - %d ", n);
         title += n == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge");
         // The figures in the chosen language's digits ("0,25 GB" in German).
+        // The unit in the language's letters too ("ГБ" in Russian).
         const COptions &options = *COptions::getInstance();
+        const QString gb = QCoreApplication::translate("Units", "GB");
         const float used = float(GetUsedHDDMemoryInGB());
         if (used > 0.0f)
-            title += " - " + options.NumberText(double(used), 2) + " GB ";
+            title += " - " + options.NumberText(double(used), 2) + " " + gb + " ";
         double free = -1.0;
         FreeSpace(&free);
         if (free >= 0.0)
-            title += "(" + options.NumberText(free, 2) + " GB " + tr("verfügbar") + ")";
+            title += "(" + options.NumberText(free, 2) + " " + gb + " " + tr("verfügbar") + ")";
     }
     setWindowTitle(title);
 }

@@ -11,6 +11,7 @@
 #include "options/coptionssnapshot.h"
 #include "options/options.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "ts_translator.h"
 
 #include <vector>
 #include "tavmainwindow_testaccess.h"
@@ -202,6 +205,30 @@ TEST_F(TimelineTest, TitleFiguresFollowTheChosenLanguage)
         const ChosenLocale chosen(c.locale);
         dock.SetTitle();
         EXPECT_EQ(dock.windowTitle(), QString::fromUtf8(c.title)) << c.locale;
+    }
+}
+
+// The unit is written in the language's own letters where it has them.
+TEST_F(TimelineTest, TitleUnitFollowsTheTranslation)
+{
+    AddPoints(1);
+    disk.freeGB = 2.0;
+    const struct {
+        const char *locale;
+        const char *unit;
+    } cases[] = {{"ru_RU", "\u0413\u0411"}, {"fr_FR", "Go"}, {"en_GB", "GB"}, {"de_DE", "GB"}};
+    for (const auto &c : cases) {
+        CTsTranslator translator(c.locale);
+        ASSERT_TRUE(translator.m_bLoaded) << c.locale;
+        QCoreApplication::installTranslator(&translator);
+        dock.SetTitle();
+        const QString unit = QString::fromUtf8(c.unit);
+        const QString title = dock.windowTitle();
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_EQ(title.count(" " + unit + " "), 2) << c.locale << ": " << title.toStdString();
+        if (unit != QLatin1String("GB")) {
+            EXPECT_FALSE(title.contains(QLatin1String("GB"))) << c.locale << ": " << title.toStdString();
+        }
     }
 }
 
