@@ -29,15 +29,21 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -88,6 +94,63 @@ void SetPreviewFlag(bool on)
     COptions::getInstance()->m_bPreviewMode = on;
     Helper::EngineOptions().bPreview = on;
 }
+
+// A folder dragged from a file manager onto the source field becomes the
+// source, as a folder chosen in the dialog does; anything else dropped there
+// (a file, text) is refused instead of being typed into the path.
+class CFolderDrop : public QObject {
+public:
+    explicit CFolderDrop(QLineEdit *edit) : QObject(edit), m_pEdit(edit)
+    {
+        edit->setAcceptDrops(true);
+        edit->installEventFilter(this);
+    }
+    static QString Folder(const QMimeData *data)
+    {
+        if (data == nullptr || !data->hasUrls() || data->urls().size() != 1)
+            return QString();
+        const QUrl url = data->urls().first();
+        if (!url.isLocalFile())
+            return QString();
+        const QFileInfo info(url.toLocalFile());
+        return info.isDir() ? QDir::cleanPath(info.absoluteFilePath()) : QString();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_pEdit)
+            return false;
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *drag = static_cast<QDragMoveEvent *>(event);
+            if (Folder(drag->mimeData()).isEmpty())
+                drag->ignore();
+            else
+                drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            const QString folder = Folder(drop->mimeData());
+            if (folder.isEmpty()) {
+                drop->ignore();
+                return true;
+            }
+            drop->acceptProposedAction();
+            m_pEdit->setText(QDir::toNativeSeparators(folder));
+            m_pEdit->setModified(false);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QLineEdit *m_pEdit;
+};
 
 } // namespace
 
@@ -159,6 +222,7 @@ void TavBatchWindow::BuildLayout()
     // path typed letter by letter names other folders on its way, the
     // first "/" the whole disk.
     connect(m_pSourceLineEdit, &QLineEdit::textChanged, this, &TavBatchWindow::pathChanged);
+    new CFolderDrop(m_pSourceLineEdit);
     connect(m_pSourceLineEdit, &QLineEdit::editingFinished, this, &TavBatchWindow::sourceEditingFinished);
     connect(m_pSourceButton, &QPushButton::clicked, this, &TavBatchWindow::selectSource);
 

@@ -72,6 +72,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <QDragEnterEvent>
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -334,6 +335,40 @@ TEST_F(BatchWindowTest, SourceFieldListsOnlyAbsoluteExistingFolders)
     EXPECT_EQ(batch->m_BatchExposureWidgets[0]->objectName(), QString("kept"));
     batch->m_pFilterLineEdit->setText("one");
     batch->filterTextChanged();
+    ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
+    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+}
+
+// A folder dragged onto the source field becomes the source and is listed;
+// a file or plain text dropped there changes nothing.
+TEST_F(BatchWindowTest, AFolderDroppedOnTheSourceFieldIsListed)
+{
+    QTemporaryDir dir;
+    WriteJpeg(dir.path() + "/one.jpg", 640, 520);
+    Open(1, 0);
+    QLineEdit *edit = batch->m_pSourceLineEdit;
+    const auto drop = [edit](const QMimeData &data) {
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &dropped);
+        return dropped.isAccepted();
+    };
+    const QString before = edit->text();
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(dir.path() + "/one.jpg")});
+    EXPECT_FALSE(drop(file));
+    QMimeData text;
+    text.setText(QStringLiteral("nonsense"));
+    EXPECT_FALSE(drop(text));
+    EXPECT_EQ(edit->text(), before);
+
+    QMimeData folder;
+    folder.setUrls({QUrl::fromLocalFile(dir.path())});
+    EXPECT_TRUE(drop(folder));
+    EXPECT_EQ(QDir::cleanPath(edit->text()), QDir::cleanPath(dir.path()));
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
 }
