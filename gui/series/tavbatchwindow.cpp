@@ -143,8 +143,7 @@ protected:
             m_pEdit->setModified(false);
             return true;
         }
-        default:
-            return false;
+        default: return false;
         }
     }
 
