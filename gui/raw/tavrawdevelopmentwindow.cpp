@@ -940,6 +940,11 @@ void TavRAWDevelopmentWindow::SetOpenPictureNoteShown(bool shown) { m_pOpenPictu
 
 bool TavRAWDevelopmentWindow::IsOpenPictureNoteShown() const { return m_pOpenPictureNoteLabel->isVisibleTo(this); }
 
+bool TavRAWDevelopmentWindow::AsksOnEveryLoad() const
+{
+    return MP_UI_GetRawDevOnLoadMode() == 1 && m_pShowAgainCheckBox->isChecked();
+}
+
 void TavRAWDevelopmentWindow::whiteBalanceSpinboxChanged()
 {
     m_pWhiteBalanceSpinBox->setStyleSheet(kWhiteBalanceSheetEditing);

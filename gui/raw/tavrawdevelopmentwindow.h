@@ -71,6 +71,9 @@ public:
     // picture (from the menu), the window says so below its groups.
     void SetOpenPictureNoteShown(bool shown);
     bool IsOpenPictureNoteShown() const;
+    // The user wants the window before every load of pictures ("show
+    // again" is on and the loads go through the RAW development step).
+    bool AsksOnEveryLoad() const;
 
     // Hands the current settings to the engine's snapshots, which the
     // loading, converting, aligning and merging code reads (also on worker

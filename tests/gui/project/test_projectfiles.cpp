@@ -383,7 +383,7 @@ TEST(ProjectFiles, AnUnusableTimelineFileKeepsEveryIntactPoint)
         }
         ASSERT_EQ(points, 4) << boxes.texts.join('|').toStdString();
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(ReadText(TavTimelineDockWidget::UndoFolder(i) + "/undo.dat"), thumbs[i]) << "point " << i;
+            EXPECT_EQ(ReadText(f.window.Document().UndoFolder(i) + "/undo.dat"), thumbs[i]) << "point " << i;
         EXPECT_TRUE(boxes.Saw(named)) << boxes.texts.join('|').toStdString();
         EXPECT_FALSE(boxes.Saw(QStringLiteral("Speicherplatz"))) << boxes.texts.join('|').toStdString();
 
