@@ -39,8 +39,10 @@ class CComboBox;
 }
 class CCompareDockWidget;
 class CCropWindow;
+class CFrameStacker;
 class CGeometryPainter;
 class CHistoryStore;
+class CLastSaveFormat;
 class CRawModule;
 class CSelectivePainter;
 class CSequencePlayer;
@@ -634,7 +636,10 @@ private slots:
     void printResultImage();
     void clipboardResultImage();
     void loadAndStackImages();
-    void CalcLoadAndStackImages();
+    // The stacking's steps: the kind and the frames chosen, then (once the
+    // frames were stacked) the master saved and offered.
+    bool ChooseFramesToStack(CLastSaveFormat &settings, int &kind, QStringList &files);
+    void SaveAndOfferStack(CLastSaveFormat &settings, CFrameStacker &stacker, int kind);
     // The histogram dock follows the shown picture; showHistogram puts the
     // histogram into the preview.
     void updateHistogram();
