@@ -8237,6 +8237,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</trans
         <translation>Diese Einstellungen gelten für die nächsten geladenen Bilder; das geöffnete Bild behält seine Entwicklung.</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die Bilder der Stapelverarbeitung.</source>
+        <translation>Diese Einstellungen gelten für die Bilder der Stapelverarbeitung.</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>

@@ -8237,6 +8237,10 @@ Mirror: the picture and its mirror images are laid out as one tile.</translation
         <translation>These settings apply to the next pictures you load; the open picture keeps its development.</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die Bilder der Stapelverarbeitung.</source>
+        <translation>These settings apply to the pictures in the batch.</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

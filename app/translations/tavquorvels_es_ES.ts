@@ -8237,6 +8237,10 @@ Reflejar: la imagen y sus reflejos se colocan formando un mosaico.</translation>
         <translation>Estos ajustes se aplican a las próximas imágenes que cargue; la imagen abierta conserva su revelado.</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die Bilder der Stapelverarbeitung.</source>
+        <translation>Estos ajustes se aplican a las imágenes del procesamiento por lotes.</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>

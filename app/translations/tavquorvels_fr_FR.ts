@@ -8237,6 +8237,10 @@ Miroir : l'image et ses reflets sont assemblés en une seule tuile.</translation
         <translation>Ces réglages s&apos;appliquent aux prochaines images chargées ; l&apos;image ouverte garde son développement.</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die Bilder der Stapelverarbeitung.</source>
+        <translation>Ces réglages s’appliquent aux images du traitement par lots.</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

@@ -8237,6 +8237,10 @@ Specchiare: l'immagine e le sue immagini speculari formano un'unica piastrella.<
         <translation>Queste impostazioni valgono per le prossime immagini caricate; l&apos;immagine aperta mantiene il suo sviluppo.</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die Bilder der Stapelverarbeitung.</source>
+        <translation>Queste impostazioni valgono per le immagini dell’elaborazione in serie.</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

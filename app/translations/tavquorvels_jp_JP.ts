@@ -8237,6 +8237,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>この設定は次に読み込む画像に適用されます。開いている画像の現像はそのままです。</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die Bilder der Stapelverarbeitung.</source>
+        <translation>これらの設定はバッチ処理の画像に適用されます。</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

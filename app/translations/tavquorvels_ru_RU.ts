@@ -8237,6 +8237,10 @@ Spiegeln: das Bild wird mit seinen Spiegelbildern zu einer Kachel gelegt.</sourc
         <translation>Эти настройки применяются к следующим загружаемым изображениям; открытое изображение сохраняет свою проявку.</translation>
     </message>
     <message>
+        <source>Diese Einstellungen gelten für die Bilder der Stapelverarbeitung.</source>
+        <translation>Эти настройки применяются к изображениям пакетной обработки.</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>ОК</translation>
     </message>

@@ -63,7 +63,10 @@ public:
         eHistoryEntry,
         eEmptyProject,
         eBrowserPictures,
-        eBatchWindow
+        eBatchWindow,
+        // Extras' stacking of calibration frames: the document goes once
+        // the stacked master is there.
+        eStackedFrames
     };
     Q_ENUM(EContent)
     // One open of new content, whatever its kind, as one transaction: the

@@ -163,8 +163,7 @@ bool TavMainWindow::prepareExposureSeries(bool askRawDevelopment)
     if (m_pDocument->ExposureSeries() == nullptr) {
         // The RAW development settings come first when the user wants to see
         // them on every load; cancelling them stops the load.
-        if (askRawDevelopment && m_pRawDevelopmentWindow && MP_UI_GetRawDevOnLoadMode() == 1 &&
-            m_pRawDevelopmentWindow->m_pShowAgainCheckBox->isChecked()) {
+        if (askRawDevelopment && m_pRawDevelopmentWindow && m_pRawDevelopmentWindow->AsksOnEveryLoad()) {
             rawDevelopment();
             result = m_pRawDevelopmentWindow->m_bConfirmed;
         }
@@ -203,6 +202,22 @@ bool TavMainWindow::OpenAnswered(TavDocument::EContent kind, const std::function
     return m_pDocument->Open(open) == TavDocument::EOpened::eOpened;
 }
 
+// What the picture roads' steps hand on: the files to load, the pictures
+// decoded aside and the progress window that stays from the decode to the
+// first result.
+struct TavMainWindow::SPicturesAside {
+    explicit SPicturesAside(TavStatistic *statistic) : counters(statistic) {}
+    SPicturesAside() = delete;
+    // The open's counters reach the usage file in one write.
+    TavStatistic::CHold counters;
+    QStringList paths;
+    QVector<SExposure> requests;
+    // An open document stays until the new pictures have decoded.
+    bool keepUntilDecoded = false;
+    CImageLoader decoded;
+    std::optional<TavProgressThread> progress;
+};
+
 void TavMainWindow::loadImage(QString FilePath, bool bForceNewProject)
 {
     if (m_sPluginType == QLatin1String("FILTER"))
@@ -210,8 +225,14 @@ void TavMainWindow::loadImage(QString FilePath, bool bForceNewProject)
     TavDocument::SOpen open;
     open.kind = TavDocument::EContent::ePicture;
     open.ask = bForceNewProject;
-    open.choose = [this, &FilePath] { return FilePath.isEmpty() ? ChooseImageFile(FilePath) : true; };
-    open.swap = [this, &FilePath, bForceNewProject] { return loadAnsweredImage(FilePath, bForceNewProject); };
+    const auto held = std::make_shared<SPicturesAside>(m_pTavStatistic);
+    PictureOpenSteps(open, held, bForceNewProject, [this, &FilePath, &held] {
+        if (FilePath.isEmpty() && !ChooseImageFile(FilePath))
+            return false;
+        HandleStatisticValue("m_iSingleImagesLoaded", 1);
+        held->paths = QStringList{FilePath};
+        return true;
+    });
     m_pDocument->Open(open);
 }
 
@@ -259,21 +280,46 @@ void TavMainWindow::loadExposureLatitude(QStringList FilePaths, bool bForceNewPr
     TavDocument::SOpen open;
     open.kind = TavDocument::EContent::eSeries;
     open.ask = bForceNewProject;
-    open.swap = [this, &FilePaths, bForceNewProject] { return loadPictures(FilePaths, bForceNewProject); };
+    const auto held = std::make_shared<SPicturesAside>(m_pTavStatistic);
+    held->paths = FilePaths;
+    PictureOpenSteps(open, held, bForceNewProject);
     m_pDocument->Open(open);
+}
+
+void TavMainWindow::PictureOpenSteps(TavDocument::SOpen &open, const std::shared_ptr<SPicturesAside> &held,
+                                     bool replace, std::function<bool()> roadChoice)
+{
+    open.choose = [this, held, replace, roadChoice] {
+        if (roadChoice && !roadChoice())
+            return false;
+        return ChoosePictures(*held, replace);
+    };
+    open.readAside = [this, held] { return ReadPicturesAside(*held); };
+    open.swap = [this, held, replace] { return SwapInPictures(*held, replace); };
 }
 
 bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
 {
-    if (FilePaths.isEmpty())
+    TavDocument::SOpen open;
+    open.kind = FilePaths.size() == 1 ? TavDocument::EContent::ePicture : TavDocument::EContent::eSeries;
+    open.ask = false;
+    const auto held = std::make_shared<SPicturesAside>(m_pTavStatistic);
+    held->paths = FilePaths;
+    PictureOpenSteps(open, held, replace);
+    return m_pDocument->Open(open) == TavDocument::EOpened::eOpened;
+}
+
+bool TavMainWindow::ChoosePictures(SPicturesAside &held, bool replace)
+{
+    if (held.paths.isEmpty())
         return false;
-    const TavStatistic::CHold counters(m_pTavStatistic);
-    QVector<SExposure> requests;
+    // Files that are no pictures are left out of the choice (with a line
+    // each) before the RAW development settings are asked for.
     {
         TavProgressThread progress(1, 1000);
         TavProgressThread::OpenCategory(1, false);
         Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
-        for (const QString &path : FilePaths) {
+        for (const QString &path : held.paths) {
             int format = mw.MP_FreeImage_GetFileType(path, 0);
             if (format == FIF_UNKNOWN)
                 format = mw.MP_FreeImage_GetFIFFromFilename(path);
@@ -284,24 +330,23 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
             }
             SExposure request;
             request.sFilePath = path;
-            requests.append(request);
+            held.requests.append(request);
         }
     }
-    if (requests.isEmpty())
+    if (held.requests.isEmpty())
         return false;
     // An open document stays until the new pictures have decoded: a file
     // that is damaged, states more than it holds or makes its decoder abort
     // is refused while the photographer's work is still in the window.
-    const bool keepUntilDecoded = replace && m_pDocument->ExposureSeries() != nullptr;
-    if (keepUntilDecoded) {
-        if (m_pRawDevelopmentWindow && MP_UI_GetRawDevOnLoadMode() == 1 &&
-            m_pRawDevelopmentWindow->m_pShowAgainCheckBox->isChecked()) {
+    held.keepUntilDecoded = replace && m_pDocument->ExposureSeries() != nullptr;
+    if (held.keepUntilDecoded) {
+        if (m_pRawDevelopmentWindow && m_pRawDevelopmentWindow->AsksOnEveryLoad()) {
             rawDevelopment();
             // Cancelling the settings stops the load and closes the document
             // as before; the user has answered its save question already.
             if (!m_pRawDevelopmentWindow->m_bConfirmed) {
                 DiscardAnsweredDocument();
-                return true;
+                return false;
             }
         }
         // The decoders read the settings as they are now.
@@ -311,63 +356,70 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
         CloseDocument();
         return false;
     }
-    QStringList paths;
-    for (const SExposure &request : requests)
-        paths << request.sFilePath;
-    if (!keepUntilDecoded)
-        m_pDocument->PrepareLivePreviewScale(paths);
+    return true;
+}
+
+bool TavMainWindow::ReadPicturesAside(SPicturesAside &held)
+{
+    if (!held.keepUntilDecoded)
+        m_pDocument->PrepareLivePreviewScale(held.paths);
     unsigned int categories = 3;
     if (m_pRawDevelopmentWindow) {
         categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
         categories += m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
         categories += m_pRawDevelopmentWindow->m_DeGhost.pGroupBox->isChecked() ? 1 : 0;
     }
-    CImageLoader decoded;
     // One progress window for the whole open, from the decode to the first
     // result: shown once (at once where the options ask for that), with one
     // turn of the event loop to show it, and the steps report into it. The
     // two categories more are the first result's.
-    std::optional<TavProgressThread> progress;
-    progress.emplace(categories + 2, 0);
-    if (keepUntilDecoded) {
-        {
-            TavProgressThread::OpenCategory(1, false);
-            if (Helper::IProgressSink *sink = Helper::ProgressSink())
-                sink->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
-            for (const SExposure &request : requests)
-                decoded.Enqueue(request.sFilePath, true);
-            decoded.Load();
-            if (decoded.WasCancelled())
-                return false;
-            bool any = false;
-            for (int i = 0; i < requests.size(); ++i) {
-                if (i < decoded.m_Bitmaps.size() && decoded.m_Bitmaps[i] != nullptr)
-                    any = true;
-                else if (i >= decoded.m_Reported.size() || !decoded.m_Reported[i])
-                    // The line the series gives a file the reader left
-                    // unexplained.
-                    Helper::PostMessage(
-                        1,
-                        CExposure::ExtractFileName(requests[i].sFilePath) + QStringLiteral(": ") +
-                            QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
-                        2);
-            }
-            if (!any)
-                return false;
-        }
+    held.progress.emplace(categories + 2, 0);
+    // Without an open document to keep, the series decodes its pictures
+    // itself when they are added.
+    if (!held.keepUntilDecoded)
+        return true;
+    TavProgressThread::OpenCategory(1, false);
+    if (Helper::IProgressSink *sink = Helper::ProgressSink())
+        sink->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    for (const SExposure &request : held.requests)
+        held.decoded.Enqueue(request.sFilePath, true);
+    held.decoded.Load();
+    if (held.decoded.WasCancelled()) {
+        held.progress.reset();
+        return false;
+    }
+    bool any = false;
+    for (int i = 0; i < held.requests.size(); ++i) {
+        if (i < held.decoded.m_Bitmaps.size() && held.decoded.m_Bitmaps[i] != nullptr)
+            any = true;
+        else if (i >= held.decoded.m_Reported.size() || !held.decoded.m_Reported[i])
+            // The line the series gives a file the reader left unexplained.
+            Helper::PostMessage(1,
+                                CExposure::ExtractFileName(held.requests[i].sFilePath) + QStringLiteral(": ") +
+                                    QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+                                2);
+    }
+    if (!any)
+        held.progress.reset();
+    return any;
+}
+
+bool TavMainWindow::SwapInPictures(SPicturesAside &held, bool replace)
+{
+    if (held.keepUntilDecoded) {
         // The old document goes now, as it went before a load, and the new
         // series takes the decoded pictures over.
         DiscardAnsweredDocument();
         prepareExposureSeries(false);
-        m_pDocument->PrepareLivePreviewScale(paths);
+        m_pDocument->PrepareLivePreviewScale(held.paths);
     }
     m_pDocument->ExposureSeries()->RememberState();
-    m_pDocument->ExposureSeries()->AddSeries(requests, keepUntilDecoded ? &decoded : nullptr);
+    m_pDocument->ExposureSeries()->AddSeries(held.requests, held.keepUntilDecoded ? &held.decoded : nullptr);
     // Adding merged the series: that is the merge of this open, and what
     // changes the series from here on is measured against it.
     m_pDocument->ExposureSeries()->RememberState();
     if (m_pDocument->ExposureSeries()->GetExposures().isEmpty()) {
-        progress.reset();
+        held.progress.reset();
         m_pDocument->DeleteExposureSeries();
         ShowNoDocument();
         return true;
@@ -375,7 +427,7 @@ bool TavMainWindow::loadPictures(const QStringList &FilePaths, bool replace)
     if (m_pRawDevelopmentWindow)
         HandleStatisticValue(QString("m_iRawDevMotiv%1").arg(m_pRawDevelopmentWindow->getImageTypeIndex()), 1);
     postLoad(false, false, replace);
-    progress.reset();
+    held.progress.reset();
     HistoryCreateEntry(false);
     m_pDocument->AnnounceOpened();
     return true;

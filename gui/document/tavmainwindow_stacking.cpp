@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 std::function<int(TavMainWindow *)> TavMainWindow::s_ChooseStackKind;
 std::function<QStringList(QWidget *, const QString &, const QString &, const QString &)> TavMainWindow::s_OpenFileNames;
@@ -53,35 +54,10 @@ int AskStackKind(TavMainWindow *w)
     return -1;
 }
 
-} // namespace
 
-void TavMainWindow::loadAndStackImages()
+// The frames stacked; null when no master was made.
+std::unique_ptr<CFrameStacker> StackFrames(int kind, const QStringList &files)
 {
-    if (m_sPluginType == QLatin1String("FILTER"))
-        return;
-    if (m_pDocument->ExposureSeries() != nullptr && !CloseDocument())
-        return;
-    CalcLoadAndStackImages();
-}
-
-void TavMainWindow::CalcLoadAndStackImages()
-{
-    const int kind = s_ChooseStackKind ? s_ChooseStackKind(this) : AskStackKind(this);
-    if (kind < CFrameStacker::eDark || kind > CFrameStacker::eLight)
-        return;
-    CLastSaveFormat settings(m_sAppDataPath);
-    QString folder = settings.ReadDialogPath();
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    static const char *const captions[] = {QT_TR_NOOP("DARKframes auswählen"), QT_TR_NOOP("FLATframes auswählen"),
-                                           QT_TR_NOOP("LIGHTframes auswählen")};
-    const QString caption = tr(captions[kind]);
-    const QStringList files = s_OpenFileNames ? s_OpenFileNames(this, caption, folder, m_sOpenFileFilter)
-                                              : QFileDialog::getOpenFileNames(this, caption, folder, m_sOpenFileFilter);
-    if (files.isEmpty())
-        return;
-    settings.WriteDialogPathOfFile(files.first());
-
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
     MP_UI_GetLuminanzConvRGB(&lumr, &lumg, &lumb);
     const SRawAlignSettings &raw = CExposureSeries::AlignSettings();
@@ -102,16 +78,71 @@ void TavMainWindow::CalcLoadAndStackImages()
         else
             MP_UI_SetLuminanzConvRGB(r, g, b);
     };
-    CFrameStacker stacker{CFrameStacker::EKind(kind)};
-    stacker.SetAlign(align);
-    stacker.SetLuminanceWeightsHandler(showWeights);
-    const bool made = stacker.Stack(files);
+    auto stacker = std::make_unique<CFrameStacker>(CFrameStacker::EKind(kind));
+    stacker->SetAlign(align);
+    stacker->SetLuminanceWeightsHandler(showWeights);
+    const bool made = stacker->Stack(files);
     MP_UI_SetAlignQualityValues(align.iQuality);
     showWeights(lumr, lumg, lumb);
     MP_UI_SetShowExecuteKernelOutput(output);
     if (!made)
-        return;
+        stacker.reset();
+    return stacker;
+}
 
+} // namespace
+
+void TavMainWindow::loadAndStackImages()
+{
+    if (m_sPluginType == QLatin1String("FILTER"))
+        return;
+    // The stacking replaces an open document, but only once its master is
+    // there: the question comes first, and a cancelled choice or a stack
+    // that made nothing leaves the photo, its stack and its unsaved work.
+    CLastSaveFormat settings(m_sAppDataPath);
+    int kind = -1;
+    QStringList files;
+    std::unique_ptr<CFrameStacker> stacker;
+    TavDocument::SOpen open;
+    open.kind = TavDocument::EContent::eStackedFrames;
+    open.ask = m_pDocument->ExposureSeries() != nullptr;
+    open.choose = [&] { return ChooseFramesToStack(settings, kind, files); };
+    open.readAside = [&] {
+        stacker = StackFrames(kind, files);
+        return stacker != nullptr;
+    };
+    open.swap = [this] {
+        if (m_pDocument->ExposureSeries() == nullptr)
+            return false;
+        DiscardAnsweredDocument();
+        return true;
+    };
+    m_pDocument->Open(open);
+    if (stacker)
+        SaveAndOfferStack(settings, *stacker, kind);
+}
+
+bool TavMainWindow::ChooseFramesToStack(CLastSaveFormat &settings, int &kind, QStringList &files)
+{
+    kind = s_ChooseStackKind ? s_ChooseStackKind(this) : AskStackKind(this);
+    if (kind < CFrameStacker::eDark || kind > CFrameStacker::eLight)
+        return false;
+    QString folder = settings.ReadDialogPath();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    static const char *const captions[] = {QT_TR_NOOP("DARKframes auswählen"), QT_TR_NOOP("FLATframes auswählen"),
+                                           QT_TR_NOOP("LIGHTframes auswählen")};
+    const QString caption = tr(captions[kind]);
+    files = s_OpenFileNames ? s_OpenFileNames(this, caption, folder, m_sOpenFileFilter)
+                            : QFileDialog::getOpenFileNames(this, caption, folder, m_sOpenFileFilter);
+    if (files.isEmpty())
+        return false;
+    settings.WriteDialogPathOfFile(files.first());
+    return true;
+}
+
+void TavMainWindow::SaveAndOfferStack(CLastSaveFormat &settings, CFrameStacker &stacker, int kind)
+{
     const QString filter =
         QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");

@@ -39,8 +39,10 @@ class CComboBox;
 }
 class CCompareDockWidget;
 class CCropWindow;
+class CFrameStacker;
 class CGeometryPainter;
 class CHistoryStore;
+class CLastSaveFormat;
 class CRawModule;
 class CSelectivePainter;
 class CSequencePlayer;
@@ -308,6 +310,18 @@ private:
     // file that cannot be read leaves it open as it was. False when nothing
     // was loaded and the window's document (if any) is the one before.
     bool loadPictures(const QStringList &paths, bool replace);
+    // The picture roads' steps of the one open. The choice keeps the files
+    // that are pictures and asks the RAW development settings where the user
+    // wants them before every load; read aside decodes them into `held`
+    // while an open document stays; the swap lets the old document go and
+    // makes the decoded pictures the series. The road's own choice (a file
+    // dialog) runs first and fills held's paths.
+    struct SPicturesAside;
+    void PictureOpenSteps(TavDocument::SOpen &open, const std::shared_ptr<SPicturesAside> &held, bool replace,
+                          std::function<bool()> roadChoice = {});
+    bool ChoosePictures(SPicturesAside &held, bool replace);
+    bool ReadPicturesAside(SPicturesAside &held);
+    bool SwapInPictures(SPicturesAside &held, bool replace);
     // One picture chosen or handed over, after the question; as loadPictures.
     bool loadAnsweredImage(const QString &path, bool replace);
     // The document's one open for a road that asked its question already:
@@ -622,7 +636,10 @@ private slots:
     void printResultImage();
     void clipboardResultImage();
     void loadAndStackImages();
-    void CalcLoadAndStackImages();
+    // The stacking's steps: the kind and the frames chosen, then (once the
+    // frames were stacked) the master saved and offered.
+    bool ChooseFramesToStack(CLastSaveFormat &settings, int &kind, QStringList &files);
+    void SaveAndOfferStack(CLastSaveFormat &settings, CFrameStacker &stacker, int kind);
     // The histogram dock follows the shown picture; showHistogram puts the
     // histogram into the preview.
     void updateHistogram();

@@ -206,11 +206,12 @@ TavRAWDevelopmentWindow::TavRAWDevelopmentWindow(QWidget *parent) : TavInfoDialo
     BuildDeGhostGroup();
     right->addWidget(m_DeGhost.pGroupBox);
 
-    // Said only over an open picture, which these settings do not change.
-    m_pOpenPictureNoteLabel =
-        new QLabel(tr("Diese Einstellungen gelten für die nächsten geladenen Bilder; das geöffnete Bild behält seine "
-                      "Entwicklung."),
-                   this);
+    // Said only over an open picture, which these settings do not change,
+    // or before a batch, whose pictures they shape.
+    m_sOpenPictureNote = tr("Diese Einstellungen gelten für die nächsten geladenen Bilder; das geöffnete Bild behält "
+                            "seine Entwicklung.");
+    m_sBatchNote = tr("Diese Einstellungen gelten für die Bilder der Stapelverarbeitung.");
+    m_pOpenPictureNoteLabel = new QLabel(m_sOpenPictureNote, this);
     m_pOpenPictureNoteLabel->setWordWrap(true);
     m_pOpenPictureNoteLabel->setFixedWidth(320);
     m_pOpenPictureNoteLabel->setVisible(false);
@@ -936,9 +937,33 @@ void TavRAWDevelopmentWindow::RestoreWhiteBalance(int row, const QVariant &kelvi
     m_pWhiteBalanceSpinBox->setStyleSheet(StyleCodes(kWhiteBalanceSheetShown));
 }
 
-void TavRAWDevelopmentWindow::SetOpenPictureNoteShown(bool shown) { m_pOpenPictureNoteLabel->setVisible(shown); }
+void TavRAWDevelopmentWindow::ShowNote(const QString &note, bool shown)
+{
+    if (shown)
+        m_pOpenPictureNoteLabel->setText(note);
+    // Hiding one note leaves the other one shown.
+    if (shown || m_pOpenPictureNoteLabel->text() == note)
+        m_pOpenPictureNoteLabel->setVisible(shown);
+}
 
-bool TavRAWDevelopmentWindow::IsOpenPictureNoteShown() const { return m_pOpenPictureNoteLabel->isVisibleTo(this); }
+void TavRAWDevelopmentWindow::SetOpenPictureNoteShown(bool shown) { ShowNote(m_sOpenPictureNote, shown); }
+
+bool TavRAWDevelopmentWindow::IsOpenPictureNoteShown() const
+{
+    return m_pOpenPictureNoteLabel->isVisibleTo(this) && m_pOpenPictureNoteLabel->text() == m_sOpenPictureNote;
+}
+
+void TavRAWDevelopmentWindow::SetBatchNoteShown(bool shown) { ShowNote(m_sBatchNote, shown); }
+
+bool TavRAWDevelopmentWindow::IsBatchNoteShown() const
+{
+    return m_pOpenPictureNoteLabel->isVisibleTo(this) && m_pOpenPictureNoteLabel->text() == m_sBatchNote;
+}
+
+bool TavRAWDevelopmentWindow::AsksOnEveryLoad() const
+{
+    return MP_UI_GetRawDevOnLoadMode() == 1 && m_pShowAgainCheckBox->isChecked();
+}
 
 void TavRAWDevelopmentWindow::whiteBalanceSpinboxChanged()
 {

@@ -71,6 +71,13 @@ public:
     // picture (from the menu), the window says so below its groups.
     void SetOpenPictureNoteShown(bool shown);
     bool IsOpenPictureNoteShown() const;
+    // Shown before a batch, the window says in the same place that its
+    // settings are the batch's.
+    void SetBatchNoteShown(bool shown);
+    bool IsBatchNoteShown() const;
+    // The user wants the window before every load of pictures ("show
+    // again" is on and the loads go through the RAW development step).
+    bool AsksOnEveryLoad() const;
 
     // Hands the current settings to the engine's snapshots, which the
     // loading, converting, aligning and merging code reads (also on worker
@@ -128,6 +135,9 @@ public:
     QPushButton *m_apImageTypeButtons[kImageTypes] = {};
     QCheckBox *m_pShowAgainCheckBox = nullptr;
     QLabel *m_pOpenPictureNoteLabel = nullptr;
+    QString m_sOpenPictureNote;
+    QString m_sBatchNote;
+    void ShowNote(const QString &note, bool shown);
     bool m_bConfirmed = false;
 
 signals:

@@ -4,6 +4,7 @@
 #include "document/tavdocument.h"
 
 #include "tavbatchwindow.h"
+#include "raw/tavrawdevelopmentwindow.h"
 #include "tavoperatordockwidget.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "exposureseries/exposureseries.h"
@@ -63,8 +64,15 @@ void TavMainWindow::OpenBatchWindow(int windowMode, int hdrMode)
         // window saves what it shows however it is closed, and the batch
         // window follows either way. The browser opens pictures one at a
         // time.
-        if (windowMode == 0)
+        if (windowMode == 0) {
+            // Coming first without a word, the window would seem unrelated
+            // to the batch: it says whose pictures its settings shape.
+            if (m_pRawDevelopmentWindow)
+                m_pRawDevelopmentWindow->SetBatchNoteShown(true);
             rawDevelopment();
+            if (m_pRawDevelopmentWindow)
+                m_pRawDevelopmentWindow->SetBatchNoteShown(false);
+        }
         HandleStatisticValue(
             windowMode == 1 ? QStringLiteral("m_iImageBrowserOpened") : QStringLiteral("m_iBatchProcessingOpened"), 1);
         m_pBatchWindow->setWindowMode(windowMode);

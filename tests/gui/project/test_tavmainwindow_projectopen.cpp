@@ -687,6 +687,10 @@ TEST(TavMainWindowProjectOpen, EveryKindOfNewContentIsOneTransaction)
     ProjectSnapshot::WriteText(damaged, ProjectSnapshot::ReadText(good).left(300));
     const QString broken = f.dir.path() + "/kaputt.jpg";
     ProjectSnapshot::WriteText(broken, QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(40, '\x11'));
+    // A photo cut short after its header: a picture by its type, with no
+    // picture data to decode.
+    const QString cutShort = f.dir.path() + "/abgeschnitten.png";
+    ProjectSnapshot::WriteText(cutShort, ProjectSnapshot::ReadText(f.second).left(60));
 
     // The history lists a good project and a damaged one.
     QDir(TavTimelineDockWidget::AppDataFolder() + "History").removeRecursively();
@@ -821,9 +825,13 @@ TEST(TavMainWindowProjectOpen, EveryKindOfNewContentIsOneTransaction)
          {{eAtQuestion, image(f.second)},
           {eAtChoice, image(QString())},
           {eWhileRead, image(broken)},
+          {eWhileRead, image(cutShort)},
           {eAccepted, image(f.second)}}},
         {EContent::eSeries,
-         {{eAtQuestion, series({f.second})}, {eWhileRead, series({broken})}, {eAccepted, series({f.second})}}},
+         {{eAtQuestion, series({f.second})},
+          {eWhileRead, series({broken})},
+          {eWhileRead, series({cutShort, broken})},
+          {eAccepted, series({f.second})}}},
         {EContent::eProject,
          {{eAtQuestion, project(good)},
           {eAtChoice, project(QString())},

@@ -3,6 +3,7 @@
 
 #include "document/cimagewriter.h"
 #include "services/tavmessagebox.h"
+#include "services/tavprogressthread.h"
 
 #include "MP_calc.h"
 
@@ -243,4 +244,100 @@ TEST(CFrameStacker, ShiftedLightIsAlignedBeforeItIsAdded)
         for (int x = 20; x < w - 20; ++x)
             far += std::abs(int(m[(std::size_t(y) * w + x) * 3 + 1]) - int(a[(std::size_t(y) * w + x) * 3 + 1])) > 600;
     EXPECT_LT(far, (w - 40) * (h - 40) / 50);
+}
+
+// Stacking over a changed photo asks once and keeps the photo until the
+// master is there: "Abbrechen" at the question, a cancelled kind, a
+// cancelled file dialog and frames that stack to nothing leave the photo,
+// its turn and its unsaved work (the next open asks again); frames that
+// stack replace it after that one question.
+TEST(CFrameStacker, AChangedPhotoStaysUntilTheMasterIsThere)
+{
+    QTemporaryDir dir;
+    const int w = 40, h = 30;
+    const auto a = Frame(w, h, 1), b = Frame(w, h, 2);
+    const QString photo = dir.path() + "/photo.tiff", pa = dir.path() + "/dark_a.tiff",
+                  pb = dir.path() + "/dark_b.tiff", junk = dir.path() + "/junk.tiff";
+    ASSERT_TRUE(CImageWriter::SaveImageFile(photo, Frame(64, 48, 7).data(), 0, 64, 48, QString(), nullptr,
+                                            SSaveOptions(), 300));
+    ASSERT_TRUE(CImageWriter::SaveImageFile(pa, a.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    ASSERT_TRUE(CImageWriter::SaveImageFile(pb, b.data(), 0, w, h, QString(), nullptr, SSaveOptions(), 300));
+    {
+        QFile f(junk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("II*\0", 4) + QByteArray(64, '\x5A'));
+    }
+
+    TavMainWindow window(-1, QString(), "Linux");
+    // The refused frame's line waits for no "Fortfahren".
+    TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
+    const int askMode = MP_UI_GetAskForSaveProjectMode();
+    MP_UI_SetAskForSaveProjectMode(1);
+    auto kindHook = TavMainWindow::s_ChooseStackKind;
+    auto openHook = TavMainWindow::s_OpenFileNames;
+    auto saveHook = TavMainWindow::s_SaveFileName;
+    int saveQuestions = 0;
+    int answer = TavMessageBox::eAnswerNo;
+    auto hook = TavMessageBox::SetAnswerHook([&](const TavMessageBox &box) {
+        if (box.icon() != QMessageBox::Question)
+            return int(TavMessageBox::eAnswerYes); // a report
+        if (box.text().contains(QStringLiteral("gestapelte")))
+            return int(TavMessageBox::eAnswerNo); // the master is not opened
+        ++saveQuestions;
+        return answer;
+    });
+    TavMainWindow::s_SaveFileName = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return dir.path() + "/master.tiff";
+    };
+    TavMainWindowTestAccess::loadImage(window, photo, true);
+    ASSERT_NE(window.Document().ExposureSeries(), nullptr);
+    window.RotateLeft();
+    ASSERT_TRUE(window.Document().HasUnsavedChanges());
+    const CExposureSeries *series = window.Document().ExposureSeries();
+
+    const struct {
+        const char *name;
+        int answer;
+        int kind;
+        QStringList frames;
+    } kept[] = {
+        {"Abbrechen at the question", TavMessageBox::eAnswerRejected, CFrameStacker::eDark, {pa, pb}},
+        {"the kind cancelled", TavMessageBox::eAnswerNo, -1, {pa, pb}},
+        {"the file dialog cancelled", TavMessageBox::eAnswerNo, CFrameStacker::eDark, {}},
+        {"frames that stack to nothing", TavMessageBox::eAnswerNo, CFrameStacker::eDark, {junk}},
+    };
+    for (const auto &c : kept) {
+        SCOPED_TRACE(c.name);
+        saveQuestions = 0;
+        answer = c.answer;
+        TavMainWindow::s_ChooseStackKind = [&c](TavMainWindow *) { return c.kind; };
+        TavMainWindow::s_OpenFileNames = [&c](QWidget *, const QString &, const QString &, const QString &) {
+            return c.frames;
+        };
+        TavMainWindowTestAccess::loadAndStackImages(window);
+        EXPECT_EQ(saveQuestions, 1);
+        EXPECT_EQ(window.Document().ExposureSeries(), series) << "the photo was closed";
+        EXPECT_TRUE(window.Document().HasUnsavedChanges()) << "the unsaved work was forgotten";
+        EXPECT_FALSE(QFile::exists(dir.path() + "/master.tiff"));
+    }
+
+    // Frames that stack: the one question, then the photo goes.
+    saveQuestions = 0;
+    answer = TavMessageBox::eAnswerNo;
+    TavMainWindow::s_ChooseStackKind = [](TavMainWindow *) { return int(CFrameStacker::eDark); };
+    TavMainWindow::s_OpenFileNames = [&](QWidget *, const QString &, const QString &, const QString &) {
+        return QStringList{pa, pb};
+    };
+    TavMainWindowTestAccess::loadAndStackImages(window);
+    EXPECT_EQ(saveQuestions, 1);
+    EXPECT_EQ(window.Document().ExposureSeries(), nullptr);
+    EXPECT_FALSE(window.Document().HasUnsavedChanges());
+    EXPECT_TRUE(QFile::exists(dir.path() + "/master.tiff"));
+
+    TavMessageBox::SetAnswerHook(hook);
+    TavMainWindow::s_ChooseStackKind = kindHook;
+    TavMainWindow::s_OpenFileNames = openHook;
+    TavMainWindow::s_SaveFileName = saveHook;
+    MP_UI_SetAskForSaveProjectMode(askMode);
+    TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
 }

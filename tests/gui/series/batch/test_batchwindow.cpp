@@ -1097,6 +1097,54 @@ TEST_F(BatchWindowTest, OpeningClosesTheDocumentAndItsDocks)
     EXPECT_FALSE(main->Parts().pOperatorDock->isVisible());
 }
 
+// Ctrl+B shows the RAW development settings before the batch window: they
+// say that they are the batch's, and the note goes with the window. Opened
+// from the menu over a picture afterwards, the window says what it says
+// there, not the batch's line.
+TEST_F(BatchWindowTest, TheRawSettingsBeforeABatchSayTheyAreTheBatchs)
+{
+    TavRAWDevelopmentWindow *raw = g_pRAWDevelopment;
+    ASSERT_NE(raw, nullptr);
+    const QString batchLine = QStringLiteral("Diese Einstellungen gelten für die Bilder der Stapelverarbeitung.");
+    // The texts of the RAW window's labels the user sees, and whether the
+    // batch window came after it.
+    QStringList said;
+    bool batchShown = false, batchNote = false, pictureNote = true;
+    TavMainWindow::s_RunToolWindow = [&](QDialog *w) {
+        if (w == raw) {
+            raw->show();
+            QCoreApplication::processEvents();
+            said.clear();
+            for (const QLabel *l : raw->findChildren<QLabel *>())
+                if (l->isVisible())
+                    said << l->text();
+            batchNote = raw->IsBatchNoteShown();
+            pictureNote = raw->IsOpenPictureNoteShown();
+            raw->hide();
+        } else if (w == batch) {
+            batchShown = true;
+        }
+        return 0;
+    };
+    TavMainWindowTestAccess::batchProcessingAct(main)->trigger();
+    EXPECT_TRUE(batchShown);
+    EXPECT_TRUE(said.contains(batchLine)) << said.join(" | ").toStdString();
+    EXPECT_TRUE(batchNote);
+    EXPECT_FALSE(pictureNote);
+    EXPECT_FALSE(raw->IsBatchNoteShown()) << "the note stayed after the batch";
+
+    QTemporaryDir src;
+    WriteJpeg(src.path() + "/doc.jpg", 640, 520, 1);
+    TavMainWindowTestAccess::loadExposureLatitude(main, QStringList{src.path() + "/doc.jpg"}, true);
+    ASSERT_NE(main->Document().ExposureSeries(), nullptr);
+    ((*main).*TavMainWindowTestAccess::rawDevelopmentActionClicked())();
+    TavMainWindow::s_RunToolWindow = nullptr;
+    EXPECT_FALSE(said.contains(batchLine)) << said.join(" | ").toStdString();
+    EXPECT_TRUE(pictureNote);
+    EXPECT_FALSE(batchNote);
+    raw->done(QDialog::Accepted);
+}
+
 namespace {
 
 // A 16-bit RGB PNG of w x h: ramps in three directions with a fine texture,
