@@ -297,6 +297,16 @@ void MP_TaskPre2_calcPixelHueShift(int from, int to, const void *)
  * take a tint when a range is turned. */
 inline bool isGrey(MP_float3 s) { return s.x == s.y && s.y == s.z; }
 
+// The reduced tasks' form: a grey pixel is copied as it is (true), any other
+// is left to the kernel (false).
+inline bool copyGrey(const uint16_t *s, uint16_t *d)
+{
+    if (s[0] != s[1] || s[1] != s[2])
+        return false;
+    d[0] = d[1] = d[2] = s[0];
+    return true;
+}
+
 void MP_Task_calcPixelHueShift(TaskFuncParams tp)
 {
     const SatVars &V = MP_VarsOf<SatVars>(tp);
@@ -314,12 +324,9 @@ void MP_Task_calcPixelHueShiftReduced(TaskFuncParams tp)
 {
     const SatVars &V = MP_VarsOf<SatVars>(tp);
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
-        const MP_float3 x = mp_pixel01(s);
-        if (isGrey(x)) {
-            const uint16_t g = s[0];
-            d[0] = d[1] = d[2] = g;
+        if (copyGrey(s, d))
             return;
-        }
+        const MP_float3 x = mp_pixel01(s);
         MP_float3 r;
         float W;
         hueShift<true>(V, x, r, W);
@@ -409,12 +416,9 @@ void MP_Task_calcPixelBalanceChromaReduced(TaskFuncParams tp)
 {
     const SatVars &V = MP_VarsOf<SatVars>(tp);
     MP_ReducedTaskRows(tp, V.src, V.dst, V.W, [&](const uint16_t *s, uint16_t *d) {
-        const MP_float3 x = mp_pixel01(s);
-        if (isGrey(x)) {
-            const uint16_t g = s[0];
-            d[0] = d[1] = d[2] = g;
+        if (copyGrey(s, d))
             return;
-        }
+        const MP_float3 x = mp_pixel01(s);
         mp_put01(d, balanceEffect(V, tp.params, x));
     });
 }
