@@ -342,12 +342,11 @@ bool TavMainWindow::ChoosePictures(SPicturesAside &held, bool replace)
     if (held.keepUntilDecoded) {
         if (m_pRawDevelopmentWindow && m_pRawDevelopmentWindow->AsksOnEveryLoad()) {
             rawDevelopment();
-            // Cancelling the settings stops the load and closes the document
-            // as before; the user has answered its save question already.
-            if (!m_pRawDevelopmentWindow->m_bConfirmed) {
-                DiscardAnsweredDocument();
+            // Cancelling the settings stops the load. The open document
+            // stays: "Nein" to its save question was an answer for new
+            // content, not leave to drop it for a load that does not come.
+            if (!m_pRawDevelopmentWindow->m_bConfirmed)
                 return false;
-            }
         }
         // The decoders read the settings as they are now.
         if (m_pRawDevelopmentWindow)

@@ -109,9 +109,11 @@ TEST(RawLoading, TheWindowComesFirstWhenAskedAndACancelStopsTheLoad)
     ASSERT_NE(window.Document().ExposureSeries(), nullptr);
 
     raw->m_pShowAgainCheckBox->setChecked(true);
+    const CExposureSeries *open = window.Document().ExposureSeries();
     TavMainWindowTestAccess::loadImage(window, dng, true);
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(window.Document().ExposureSeries(), nullptr); // cancelled
+    // Cancelled: nothing new is loaded, and the open photo stays.
+    EXPECT_EQ(window.Document().ExposureSeries(), open);
 
     confirm = true;
     TavMainWindowTestAccess::loadImage(window, dng, true);
