@@ -77,8 +77,7 @@ public:
             m_pWindow->toolBarArea(m_pSecond) != Qt::TopToolBarArea)
             return;
         const bool shown = !m_pFirst->isHidden() && !m_pSecond->isHidden();
-        const bool tooWide =
-            shown && m_pFirst->sizeHint().width() + m_pSecond->sizeHint().width() > m_pWindow->width();
+        const bool tooWide = shown && m_pFirst->sizeHint().width() + m_pSecond->sizeHint().width() > m_pWindow->width();
         const bool apart = m_pWindow->toolBarBreak(m_pSecond);
         if (tooWide && !apart) {
             m_pWindow->insertToolBarBreak(m_pSecond);

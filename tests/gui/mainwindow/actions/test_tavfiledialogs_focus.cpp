@@ -81,7 +81,8 @@ TEST(FileDialogFocus, TheFileNameFieldHasTheKeyboardInEveryLanguage)
                 {"open pictures", [&] { dialogs.ImageFilesDialog(); }},
                 {"save", [&] { dialogs.TextureDatabaseSaveFileDialog(); }},
                 {"curve file", [&] { dialogs.SplineLoadFileDialog(); }},
-                {"folder", [&] { QFileDialog::getExistingDirectory(&window, QStringLiteral("Ordner"), QDir::homePath()); }},
+                {"folder",
+                 [&] { QFileDialog::getExistingDirectory(&window, QStringLiteral("Ordner"), QDir::homePath()); }},
             };
             for (const auto &road : roads) {
                 SCOPED_TRACE(road.first);

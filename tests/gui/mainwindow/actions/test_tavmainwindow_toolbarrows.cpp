@@ -38,9 +38,9 @@ QStringList Unreachable(const TavMainWindow &window, const QToolBar *bar)
         const QWidget *w = bar->widgetForAction(action);
         if (w == nullptr || w->sizePolicy().horizontalPolicy() == QSizePolicy::Expanding)
             continue; // the bar's spacers
-        const QString name = action->text().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) + " " +
-                                                            w->toolTip().left(40)
-                                                      : action->text();
+        const QString name = action->text().isEmpty()
+                                 ? QString::fromLatin1(w->metaObject()->className()) + " " + w->toolTip().left(40)
+                                 : action->text();
         const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
         if (!w->isVisible() || !window.rect().contains(r))
             missing << bar->objectName() + ": " + name;
