@@ -40,6 +40,7 @@
 #include "project/tavhistoryview.h"
 #include "views/tavimagepreview.h"
 #include "services/tavmessagebox.h"
+#include "services/tavmodalfocus.h"
 #include "services/tavinfodockwidget.h"
 #include "series/tavoperatordockwidget.h"
 #include "options/tavoptionswindow.h"
@@ -156,6 +157,7 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     m_bTexturesLoaded = false;
     g_pTavMainWindow = this;
     IKitHost::Install(this);
+    TavModalFocus::Install();
 
     m_sAppDataPath = Platform::AppDataFolder();
     m_pHistory = std::make_unique<CHistoryStore>(m_sAppDataPath + "History/");

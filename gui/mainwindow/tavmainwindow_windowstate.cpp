@@ -29,7 +29,9 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QScreen>
+#include <QEvent>
 #include <QSettings>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -38,6 +40,73 @@ void SetChecked(QAction *action, bool checked)
     if (action)
         action->setChecked(checked);
 }
+
+const char *const kToolBarRowsName = "toolBarRows";
+
+// Puts the image functions on a row of their own while the tool bar's row
+// cannot hold both bars (a small screen, a long translation, the working
+// mode's longer tool bar): squeezed into one row, the zoom controls and the
+// functions after them would hide behind the bar's small extension button.
+// Only a row this keeper opened is closed again once both bars fit.
+class CToolBarRows : public QObject {
+public:
+    CToolBarRows(QMainWindow *window, QToolBar *first, QToolBar *second)
+        : QObject(window), m_pWindow(window), m_pFirst(first), m_pSecond(second)
+    {
+        setObjectName(kToolBarRowsName);
+        m_Timer.setSingleShot(true);
+        m_Timer.setInterval(0);
+        QObject::connect(&m_Timer, &QTimer::timeout, this, [this] { Fit(); });
+        window->installEventFilter(this);
+        first->installEventFilter(this);
+        second->installEventFilter(this);
+    }
+
+    // The default layout: both bars in one row where they fit.
+    void Reset()
+    {
+        if (m_pWindow->toolBarBreak(m_pSecond))
+            m_pWindow->removeToolBarBreak(m_pSecond);
+        m_bOwnRow = false;
+        Fit();
+    }
+
+    void Fit()
+    {
+        if (m_pWindow->toolBarArea(m_pFirst) != Qt::TopToolBarArea ||
+            m_pWindow->toolBarArea(m_pSecond) != Qt::TopToolBarArea)
+            return;
+        const bool shown = !m_pFirst->isHidden() && !m_pSecond->isHidden();
+        const bool tooWide = shown && m_pFirst->sizeHint().width() + m_pSecond->sizeHint().width() > m_pWindow->width();
+        const bool apart = m_pWindow->toolBarBreak(m_pSecond);
+        if (tooWide && !apart) {
+            m_pWindow->insertToolBarBreak(m_pSecond);
+            m_bOwnRow = true;
+        } else if (!tooWide && apart && m_bOwnRow) {
+            m_pWindow->removeToolBarBreak(m_pSecond);
+            m_bOwnRow = false;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Looked at once the events of the moment are through: the bars'
+        // sizes settle in their own layout requests.
+        const QEvent::Type type = event->type();
+        if ((watched == m_pWindow && type == QEvent::Resize) ||
+            (watched != m_pWindow && (type == QEvent::LayoutRequest || type == QEvent::Show || type == QEvent::Hide)))
+            m_Timer.start();
+        return false;
+    }
+
+private:
+    QMainWindow *m_pWindow;
+    QToolBar *m_pFirst;
+    QToolBar *m_pSecond;
+    QTimer m_Timer;
+    bool m_bOwnRow = false;
+};
 } // namespace
 
 void TavMainWindow::persistentWindowState(bool save)
@@ -79,6 +148,9 @@ void TavMainWindow::restoreDefaultWindowState()
     m_pToolBar->setVisible(true);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
     addToolBar(Qt::TopToolBarArea, m_pToolBarImage);
+    auto *rows = static_cast<CToolBarRows *>(findChild<QObject *>(kToolBarRowsName, Qt::FindDirectChildrenOnly));
+    if (rows == nullptr)
+        rows = new CToolBarRows(this, m_pToolBar, m_pToolBarImage);
     PlaceDocks(false);
 
     if (frameColorAct->isChecked())
@@ -94,6 +166,7 @@ void TavMainWindow::restoreDefaultWindowState()
         frame.moveCenter(QPoint((area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2));
         move(frame.topLeft());
     }
+    rows->Reset();
     const QPoint p = pos();
     const int w = geometry().width();
     MoveFloatingDocks(p, w);

@@ -219,6 +219,10 @@ void TavProgressThread::ShowWindowNow()
     QWidget *active = QApplication::activeWindow();
     if (active != nullptr && active != window)
         ActiveBefore() = active;
+    // The window serves one operation after another: each comes up where a
+    // new window would, over the program's window as it is now.
+    if (window->isHidden())
+        window->MoveToScreenPosition();
     window->show();
 }
 

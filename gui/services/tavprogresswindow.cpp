@@ -4,16 +4,20 @@
 #include "tavicons.h"
 #include "ikithost.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 QRect TavProgressWindow::ProgressInitialPosition(-1, -1, -1, -1);
 QRect TavProgressWindow::ProgressScreenPosition(-1, -1, -1, -1);
@@ -249,12 +253,43 @@ void TavProgressWindow::MoveToScreenPosition()
         move(ProgressScreenPosition.topLeft());
         return;
     }
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QPoint centre((area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2);
-        frame.moveCenter(centre);
-        move(frame.topLeft());
+    // Over the program's window, wherever that is, so every road that opens
+    // the window (a hand-over from a second start among them) brings it up
+    // where the user looks; without a shown window, on the default screen.
+    QRect over;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (const QWidget *main = ProgramWindow()) {
+        over = main->frameGeometry();
+        if (QScreen *own = QGuiApplication::screenAt(over.center()))
+            screen = own;
     }
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    if (!over.isValid())
+        over = area;
+    frame.moveCenter(QPoint((over.left() + over.right()) / 2, (over.top() + over.bottom()) / 2));
+    // Whole on the screen, also over a window that hangs over its edge.
+    if (frame.width() <= area.width() && frame.height() <= area.height()) {
+        frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
+        frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
+    }
+    m_PlacedAt = frame.topLeft();
+    move(frame.topLeft());
+}
+
+const QWidget *TavProgressWindow::ProgramWindow()
+{
+    const QWidget *found = nullptr;
+    for (const QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<const QMainWindow *>(w) == nullptr || !w->isVisible() || w->isMinimized())
+            continue;
+        if (w->isActiveWindow())
+            return w;
+        if (found == nullptr)
+            found = w;
+    }
+    return found;
 }
 
 void TavProgressWindow::changeEvent(QEvent *event)
@@ -274,6 +309,9 @@ void TavProgressWindow::moveEvent(QMoveEvent *event)
     const QRect frame = frameGeometry();
     if (ProgressInitialPosition.width() < 0 || ProgressInitialPosition.height() < 0)
         ProgressInitialPosition = frame;
+    // Where the program itself placed the window is no place the user chose.
+    if (frame.topLeft() == m_PlacedAt)
+        return;
     if (frame != ProgressInitialPosition)
         ProgressScreenPosition = frame;
 }

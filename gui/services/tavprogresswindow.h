@@ -9,6 +9,7 @@
 
 #include "smessage.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -60,6 +61,8 @@ private:
     void RefixSize();
     void TranslateButtons();
     static QString StyleKey();
+    // The program's shown main window (the active one first), or null.
+    static const QWidget *ProgramWindow();
 
     QTextEdit *m_pLog = nullptr;
     QProgressBar *m_pProgressBar = nullptr;
@@ -71,6 +74,8 @@ private:
     QString m_sStyleKey;
     // A button or the log was shown since the last Reset: the size changed.
     bool m_bRearranged = false;
+    // The frame's top-left corner the window was last placed at by the program.
+    QPoint m_PlacedAt{-1, -1};
 };
 
 #endif

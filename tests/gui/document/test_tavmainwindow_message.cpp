@@ -9,6 +9,7 @@
 #include "options/tavoptionswindow.h"
 #include "tavoptionswindow_testaccess.h"
 #include "services/tavprogressthread.h"
+#include "services/tavprogresswindow.h"
 #include "raw/tavrawdevelopmentwindow.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
 #include "presets/tavpresetsdockwidget.h"
@@ -419,4 +420,95 @@ TEST(TavMainWindowMessage, AHandOverShowsTheHiddenInterfaceAndClosesToolWindows)
     hide->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(bar->isVisible());
+}
+
+namespace {
+
+// The centre of every progress window as it is shown, less the centre of
+// the main window at that moment.
+class CProgressShows : public QObject {
+public:
+    explicit CProgressShows(const QWidget &window) : m_Window(window) { qApp->installEventFilter(this); }
+    ~CProgressShows() override { qApp->removeEventFilter(this); }
+    QList<QPoint> m_Offsets;
+    QList<QPoint> m_Centres;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->inherits("TavProgressWindow")) {
+            m_Centres << static_cast<QWidget *>(watched)->frameGeometry().center();
+            m_Offsets << m_Centres.last() - m_Window.frameGeometry().center();
+        }
+        return false;
+    }
+
+private:
+    const QWidget &m_Window;
+};
+
+} // namespace
+
+// The progress window of a picture handed over by a second start comes up
+// over the window, as it does for an open from the window itself, wherever
+// the window stands; a place the user dragged it to is kept.
+TEST(TavMainWindowMessage, AHandOversProgressWindowComesUpOverTheWindow)
+{
+    QTemporaryDir dir;
+    const QString first = WriteImage(dir.path() + "/a.png");
+    const QString second = WriteImage(dir.path() + "/b.png", 60);
+    const QString third = WriteImage(dir.path() + "/c.png", 200);
+    Answers answers(false);
+    TavProgressWindow::ProgressInitialPosition = QRect(-1, -1, -1, -1);
+    TavProgressWindow::ProgressScreenPosition = QRect(-1, -1, -1, -1);
+    TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceAlways);
+    {
+        TavMainWindow window(-1, QString(), "Linux");
+        // Away from the screen's centre, where the window was before.
+        window.setGeometry(20, 30, 520, 380);
+        window.show();
+        QApplication::processEvents();
+        const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 2; };
+        CProgressShows shows(window);
+        window.receiveMessage(first); // a second start's command line
+        ASSERT_EQ(MasterPath(window), first);
+        ASSERT_FALSE(shows.m_Offsets.isEmpty());
+        for (const QPoint &d : shows.m_Offsets)
+            EXPECT_TRUE(near(d, QPoint())) << "off the window's centre by " << d.x() << "," << d.y();
+
+        // The window moved (the test's screen is small: it hangs over the
+        // left edge): an open from it and the next hand-over follow.
+        window.move(-150, 150);
+        QApplication::processEvents();
+        for (const QString &picture : {second, third}) {
+            shows.m_Offsets.clear();
+            if (picture == second)
+                TavMainWindowTestAccess::loadImage(window, picture, true);
+            else
+                window.receiveMessage(picture);
+            ASSERT_EQ(MasterPath(window), picture);
+            ASSERT_FALSE(shows.m_Offsets.isEmpty());
+            for (const QPoint &d : shows.m_Offsets)
+                EXPECT_TRUE(near(d, QPoint())) << picture.toStdString() << ": off by " << d.x() << "," << d.y();
+        }
+        EXPECT_EQ(TavProgressWindow::ProgressScreenPosition.width(), -1) << "the program's own placing is no drag";
+
+        // Dragged by the user while shown: later windows come up there.
+        TavProgressThread *progress = new TavProgressThread(1, QStringLiteral("x"), 0);
+        QApplication::processEvents();
+        TavProgressWindow *shown = progress->Window();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->isVisible());
+        shown->move(7, 9);
+        QApplication::processEvents();
+        delete progress;
+        shows.m_Centres.clear();
+        window.receiveMessage(first);
+        ASSERT_FALSE(shows.m_Centres.isEmpty());
+        EXPECT_TRUE(near(shows.m_Centres.first(), QRect(QPoint(7, 9), shown->frameGeometry().size()).center()));
+        window.ReleaseDocument();
+    }
+    TavProgressWindow::ProgressInitialPosition = QRect(-1, -1, -1, -1);
+    TavProgressWindow::ProgressScreenPosition = QRect(-1, -1, -1, -1);
+    TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
 }
