@@ -1,10 +1,12 @@
 // The window's table of docks and the walks over it: building and deleting
 // them, their toggle actions, the default arrangement, the keys of
 // "window.ini", hiding without a picture, the start page and full screen.
-// A new dock is its own files, one row here (its member, how it is built and
+// A new dock is its own files; one row here (its member, how it is built and
 // placed, its show rule, its action's icon and text, its close signal and its
-// keys), its member in tavmainwindow.h and the translations of its texts;
-// the walks build, connect, place, hide, remember and delete it from the row.
+// keys) with the include of its header; its member (and its action's) in
+// tavmainwindow.h; for a toggled dock, its action's place in a menu or the
+// tool bar (tavmainwindow_actions.cpp); and the translations of its texts.
+// The walks build, connect, place, hide, remember and delete it from the row.
 #include "tavmainwindow.h"
 #include "sdockrow.h"
 
@@ -202,8 +204,7 @@ const std::vector<SDockRow> &TavMainWindow::DockTable()
                        return dock;
                    })
             .Placed(6, Qt::BottomDockWidgetArea)
-            .AfterPlace(
-                [](W &w) { w.m_pInfoDockWidget->EnableFixedSize(w.m_pDocument->ExposureSeries() != nullptr); })
+            .AfterPlace([](W &w) { w.m_pInfoDockWidget->EnableFixedSize(w.m_pDocument->ExposureSeries() != nullptr); })
             .Toggled(R::eSHOW_BY_ENABLED_ACTION, &W::showInfoAct, "help", QT_TR_NOOP("Informationsfenster"), false)
             .ClosedBy(ClosedSignal<&TavInfoDockWidget::closeClicked>)
             .CheckedKey("infoact/checked")
@@ -284,7 +285,8 @@ void TavMainWindow::MakeDockActions()
         for (SDockRow::Action member : {row.pAction, row.pMirrorAction}) {
             if (!member)
                 continue;
-            auto *action = new QAction(TavIcons::Icon(QString::fromLatin1(row.pcActionIcon)), tr(row.pcActionText), this);
+            auto *action =
+                new QAction(TavIcons::Icon(QString::fromLatin1(row.pcActionIcon)), tr(row.pcActionText), this);
             action->setEnabled(row.bActionEnabled);
             action->setCheckable(true);
             this->*member = action;

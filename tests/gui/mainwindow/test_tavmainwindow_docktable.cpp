@@ -72,10 +72,10 @@ TEST(TavMainWindowDockTable, EachRowBuildsItsDockUnderItsOwnName)
         }
         if (row.pcTabWith) {
             const auto &table = A::DockTable();
-            EXPECT_NE(table.end(), std::find_if(table.begin(), table.end(), [&](const SDockRow &r) {
-                          return qstrcmp(r.pcName, row.pcTabWith) == 0;
-                      })) << row.pcName
-                          << " tabs with an unknown dock";
+            EXPECT_NE(table.end(),
+                      std::find_if(table.begin(), table.end(),
+                                   [&](const SDockRow &r) { return qstrcmp(r.pcName, row.pcTabWith) == 0; }))
+                << row.pcName << " tabs with an unknown dock";
         }
         // A dock that its action shows has that action; a dock shown by mode has none.
         EXPECT_EQ(row.NeedsAction(), row.pAction != nullptr) << row.pcName;
