@@ -54,6 +54,9 @@ extern "C" {
 #define MP_ALIGN_NO_STRUCTURE (-3)
 #define MP_ALIGN_ALREADY_EQUAL (-4)
 #define MP_ALIGN_NO_IMPROVEMENT (-5)
+/* The stencil search finds no source: its target lies outside the picture
+ * (0..1) or no place away from the stencils is left to take one from. */
+#define MP_STENCIL_NO_SOURCE (-3)
 /* The selective-painting mask edits refuse a mask without pixels. */
 #define MP_SP_EMPTY_MASK (-7)
 /* The three-channel blurs refuse an empty picture, and the mask pick an
@@ -1393,9 +1396,9 @@ MP_NODISCARD int MP_StencilSetForbidden(int width, int height, unsigned char *ma
 /* The best source for stencil `index` of the n targets, away from all of
  * them, by comparing rim samples; scale < 1 searches a smaller copy. 0 found
  * (best point as fractions), -1 no memory, -2 an array, the picture or an
- * output missing (or index not below n), -3 target outside 0..1 or no
- * candidate, MP_CANCELLED when a cancel was requested; the outputs are -1
- * in every case but 0 and -2. */
+ * output missing (or index not below n), MP_STENCIL_NO_SOURCE target
+ * outside 0..1 or no candidate, MP_CANCELLED when a cancel was requested;
+ * the outputs are -1 in every case but 0 and -2. */
 MP_NODISCARD int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float *radius, int width,
                                             float scale, int height, unsigned short *picture, float *bestX,
                                             float *bestY);

@@ -439,6 +439,10 @@ bool CExposureBatch::CreateBuffer()
         SendOutOfMemMessage();
         return false;
     }
+    // Past CExposure on purpose: its CreateBuffer makes the weight maps of
+    // both sizes, and the batch keeps only those of the mode, made above.
+    // The pictures come from IExposure, whose clearing calls ClearBuffer
+    // below.
     return IExposure::CreateBuffer();
 }
 
@@ -451,5 +455,9 @@ void CExposureBatch::ClearBuffer()
         ZeroMap(m_pusAWeight);
         ZeroMap(m_pusMWeight);
     }
+    // Past CExposure on purpose: its ClearBuffer clears the maps of both
+    // sizes (the batch has only the mode's) and keeps the manual maps after
+    // their first clearing, which holds the user's painting; a batch picture
+    // has no painting to keep, so it starts from empty maps each time.
     IExposure::ClearBuffer();
 }

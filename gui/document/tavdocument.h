@@ -2,10 +2,14 @@
 // the pictures read from them, the undo points and their timeline, the
 // project file and the scale the photo is edited at. The main window owns one
 // for its whole life and hands it to the docks; the window itself keeps the
-// widgets, menus and tool windows. The document reaches the window through
-// the narrow interfaces it implements (IDocumentHost, IDocumentView,
-// IDocumentActions) and says through its signals what changed, so that the
-// docks can follow: the undo timeline follows its undo points that way.
+// widgets, menus and tool windows. Every new content becomes the document
+// through Open, one transaction. The document reaches the window only through
+// the faces its constructor is given, all of which the window implements: its
+// host (IDocumentHost, whose DocumentView is the IDocumentView it shows the
+// photo in), its commands (IDocumentActions), the progress sink, the engine's
+// services and the kit's host. Its signals say what changed, so that the docks
+// can follow (the undo timeline follows its undo points that way), and what
+// the window is to do on the document's roads (the "...Due" signals).
 #ifndef TAVDOCUMENT_H
 #define TAVDOCUMENT_H
 

@@ -425,14 +425,14 @@ bool TavMainWindow::SwapInPictures(SPicturesAside &held, bool replace)
     }
     if (m_pRawDevelopmentWindow)
         HandleStatisticValue(QString("m_iRawDevMotiv%1").arg(m_pRawDevelopmentWindow->getImageTypeIndex()), 1);
-    postLoad(false, false, replace);
+    postLoad(false, false);
     held.progress.reset();
     HistoryCreateEntry(false);
     m_pDocument->AnnounceOpened();
     return true;
 }
 
-void TavMainWindow::postLoad(bool project, bool postProcessingFlag, bool)
+void TavMainWindow::postLoad(bool project, bool postProcessingFlag)
 {
     // A project saved while the exposure series was being edited opens there
     // again, with the exposure and operator docks; everything else opens in

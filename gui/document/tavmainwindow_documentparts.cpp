@@ -136,7 +136,7 @@ void TavMainWindow::ConnectDocumentFollowUps()
 {
     TavDocument *const d = m_pDocument.get();
     connect(d, &TavDocument::workingModeDue, this,
-            [this](bool project, bool postProcessingFlag) { postLoad(project, postProcessingFlag, false); });
+            [this](bool project, bool postProcessingFlag) { postLoad(project, postProcessingFlag); });
     connect(d, &TavDocument::discardDue, this, &TavMainWindow::DiscardDocument);
     connect(d, &TavDocument::geometryFollowDue, this, &TavMainWindow::geometryClicked);
     connect(d, &TavDocument::operatorRunDue, this, &TavMainWindow::operatorUpdatedForced);

@@ -254,10 +254,21 @@ private:
 
     // ---- the table of docks: each dock's row, and the walks over it
     static const std::vector<SDockRow> &DockTable();
+    static const SDockRow *DockRowNamed(const char *name);
     QDockWidget *DockNamed(const char *name) const;
+    // The toggle actions the rows make (before the menus take them).
+    void MakeDockActions();
     // Builds the docks of a step of the construction, named after their
     // rows, in the order of their build rank.
     void BuildDocks(SDockRow::EBuilt step);
+    // Builds one row's dock and connects its action both ways; a row whose
+    // show rule needs an action that is not there builds nothing.
+    void BuildDock(const SDockRow &row);
+    // The row's action (or its mirror) was triggered: both take its check
+    // mark, the dock follows, and showing it is counted.
+    void DockActionTriggered(const SDockRow &row, QAction *from);
+    // The dock shown or hidden as the row's rule reads its action.
+    void ShowDockAsItsAction(const SDockRow &row);
     // Deletes the docks of a build step that hold the document, in the
     // order they were built (before the document goes).
     void DeleteDocks(SDockRow::EBuilt step);
@@ -295,7 +306,7 @@ public:
 private:
     // Gives the series the operator dock's kernel and parameter rows.
     void HandOperatorToSeries();
-    void postLoad(bool project, bool postProcessingFlag, bool unused);
+    void postLoad(bool project, bool postProcessingFlag);
     // Drops the document after asking to save a changed one and shows the
     // window without a document; false when the user cancelled.
     bool CloseDocument();
@@ -556,13 +567,9 @@ private slots:
     void setUndo();
     void getUndo();
     void historyShow();
-    void showInfoClicked();
 public slots:
     void showInfoClickedExternal(bool show);
 private slots:
-    void infoDockClosed();
-    void exifDockClosed();
-    void histogramDockClosed();
     void dockVisibilityChanged(bool visible);
     void presetCombineClicked();
     // Tool windows of the menus (modal).
@@ -644,15 +651,9 @@ private slots:
     // histogram into the preview.
     void updateHistogram();
     void showHistogram();
-    void OnCompareWindowClosed();
-    void OnTimelineWindowClosed();
     void showFullscreenClicked();
     void resetWindowState();
     void resetInterfaceSettings();
-    void showExifClicked();
-    void showHistogramClicked();
-    void OnCompareWindowAct();
-    void OnTimelineWindowAct();
 public slots:
     // The exposure dock's requests.
     void activateExposure(CExposure *pExposure, bool bActive);

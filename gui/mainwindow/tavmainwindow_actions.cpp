@@ -123,14 +123,10 @@ void TavMainWindow::createActions()
     getUndoAct = MakeAction(this, "UndoLaden", tr("Undopunkt holen"), false);
     connect(setUndoAct, &QAction::triggered, this, &TavMainWindow::setUndo);
     connect(getUndoAct, &QAction::triggered, this, &TavMainWindow::getUndo);
-    timelineWindowAct = MakeAction(this, "Timeline", tr("Timeline"), false, true);
-    connect(timelineWindowAct, &QAction::triggered, this, &TavMainWindow::OnTimelineWindowAct);
     sequencePlayerAct = MakeAction(this, "SequencePlayer", tr("Bildsequenz Player"), false);
     connect(sequencePlayerAct, &QAction::triggered, this, &TavMainWindow::sequencePlayer);
     panoramaViewAct = MakeAction(this, "panorama", tr("Panorama Viewer"));
     connect(panoramaViewAct, &QAction::triggered, this, &TavMainWindow::panoramaView);
-    compareWindowAct = MakeAction(this, "CompareWindow", tr("Compare Window"), true, true);
-    connect(compareWindowAct, &QAction::triggered, this, &TavMainWindow::OnCompareWindowAct);
     exitAct = MakeAction(this, "ProgramQuit", tr("Beenden"));
     connect(exitAct, &QAction::triggered, this, &TavMainWindow::exit);
     rawModuleAct = MakeAction(this, "RAWadjust", tr("Raw Adjust Window"), false);
@@ -165,16 +161,11 @@ void TavMainWindow::createActions()
     connect(shortcutWindowAct, &QAction::triggered, this, &TavMainWindow::shortcut);
     rawformatWindowAct = MakeAction(this, "RawFormatWindow", tr("Rawformat Window..."));
     connect(rawformatWindowAct, &QAction::triggered, this, &TavMainWindow::rawformat);
-    showInfoAct = MakeAction(this, "help", tr("Informationsfenster"), false, true);
-    connect(showInfoAct, &QAction::triggered, this, &TavMainWindow::showInfoClicked);
-    showExifAct = MakeAction(this, "showExifInfo", tr("Exif"), false, true);
-    connect(showExifAct, &QAction::triggered, this, &TavMainWindow::showExifClicked);
-    histogramAct = MakeAction(this, "histogramm", tr("Histogramm"), false, true);
-    connect(histogramAct, &QAction::triggered, this, &TavMainWindow::showHistogramClicked);
+    // The docks' toggle actions come from their rows; each is connected to
+    // its dock when the dock is built.
+    MakeDockActions();
     showFullscreenAct = MakeAction(this, "HideInterface", tr("Interface ein/ausblenden"), false, true);
     connect(showFullscreenAct, &QAction::triggered, this, &TavMainWindow::showFullscreenClicked);
-    showHistogramMenuAct = MakeAction(this, "histogramm", tr("Histogramm"), false, true);
-    connect(showHistogramMenuAct, &QAction::triggered, this, &TavMainWindow::showHistogramClicked);
     for (int i = 0; i < 7; ++i) {
         styleSheetActs[i] = MakeAction(this, QString("StyleSheet%1").arg(i + 1).toLatin1().constData(),
                                        tr("StyleSheet %1").arg(i + 1), true, true);

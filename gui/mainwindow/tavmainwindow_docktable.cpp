@@ -1,10 +1,18 @@
 // The window's table of docks and the walks over it: building and deleting
-// them, the default arrangement, the keys of "window.ini", hiding without a
-// picture, the start page and full screen. A new dock is one row here.
+// them, their toggle actions, the default arrangement, the keys of
+// "window.ini", hiding without a picture, the start page and full screen.
+// A new dock is its own files; one row here (its member, how it is built and
+// placed, its show rule, its action's icon and text, its close signal and its
+// keys) with the include of its header; its member (and its action's) in
+// tavmainwindow.h; for a toggled dock, its action's place in a menu or the
+// tool bar (tavmainwindow_actions.cpp); and the translations of its texts.
+// The walks build, connect, place, hide, remember and delete it from the row.
 #include "tavmainwindow.h"
 #include "sdockrow.h"
 
 #include "MP_calc.h"
+#include "mp_log.h"
+#include "services/tavicons.h"
 #include "tavexifdockwidget.h"
 #include "tavhistogramdockwidget.h"
 #include "postprocessing/dock/tavpostprocessingdockwidget.h"
@@ -36,6 +44,22 @@ void ForgetDock(TavMainWindow &window)
     window.*M = nullptr;
 }
 
+// The class that declares a signal without arguments.
+template <class S>
+struct SSignalOwner;
+template <class D>
+struct SSignalOwner<void (D::*)()> {
+    using Type = D;
+};
+
+// A row's connection of its dock's own "closed by the user" signal.
+template <auto Signal>
+void ClosedSignal(QDockWidget *dock, const std::function<void()> &onClosed)
+{
+    if (auto *owner = qobject_cast<typename SSignalOwner<decltype(Signal)>::Type *>(dock))
+        QObject::connect(owner, Signal, dock, onClosed);
+}
+
 // The rows of one build step, in the order of their build rank.
 std::vector<const SDockRow *> RowsBuiltIn(const std::vector<SDockRow> &table, SDockRow::EBuilt step)
 {
@@ -58,348 +82,278 @@ const std::vector<SDockRow> &TavMainWindow::DockTable()
     // pair that is shown again after full screen chooses the mode, so the
     // exposure dock comes before the operator's and the presets before
     // post-processing. They are built in the order of their build rank.
-    // Each row: name, dock, its member emptied, its building, build step,
-    // build rank, timing line, held document; place rank, area, floating,
-    // placed after the resize, floating position, own step, tab partner,
-    // show rule, action, its mirror, check-mark key, size group, hidden
-    // without a picture, raised before hiding, hidden in full screen, shown
-    // again with a picture.
     static const std::vector<SDockRow> rows = {
-        {"m_pExposureSeriesDock",
-         DockOf<&W::m_pExposureSeriesDock>,
-         ForgetDock<&W::m_pExposureSeriesDock>,
-         [](W &w) -> QDockWidget * {
-             auto *dock = w.m_pExposureSeriesDock =
-                 new TavExposureDockWidget(tr("Belichtungsreihe"), &w, w.m_pDocument.get());
-             dock->hide();
-             connect(dock, &QDockWidget::visibilityChanged, &w, &W::dockVisibilityChanged);
-             // Its group box reports the user's requests to this window's slots.
-             return dock;
-         },
-         R::eBUILT_WITH_DOCKS,
-         0,
-         " ms - createExposureDock",
-         true,
-         1,
-         Qt::LeftDockWidgetArea,
-         false,
-         false,
-         nullptr,
-         nullptr,
-         nullptr,
-         R::eSHOW_BY_MODE,
-         nullptr,
-         nullptr,
-         nullptr,
-         nullptr,
-         true,
-         true,
-         true,
-         false},
-        {"m_pTavOperatorDock",
-         DockOf<&W::m_pTavOperatorDock>,
-         ForgetDock<&W::m_pTavOperatorDock>,
-         [](W &w) -> QDockWidget * {
-             auto *dock = w.m_pTavOperatorDock =
-                 new TavOperatorDockWidget(tr("HDR Algorithmen"), &w, w.m_pDocument.get());
-             dock->hide();
-             connect(dock, &QDockWidget::visibilityChanged, &w, &W::dockVisibilityChanged);
-             return dock;
-         },
-         R::eBUILT_WITH_DOCKS,
-         1,
-         " ms - createTavOperatorDock",
-         true,
-         0,
-         Qt::LeftDockWidgetArea,
-         false,
-         false,
-         nullptr,
-         nullptr,
-         nullptr,
-         R::eSHOW_BY_MODE,
-         nullptr,
-         nullptr,
-         nullptr,
-         nullptr,
-         true,
-         false,
-         true,
-         false},
-        {"m_pPresetsDockWidget",
-         DockOf<&W::m_pPresetsDockWidget>,
-         ForgetDock<&W::m_pPresetsDockWidget>,
-         [](W &w) -> QDockWidget * {
-             auto *dock = w.m_pPresetsDockWidget =
-                 new TavPresetsDockWidget(tr("Voreinstellungen"), &w, w.m_pDocument.get());
-             dock->hide();
-             connect(dock, &QDockWidget::visibilityChanged, &w, &W::dockVisibilityChanged);
-             connect(dock, &TavPresetsDockWidget::combineClicked, &w, &W::presetCombineClicked);
-             return dock;
-         },
-         R::eBUILT_WITH_DOCKS,
-         5,
-         " ms - createPresetDock",
-         true,
-         2,
-         Qt::LeftDockWidgetArea,
-         false,
-         false,
-         nullptr,
-         nullptr,
-         nullptr,
-         R::eSHOW_BY_MODE,
-         nullptr,
-         nullptr,
-         nullptr,
-         "presetsdock",
-         true,
-         true,
-         true,
-         false},
-        {"m_pPostProcessingDockWidget",
-         DockOf<&W::m_pPostProcessingDockWidget>,
-         ForgetDock<&W::m_pPostProcessingDockWidget>,
-         [](W &w) -> QDockWidget * {
-             auto *dock = w.m_pPostProcessingDockWidget =
-                 new TavPostProcessingDockWidget(tr("Expertenmodus"), &w, w.m_pDocument.get());
-             dock->hide();
-             dock->SetInitialUserPath(w.m_sAppDataPath);
-             dock->CollapsiblesFromSettings();
-             connect(dock, &QDockWidget::visibilityChanged, &w, &W::dockVisibilityChanged);
-             connect(dock, &TavPostProcessingDockWidget::updateCurrentPostProcessing, &w,
-                     &W::updateCurrentPostProcessing, Qt::DirectConnection);
-             return dock;
-         },
-         R::eBUILT_WITH_DOCKS,
-         4,
-         " ms - createPostProcessingDock",
-         true,
-         3,
-         Qt::RightDockWidgetArea,
-         false,
-         false,
-         nullptr,
-         nullptr,
-         nullptr,
-         R::eSHOW_BY_MODE,
-         nullptr,
-         nullptr,
-         nullptr,
-         nullptr,
-         true,
-         false,
-         true,
-         false},
-        {"m_pExifDock",
-         DockOf<&W::m_pExifDock>,
-         ForgetDock<&W::m_pExifDock>,
-         [](W &w) -> QDockWidget * {
-             auto *dock = w.m_pExifDock = new TavExifDockwidget(tr("Exif-Informationen"), &w, w.m_pDocument.get());
-             dock->hide();
-             connect(dock, &TavExifDockwidget::closeClicked, &w, &W::exifDockClosed);
-             return dock;
-         },
-         R::eBUILT_WITH_DOCKS,
-         2,
-         " ms - createExifDock",
-         true,
-         4,
-         Qt::LeftDockWidgetArea,
-         true,
-         false,
-         [](const W &w, QPoint p, int width) {
-             return QPoint(p.x() + width - w.m_pExifDock->geometry().width() - 40, p.y() + 120);
-         },
-         [](W &w) { w.m_pExifDock->resize(0, 0); },
-         nullptr,
-         R::eSHOW_BY_ACTION,
-         &W::showExifAct,
-         nullptr,
-         "exifact/checked",
-         nullptr,
-         true,
-         false,
-         true,
-         true},
-        {"m_pHistogramDock",
-         DockOf<&W::m_pHistogramDock>,
-         ForgetDock<&W::m_pHistogramDock>,
-         [](W &w) -> QDockWidget * {
-             auto *dock = w.m_pHistogramDock = new TavHistogramDockWidget(tr("HDR-Histogramm"), &w);
-             dock->hide();
-             connect(dock, &TavHistogramDockWidget::updateHistogram, &w, &W::updateHistogram);
-             connect(dock, &TavHistogramDockWidget::showHistogram, &w, &W::showHistogram);
-             connect(dock, &TavHistogramDockWidget::closeClicked, &w, &W::histogramDockClosed);
-             return dock;
-         },
-         R::eBUILT_WITH_DOCKS,
-         3,
-         " ms - createHistogramDock",
-         false,
-         5,
-         Qt::LeftDockWidgetArea,
-         true,
-         false,
-         [](const W &w, QPoint p, int width) {
-             return QPoint(p.x() + width - w.m_pHistogramDock->geometry().width() - 40,
-                           p.y() + 170 + w.m_pExifDock->geometry().height());
-         },
-         nullptr,
-         nullptr,
-         R::eSHOW_BY_ACTION,
-         &W::histogramAct,
-         &W::showHistogramMenuAct,
-         "histogramact/checked",
-         nullptr,
-         true,
-         false,
-         true,
-         true},
-        {"m_pInfoDockWidget",
-         DockOf<&W::m_pInfoDockWidget>,
-         ForgetDock<&W::m_pInfoDockWidget>,
-         [](W &w) -> QDockWidget * {
-             auto *dock = w.m_pInfoDockWidget = new TavInfoDockWidget(tr("Informationen"), &w);
-             dock->hide();
-             connect(dock, &TavInfoDockWidget::closeClicked, &w, &W::infoDockClosed);
-             g_pInfoDockWidget = dock;
-             connect(dock, &TavInfoDockWidget::linkClicked, &w,
-                     [&w](const QUrl &url) { w.OpenUrlInBrowser(url.toString()); });
-             return dock;
-         },
-         R::eBUILT_AFTER_START_SCREEN,
-         6,
-         " ms - createInfoDock",
-         false,
-         6,
-         Qt::BottomDockWidgetArea,
-         false,
-         false,
-         nullptr,
-         [](W &w) { w.m_pInfoDockWidget->EnableFixedSize(w.m_pDocument->ExposureSeries() != nullptr); },
-         nullptr,
-         R::eSHOW_BY_ENABLED_ACTION,
-         &W::showInfoAct,
-         nullptr,
-         "infoact/checked",
-         "infodock",
-         false,
-         false,
-         true,
-         false},
-        {"m_pInfoDockWidgetStart",
-         DockOf<&W::m_pInfoDockWidgetStart>,
-         ForgetDock<&W::m_pInfoDockWidgetStart>,
-         [](W &w) -> QDockWidget * {
-             // The start page: no title bar, and shown from the start.
-             auto *dock = w.m_pInfoDockWidgetStart = new TavInfoDockWidget(QString(), &w);
-             dock->SetIsTitleScreen(true);
-             dock->setTitleBarWidget(new QWidget(dock));
-             dock->EnableFixedSize(false);
-             connect(dock, &TavInfoDockWidget::linkClicked, &w,
-                     [&w](const QUrl &url) { w.OpenUrlInBrowser(url.toString()); });
-             return dock;
-         },
-         R::eBUILT_AFTER_START_SCREEN,
-         7,
-         " ms - createInfoDockStart",
-         false,
-         7,
-         Qt::TopDockWidgetArea,
-         false,
-         false,
-         nullptr,
-         nullptr,
-         nullptr,
-         R::eSHOW_ON_START_PAGE,
-         &W::showInfoAct,
-         nullptr,
-         nullptr,
-         nullptr,
-         false,
-         false,
-         false,
-         false},
-        {"compare_window",
-         DockOf<&W::m_pCompareDock>,
-         ForgetDock<&W::m_pCompareDock>,
-         [](W &w) -> QDockWidget * {
-             auto *dock = w.m_pCompareDock = new CCompareDockWidget(&w, w.m_pDocument.get());
-             // The docks that change the result: the HDR operator's and post-processing's.
-             dock->SetEditingOpen([&w] {
-                 return (w.m_pTavOperatorDock && w.m_pTavOperatorDock->isVisible()) ||
-                        (w.m_pPostProcessingDockWidget && w.m_pPostProcessingDockWidget->isVisible());
-             });
-             dock->hide();
-             connect(dock, &CCompareDockWidget::SigClosed, &w, &W::OnCompareWindowClosed);
-             return dock;
-         },
-         R::eBUILT_WITH_TOOL_WINDOWS,
-         8,
-         " ms - createCompareDock",
-         true,
-         8,
-         Qt::LeftDockWidgetArea,
-         true,
-         true,
-         [](const W &, QPoint p, int) { return QPoint(p.x() + 40, p.y() + 120); },
-         nullptr,
-         nullptr,
-         R::eSHOW_BY_ACTION,
-         &W::compareWindowAct,
-         nullptr,
-         "comparewindowact/checked",
-         nullptr,
-         true,
-         false,
-         true,
-         true},
-        {"timeline_window",
-         DockOf<&W::m_pTimelineDock>,
-         ForgetDock<&W::m_pTimelineDock>,
-         [](W &w) -> QDockWidget * {
-             auto *dock = w.m_pTimelineDock = new TavTimelineDockWidget(tr("Timeline Window"), &w, w.m_pDocument.get());
-             dock->hide();
-             connect(dock, &TavTimelineDockWidget::SigClosed, &w, &W::OnTimelineWindowClosed);
-             // Shown exactly while it lists an undo point.
-             connect(dock, &TavTimelineDockWidget::SigEntryAmountChanged, &w, [&w](int amount) {
-                 if (w.timelineWindowAct && (amount > 0) != w.timelineWindowAct->isChecked())
-                     w.timelineWindowAct->trigger();
-             });
-             return dock;
-         },
-         R::eBUILT_WITH_TOOL_WINDOWS,
-         9,
-         " ms - createTimelineDock",
-         true,
-         9,
-         Qt::BottomDockWidgetArea,
-         false,
-         true,
-         nullptr,
-         nullptr,
-         "m_pInfoDockWidget",
-         R::eSHOW_BY_ACTION,
-         &W::timelineWindowAct,
-         nullptr,
-         "timelinewindowact/checked",
-         nullptr,
-         true,
-         false,
-         true,
-         true},
+        R("m_pExposureSeriesDock")
+            .Dock(DockOf<&W::m_pExposureSeriesDock>, ForgetDock<&W::m_pExposureSeriesDock>)
+            .Built(R::eBUILT_WITH_DOCKS, 0, " ms - createExposureDock",
+                   [](W &w) -> QDockWidget * {
+                       auto *dock = w.m_pExposureSeriesDock =
+                           new TavExposureDockWidget(tr("Belichtungsreihe"), &w, w.m_pDocument.get());
+                       dock->hide();
+                       connect(dock, &QDockWidget::visibilityChanged, &w, &W::dockVisibilityChanged);
+                       // Its group box reports the user's requests to this window's slots.
+                       return dock;
+                   })
+            .HoldsDocument()
+            .Placed(1, Qt::LeftDockWidgetArea)
+            .HiddenWithoutPicture(true)
+            .HiddenInFullscreen(),
+        R("m_pTavOperatorDock")
+            .Dock(DockOf<&W::m_pTavOperatorDock>, ForgetDock<&W::m_pTavOperatorDock>)
+            .Built(R::eBUILT_WITH_DOCKS, 1, " ms - createTavOperatorDock",
+                   [](W &w) -> QDockWidget * {
+                       auto *dock = w.m_pTavOperatorDock =
+                           new TavOperatorDockWidget(tr("HDR Algorithmen"), &w, w.m_pDocument.get());
+                       dock->hide();
+                       connect(dock, &QDockWidget::visibilityChanged, &w, &W::dockVisibilityChanged);
+                       return dock;
+                   })
+            .HoldsDocument()
+            .Placed(0, Qt::LeftDockWidgetArea)
+            .HiddenWithoutPicture()
+            .HiddenInFullscreen(),
+        R("m_pPresetsDockWidget")
+            .Dock(DockOf<&W::m_pPresetsDockWidget>, ForgetDock<&W::m_pPresetsDockWidget>)
+            .Built(R::eBUILT_WITH_DOCKS, 5, " ms - createPresetDock",
+                   [](W &w) -> QDockWidget * {
+                       auto *dock = w.m_pPresetsDockWidget =
+                           new TavPresetsDockWidget(tr("Voreinstellungen"), &w, w.m_pDocument.get());
+                       dock->hide();
+                       connect(dock, &QDockWidget::visibilityChanged, &w, &W::dockVisibilityChanged);
+                       connect(dock, &TavPresetsDockWidget::combineClicked, &w, &W::presetCombineClicked);
+                       return dock;
+                   })
+            .HoldsDocument()
+            .Placed(2, Qt::LeftDockWidgetArea)
+            .SizeGroup("presetsdock")
+            .HiddenWithoutPicture(true)
+            .HiddenInFullscreen(),
+        R("m_pPostProcessingDockWidget")
+            .Dock(DockOf<&W::m_pPostProcessingDockWidget>, ForgetDock<&W::m_pPostProcessingDockWidget>)
+            .Built(R::eBUILT_WITH_DOCKS, 4, " ms - createPostProcessingDock",
+                   [](W &w) -> QDockWidget * {
+                       auto *dock = w.m_pPostProcessingDockWidget =
+                           new TavPostProcessingDockWidget(tr("Expertenmodus"), &w, w.m_pDocument.get());
+                       dock->hide();
+                       dock->SetInitialUserPath(w.m_sAppDataPath);
+                       dock->CollapsiblesFromSettings();
+                       connect(dock, &QDockWidget::visibilityChanged, &w, &W::dockVisibilityChanged);
+                       connect(dock, &TavPostProcessingDockWidget::updateCurrentPostProcessing, &w,
+                               &W::updateCurrentPostProcessing, Qt::DirectConnection);
+                       return dock;
+                   })
+            .HoldsDocument()
+            .Placed(3, Qt::RightDockWidgetArea)
+            .HiddenWithoutPicture()
+            .HiddenInFullscreen(),
+        R("m_pExifDock")
+            .Dock(DockOf<&W::m_pExifDock>, ForgetDock<&W::m_pExifDock>)
+            .Built(R::eBUILT_WITH_DOCKS, 2, " ms - createExifDock",
+                   [](W &w) -> QDockWidget * {
+                       auto *dock = w.m_pExifDock =
+                           new TavExifDockwidget(tr("Exif-Informationen"), &w, w.m_pDocument.get());
+                       dock->hide();
+                       return dock;
+                   })
+            .HoldsDocument()
+            .Placed(4, Qt::LeftDockWidgetArea)
+            .Floating([](const W &w, QPoint p, int width) {
+                return QPoint(p.x() + width - w.m_pExifDock->geometry().width() - 40, p.y() + 120);
+            })
+            .AfterPlace([](W &w) { w.m_pExifDock->resize(0, 0); })
+            .Toggled(R::eSHOW_BY_ACTION, &W::showExifAct, "showExifInfo", QT_TR_NOOP("Exif"), false)
+            .CountsShown("m_iExifViewed")
+            .ClosedBy(ClosedSignal<&TavExifDockwidget::closeClicked>)
+            .CheckedKey("exifact/checked")
+            .HiddenWithoutPicture()
+            .HiddenInFullscreen()
+            .ShownAgainWithPicture(),
+        R("m_pHistogramDock")
+            .Dock(DockOf<&W::m_pHistogramDock>, ForgetDock<&W::m_pHistogramDock>)
+            .Built(R::eBUILT_WITH_DOCKS, 3, " ms - createHistogramDock",
+                   [](W &w) -> QDockWidget * {
+                       auto *dock = w.m_pHistogramDock = new TavHistogramDockWidget(tr("HDR-Histogramm"), &w);
+                       dock->hide();
+                       connect(dock, &TavHistogramDockWidget::updateHistogram, &w, &W::updateHistogram);
+                       connect(dock, &TavHistogramDockWidget::showHistogram, &w, &W::showHistogram);
+                       return dock;
+                   })
+            .Placed(5, Qt::LeftDockWidgetArea)
+            .Floating([](const W &w, QPoint p, int width) {
+                // Below the EXIF dock, which is placed before it.
+                const int above = w.m_pExifDock ? w.m_pExifDock->geometry().height() : 0;
+                return QPoint(p.x() + width - w.m_pHistogramDock->geometry().width() - 40, p.y() + 170 + above);
+            })
+            .Toggled(R::eSHOW_BY_ACTION, &W::histogramAct, "histogramm", QT_TR_NOOP("Histogramm"), false)
+            .Mirrored(&W::showHistogramMenuAct)
+            .CountsShown("m_iHistogramViewed")
+            .ClosedBy(ClosedSignal<&TavHistogramDockWidget::closeClicked>)
+            .CheckedKey("histogramact/checked")
+            .HiddenWithoutPicture()
+            .HiddenInFullscreen()
+            .ShownAgainWithPicture(),
+        R("m_pInfoDockWidget")
+            .Dock(DockOf<&W::m_pInfoDockWidget>, ForgetDock<&W::m_pInfoDockWidget>)
+            .Built(R::eBUILT_AFTER_START_SCREEN, 6, " ms - createInfoDock",
+                   [](W &w) -> QDockWidget * {
+                       auto *dock = w.m_pInfoDockWidget = new TavInfoDockWidget(tr("Informationen"), &w);
+                       dock->hide();
+                       g_pInfoDockWidget = dock;
+                       connect(dock, &TavInfoDockWidget::linkClicked, &w,
+                               [&w](const QUrl &url) { w.OpenUrlInBrowser(url.toString()); });
+                       return dock;
+                   })
+            .Placed(6, Qt::BottomDockWidgetArea)
+            .AfterPlace([](W &w) { w.m_pInfoDockWidget->EnableFixedSize(w.m_pDocument->ExposureSeries() != nullptr); })
+            .Toggled(R::eSHOW_BY_ENABLED_ACTION, &W::showInfoAct, "help", QT_TR_NOOP("Informationsfenster"), false)
+            .ClosedBy(ClosedSignal<&TavInfoDockWidget::closeClicked>)
+            .CheckedKey("infoact/checked")
+            .SizeGroup("infodock")
+            .HiddenInFullscreen(),
+        R("m_pInfoDockWidgetStart")
+            .Dock(DockOf<&W::m_pInfoDockWidgetStart>, ForgetDock<&W::m_pInfoDockWidgetStart>)
+            .Built(R::eBUILT_AFTER_START_SCREEN, 7, " ms - createInfoDockStart",
+                   [](W &w) -> QDockWidget * {
+                       // The start page: no title bar, and shown from the start.
+                       auto *dock = w.m_pInfoDockWidgetStart = new TavInfoDockWidget(QString(), &w);
+                       dock->SetIsTitleScreen(true);
+                       dock->setTitleBarWidget(new QWidget(dock));
+                       dock->EnableFixedSize(false);
+                       connect(dock, &TavInfoDockWidget::linkClicked, &w,
+                               [&w](const QUrl &url) { w.OpenUrlInBrowser(url.toString()); });
+                       return dock;
+                   })
+            .Placed(7, Qt::TopDockWidgetArea)
+            .FollowsAction(R::eSHOW_ON_START_PAGE, &W::showInfoAct),
+        R("compare_window")
+            .Dock(DockOf<&W::m_pCompareDock>, ForgetDock<&W::m_pCompareDock>)
+            .Built(R::eBUILT_WITH_TOOL_WINDOWS, 8, " ms - createCompareDock",
+                   [](W &w) -> QDockWidget * {
+                       auto *dock = w.m_pCompareDock = new CCompareDockWidget(&w, w.m_pDocument.get());
+                       // The docks that change the result: the HDR operator's and post-processing's.
+                       dock->SetEditingOpen([&w] {
+                           return (w.m_pTavOperatorDock && w.m_pTavOperatorDock->isVisible()) ||
+                                  (w.m_pPostProcessingDockWidget && w.m_pPostProcessingDockWidget->isVisible());
+                       });
+                       dock->hide();
+                       return dock;
+                   })
+            .HoldsDocument()
+            .Placed(8, Qt::LeftDockWidgetArea)
+            .Floating([](const W &, QPoint p, int) { return QPoint(p.x() + 40, p.y() + 120); })
+            .PlacedAfterResize()
+            .Toggled(R::eSHOW_BY_ACTION, &W::compareWindowAct, "CompareWindow", QT_TR_NOOP("Compare Window"), true)
+            .CountsShown("m_iCompareWindowViewed")
+            .ClosedBy(ClosedSignal<&CCompareDockWidget::SigClosed>)
+            .CheckedKey("comparewindowact/checked")
+            .HiddenWithoutPicture()
+            .HiddenInFullscreen()
+            .ShownAgainWithPicture(),
+        R("timeline_window")
+            .Dock(DockOf<&W::m_pTimelineDock>, ForgetDock<&W::m_pTimelineDock>)
+            .Built(R::eBUILT_WITH_TOOL_WINDOWS, 9, " ms - createTimelineDock",
+                   [](W &w) -> QDockWidget * {
+                       auto *dock = w.m_pTimelineDock =
+                           new TavTimelineDockWidget(tr("Timeline Window"), &w, w.m_pDocument.get());
+                       dock->hide();
+                       // Shown exactly while it lists an undo point.
+                       connect(dock, &TavTimelineDockWidget::SigEntryAmountChanged, &w, [&w](int amount) {
+                           if (w.timelineWindowAct && (amount > 0) != w.timelineWindowAct->isChecked())
+                               w.timelineWindowAct->trigger();
+                       });
+                       return dock;
+                   })
+            .HoldsDocument()
+            .Placed(9, Qt::BottomDockWidgetArea)
+            .PlacedAfterResize()
+            .TabWith("m_pInfoDockWidget")
+            .Toggled(R::eSHOW_BY_ACTION, &W::timelineWindowAct, "Timeline", QT_TR_NOOP("Timeline"), false)
+            .ClosedBy(ClosedSignal<&TavTimelineDockWidget::SigClosed>)
+            .CheckedKey("timelinewindowact/checked")
+            .HiddenWithoutPicture()
+            .HiddenInFullscreen()
+            .ShownAgainWithPicture(),
     };
     return rows;
 }
 
+void TavMainWindow::MakeDockActions()
+{
+    for (const SDockRow &row : DockTable()) {
+        if (!row.MakesAction())
+            continue;
+        for (SDockRow::Action member : {row.pAction, row.pMirrorAction}) {
+            if (!member)
+                continue;
+            auto *action =
+                new QAction(TavIcons::Icon(QString::fromLatin1(row.pcActionIcon)), tr(row.pcActionText), this);
+            action->setEnabled(row.bActionEnabled);
+            action->setCheckable(true);
+            this->*member = action;
+        }
+    }
+}
+
 void TavMainWindow::BuildDocks(SDockRow::EBuilt step)
 {
-    for (const SDockRow *row : RowsBuiltIn(DockTable(), step)) {
-        const double t = MP_UI_GetActualTime();
-        row->pBuild(*this)->setObjectName(QString::fromLatin1(row->pcName));
-        LogStep(t, row->pcBuildLog);
+    for (const SDockRow *row : RowsBuiltIn(DockTable(), step))
+        BuildDock(*row);
+}
+
+void TavMainWindow::BuildDock(const SDockRow &row)
+{
+    // A dock shown by an action that is not there could never be seen.
+    if (row.NeedsAction() && !(row.pAction && this->*(row.pAction))) {
+        qCCritical(lcGui, "The dock %s has no action to show it: it is not built", row.pcName);
+        return;
     }
+    const double t = MP_UI_GetActualTime();
+    QDockWidget *dock = row.pBuild(*this);
+    dock->setObjectName(QString::fromLatin1(row.pcName));
+    if (row.MakesAction()) {
+        // The connections go with the dock; the actions stay with the window.
+        for (SDockRow::Action member : {row.pAction, row.pMirrorAction})
+            if (QAction *action = member ? this->*member : nullptr)
+                connect(action, &QAction::triggered, dock, [this, &row, action] { DockActionTriggered(row, action); });
+        if (row.pOnClosed)
+            row.pOnClosed(dock, [this, &row] {
+                for (SDockRow::Action member : {row.pAction, row.pMirrorAction})
+                    if (QAction *action = member ? this->*member : nullptr)
+                        action->setChecked(false);
+            });
+    }
+    LogStep(t, row.pcBuildLog);
+}
+
+void TavMainWindow::DockActionTriggered(const SDockRow &row, QAction *from)
+{
+    const bool checked = from->isChecked();
+    for (SDockRow::Action member : {row.pAction, row.pMirrorAction})
+        if (QAction *action = member ? this->*member : nullptr)
+            action->setChecked(checked);
+    ShowDockAsItsAction(row);
+    if (checked && row.pcShownStatistic)
+        HandleStatisticValue(QString::fromLatin1(row.pcShownStatistic), 1);
+}
+
+void TavMainWindow::ShowDockAsItsAction(const SDockRow &row)
+{
+    QDockWidget *dock = row.pDock(*this);
+    const QAction *action = row.pAction ? this->*(row.pAction) : nullptr;
+    if (!dock || !action)
+        return;
+    if (row.eShow == SDockRow::eSHOW_BY_ACTION)
+        dock->setVisible(action->isChecked());
+    else if (row.eShow == SDockRow::eSHOW_BY_ENABLED_ACTION)
+        dock->setVisible(action->isEnabled() && action->isChecked());
+}
+
+const SDockRow *TavMainWindow::DockRowNamed(const char *name)
+{
+    for (const SDockRow &row : DockTable())
+        if (qstrcmp(row.pcName, name) == 0)
+            return &row;
+    return nullptr;
 }
 
 void TavMainWindow::DeleteDocks(SDockRow::EBuilt step)
@@ -419,10 +373,8 @@ void TavMainWindow::DeleteDocks(SDockRow::EBuilt step)
 
 QDockWidget *TavMainWindow::DockNamed(const char *name) const
 {
-    for (const SDockRow &row : DockTable())
-        if (qstrcmp(row.pcName, name) == 0)
-            return row.pDock(*this);
-    return nullptr;
+    const SDockRow *row = DockRowNamed(name);
+    return row ? row->pDock(*this) : nullptr;
 }
 
 void TavMainWindow::PlaceDocks(bool afterResize, QPoint windowPos, int windowWidth)
@@ -436,6 +388,9 @@ void TavMainWindow::PlaceDocks(bool afterResize, QPoint windowPos, int windowWid
     for (const SDockRow *row : order) {
         QDockWidget *dock = row->pDock(*this);
         QAction *action = row->pAction ? this->*(row->pAction) : nullptr;
+        // A row that was not built has nothing to place.
+        if (!dock)
+            continue;
         if (!row->bFloating)
             dock->setFloating(false);
         addDockWidget(row->eArea, dock);
@@ -454,16 +409,16 @@ void TavMainWindow::PlaceDocks(bool afterResize, QPoint windowPos, int windowWid
             row->pAfterPlace(*this);
         if (afterResize && row->pFloatAt)
             dock->move(row->pFloatAt(*this, windowPos, windowWidth));
-        if (row->pcTabWith)
-            tabifyDockWidget(DockNamed(row->pcTabWith), dock);
+        if (QDockWidget *partner = row->pcTabWith ? DockNamed(row->pcTabWith) : nullptr)
+            tabifyDockWidget(partner, dock);
     }
 }
 
 void TavMainWindow::MoveFloatingDocks(QPoint windowPos, int windowWidth)
 {
     for (const SDockRow &row : DockTable())
-        if (!row.bPlacedAfterResize && row.pFloatAt)
-            row.pDock(*this)->move(row.pFloatAt(*this, windowPos, windowWidth));
+        if (QDockWidget *dock = row.pDock(*this); dock && !row.bPlacedAfterResize && row.pFloatAt)
+            dock->move(row.pFloatAt(*this, windowPos, windowWidth));
 }
 
 void TavMainWindow::SaveDockKeys(QVector<QPair<QString, QVariant>> &entries) const
@@ -541,6 +496,8 @@ void TavMainWindow::HideDocksWithoutPicture()
         if (!row.bHiddenWithoutPicture)
             continue;
         QDockWidget *dock = row.pDock(*this);
+        if (!dock)
+            continue;
         if (row.bRaisedBeforeHiding)
             dock->raise();
         dock->hide();

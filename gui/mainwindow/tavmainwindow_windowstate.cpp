@@ -328,56 +328,8 @@ void TavMainWindow::SetShowInfoActChecked(bool checked)
         showInfoAct->setChecked(checked);
         showInfoAct->blockSignals(blocked);
     }
-    showInfoClicked();
-}
-
-void TavMainWindow::showInfoClicked()
-{
-    if (m_pInfoDockWidget && showInfoAct)
-        m_pInfoDockWidget->setVisible(showInfoAct->isEnabled() && showInfoAct->isChecked());
+    if (const SDockRow *row = DockRowNamed("m_pInfoDockWidget"))
+        ShowDockAsItsAction(*row);
 }
 
 void TavMainWindow::showInfoClickedExternal(bool show) { SetChecked(showInfoAct, show); }
-
-void TavMainWindow::infoDockClosed() { SetChecked(showInfoAct, false); }
-
-void TavMainWindow::exifDockClosed() { SetChecked(showExifAct, false); }
-
-void TavMainWindow::histogramDockClosed()
-{
-    SetChecked(histogramAct, false);
-    SetChecked(showHistogramMenuAct, false);
-}
-
-void TavMainWindow::showExifClicked()
-{
-    if (showExifAct->isChecked())
-        HandleStatisticValue("m_iExifViewed", 1);
-    m_pExifDock->setVisible(showExifAct->isChecked());
-}
-
-void TavMainWindow::showHistogramClicked()
-{
-    QAction *from = qobject_cast<QAction *>(sender());
-    if (from != histogramAct && from != showHistogramMenuAct)
-        from = histogramAct;
-    const bool checked = from->isChecked();
-    histogramAct->setChecked(checked);
-    showHistogramMenuAct->setChecked(checked);
-    m_pHistogramDock->setVisible(checked);
-    if (checked)
-        HandleStatisticValue("m_iHistogramViewed", 1);
-}
-
-void TavMainWindow::OnCompareWindowAct()
-{
-    m_pCompareDock->setVisible(compareWindowAct->isChecked());
-    if (compareWindowAct->isChecked())
-        HandleStatisticValue("m_iCompareWindowViewed", 1);
-}
-
-void TavMainWindow::OnTimelineWindowAct() { m_pTimelineDock->setVisible(timelineWindowAct->isChecked()); }
-
-void TavMainWindow::OnCompareWindowClosed() { SetChecked(compareWindowAct, false); }
-
-void TavMainWindow::OnTimelineWindowClosed() { SetChecked(timelineWindowAct, false); }

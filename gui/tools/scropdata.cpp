@@ -22,12 +22,8 @@ float ReadFloat(QSettings &settings, const char *key, float fallback)
 
 } // namespace
 
-SCropData::SCropData()
-    : bIsCropUsed(false), fAspectRatio(-1.0f), fHelperRatio(-1.0f), bCenterEnabled(false), bFlipHelperX(false),
-      bFlipHelperY(false), eHelper(eHELPER_NONE), bIsBottom(true), bHasBackground(false), eTextSize(eTXT_NORMAL)
-{
-    Reset();
-}
+// The defaults are written once, in Reset, which sets every field.
+SCropData::SCropData() { Reset(); }
 
 void SCropData::Reset()
 {

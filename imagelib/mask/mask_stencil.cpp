@@ -328,7 +328,7 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
     const double t0 = MP_UI_GetActualTime();
     const float rad = clampRadius(radius[index]);
     float meanError = 0.0f;
-    int result = -3;
+    int result = MP_STENCIL_NO_SOURCE;
     *bestX = -1.0f;
     *bestY = -1.0f;
     auto report = [&]() {
@@ -337,7 +337,7 @@ int MP_MT_StencilFindBestMatch(int n, int index, float *dstX, float *dstY, float
     };
     if (!inUnit(dstX[index]) || !inUnit(dstY[index])) {
         report();
-        return -3;
+        return MP_STENCIL_NO_SOURCE;
     }
 
     // Working size.

@@ -141,7 +141,6 @@ struct TavMainWindowTestAccess {
     TAV_TESTACCESS_CALL(setUndo)
     TAV_TESTACCESS_CALL(getUndo)
     TAV_TESTACCESS_CALL(historyShow)
-    TAV_TESTACCESS_CALL(histogramDockClosed)
     TAV_TESTACCESS_CALL(statistic)
     TAV_TESTACCESS_CALL(panoramaView)
     TAV_TESTACCESS_CALL(sequencePlayer)
@@ -173,6 +172,10 @@ struct TavMainWindowTestAccess {
     TAV_TESTACCESS_CALL(setupToolBar)
     TAV_TESTACCESS_CALL(createShortcuts)
     TAV_TESTACCESS_CALL(persistentWindowState)
+    TAV_TESTACCESS_CALL(BuildDock)
+    TAV_TESTACCESS_CALL(HideDocksWithoutPicture)
+    // The window's table of docks.
+    static const std::vector<SDockRow> &DockTable() { return TavMainWindow::DockTable(); }
     TAV_TESTACCESS_CALL(SetFullscreenTo)
     TAV_TESTACCESS_CALL(IsFullscreen)
     TAV_TESTACCESS_CALL(ShowFilterPluginModeInformation)

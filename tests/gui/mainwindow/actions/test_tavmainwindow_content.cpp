@@ -50,7 +50,7 @@ struct TavMainWindowActionsProbe {
         const char *text;
         bool enabled;
         bool checkable;
-        Slot slot; // null: the slot belongs to a part of the program not built here
+        Slot slot; // null: connected through a wrapper or to its dock, or not built here
     };
 
     static std::vector<SRow> Table()
@@ -81,12 +81,11 @@ struct TavMainWindowActionsProbe {
              false, false, &W::sendResultImageTo},
             {&W::setUndoAct, "setUndoAct", "UndoSpeichern", "Undopunkt setzen", false, false, &W::setUndo},
             {&W::getUndoAct, "getUndoAct", "UndoLaden", "Undopunkt holen", false, false, &W::getUndo},
-            {&W::timelineWindowAct, "timelineWindowAct", "Timeline", "Timeline", false, true, &W::OnTimelineWindowAct},
+            {&W::timelineWindowAct, "timelineWindowAct", "Timeline", "Timeline", false, true, nullptr},
             {&W::sequencePlayerAct, "sequencePlayerAct", "SequencePlayer", "Bildsequenz Player", false, false,
              &W::sequencePlayer},
             {&W::panoramaViewAct, "panoramaViewAct", "panorama", "Panorama Viewer", true, false, &W::panoramaView},
-            {&W::compareWindowAct, "compareWindowAct", "CompareWindow", "Compare Window", true, true,
-             &W::OnCompareWindowAct},
+            {&W::compareWindowAct, "compareWindowAct", "CompareWindow", "Compare Window", true, true, nullptr},
             {&W::exitAct, "exitAct", "ProgramQuit", "Beenden", true, false, &W::exit},
             {&W::postProcessingAct, "postProcessingAct", "postProcessing", "Tonemapping/Post-Processing", false, true,
              &W::postProcessing},
@@ -109,13 +108,12 @@ struct TavMainWindowActionsProbe {
              &W::shortcut},
             {&W::rawformatWindowAct, "rawformatWindowAct", "RawFormatWindow", "Rawformat Window...", true, false,
              &W::rawformat},
-            {&W::showInfoAct, "showInfoAct", "help", "Informationsfenster", false, true, &W::showInfoClicked},
-            {&W::showExifAct, "showExifAct", "showExifInfo", "Exif", false, true, &W::showExifClicked},
-            {&W::histogramAct, "histogramAct", "histogramm", "Histogramm", false, true, &W::showHistogramClicked},
+            {&W::showInfoAct, "showInfoAct", "help", "Informationsfenster", false, true, nullptr},
+            {&W::showExifAct, "showExifAct", "showExifInfo", "Exif", false, true, nullptr},
+            {&W::histogramAct, "histogramAct", "histogramm", "Histogramm", false, true, nullptr},
             {&W::showFullscreenAct, "showFullscreenAct", "HideInterface", "Interface ein/ausblenden", false, true,
              &W::showFullscreenClicked},
-            {&W::showHistogramMenuAct, "showHistogramMenuAct", "histogramm", "Histogramm", false, true,
-             &W::showHistogramClicked},
+            {&W::showHistogramMenuAct, "showHistogramMenuAct", "histogramm", "Histogramm", false, true, nullptr},
             {&W::styleSheetFreeAct, "styleSheetFreeAct", "StyleSheetFree", "StyleSheet free", true, true,
              &W::styleSheetActClicked},
             {&W::importAddonAct, "importAddonAct", "AddonImport", "Addon importieren", true, false,
@@ -250,7 +248,8 @@ TEST(TavMainWindowContent, EveryActionHasItsIconTextStateAndSlot)
             EXPECT_TRUE(TavMainWindowActionsProbe::Connected(action, &window, row.slot)) << row.name;
         } else {
             // Commands connected through a wrapper ("Startseite" returns bool,
-            // "Projekt öffnen..." passes no path).
+            // "Projekt öffnen..." passes no path), and the docks' toggles,
+            // which the dock table connects to their docks.
             TavMainWindowActionsProbe::DisconnectNewProject(action, &window);
             EXPECT_FALSE(QObject::disconnect(action, nullptr, &window, nullptr)) << row.name;
         }

@@ -284,7 +284,7 @@ TEST(TavMainWindowState, HistogramActionsStayAlike)
     TavMainWindowTestAccess::showHistogramMenuAct(window)->trigger();
     EXPECT_TRUE(TavMainWindowTestAccess::histogramAct(window)->isChecked());
     EXPECT_TRUE(window.Parts().pHistogramDock->isVisible());
-    TavMainWindowTestAccess::histogramDockClosed(window);
+    window.Parts().pHistogramDock->close();
     EXPECT_FALSE(TavMainWindowTestAccess::histogramAct(window)->isChecked());
     EXPECT_FALSE(TavMainWindowTestAccess::showHistogramMenuAct(window)->isChecked());
 }
