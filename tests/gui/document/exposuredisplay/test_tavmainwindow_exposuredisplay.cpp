@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
+#include "tavrawdevelopmentwindow_testaccess.h"
 
 namespace {
 
@@ -521,7 +522,7 @@ TEST(ExposureDisplayRaw, RawDevelopmentLogsTheAnswer)
         TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
             ++runs;
             EXPECT_EQ(d, TavMainWindowTestAccess::m_pRawDevelopmentWindow(window));
-            TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_bConfirmed = c.confirm;
+            TavRAWDevelopmentWindowTestAccess::m_bConfirmed(TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)) = c.confirm;
             return 0;
         };
         MP_UI_SetShowExecuteKernelOutput(c.log);

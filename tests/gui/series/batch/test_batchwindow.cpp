@@ -96,6 +96,7 @@
 #include "tavslider.h"
 #include "raw/tavrawdevelopmentwindow.h"
 #include "gui_combobox.h"
+#include "tavrawdevelopmentwindow_testaccess.h"
 
 namespace {
 
@@ -1736,8 +1737,8 @@ TEST_F(BatchWindowTest, ALightSourceChosenForRawDoesNotTintTheBatch)
     mean(photo, in);
 
     ASSERT_NE(g_pRAWDevelopment, nullptr);
-    g_pRAWDevelopment->m_pWhiteBalanceGroupBox->setChecked(true);
-    g_pRAWDevelopment->m_pWhiteBalanceListWidget->setCurrentRow(2); // "Glühbirne 60 Watt", 2680 K
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(g_pRAWDevelopment)->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(g_pRAWDevelopment)->setCurrentRow(2); // "Glühbirne 60 Watt", 2680 K
     g_pRAWDevelopment->PublishSettings();
     ASSERT_TRUE(Helper::RawSettings().bWhiteBalance);
     ASSERT_GT(Helper::RawSettings().fWhiteBalanceTemperature, 2000.0f);
@@ -1762,7 +1763,7 @@ TEST_F(BatchWindowTest, ALightSourceChosenForRawDoesNotTintTheBatch)
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(out[c], in[c], 3.0) << "channel " << c << ": " << in[0] << "/" << in[1] << "/" << in[2]
                                         << " saved as " << out[0] << "/" << out[1] << "/" << out[2];
-    g_pRAWDevelopment->m_pWhiteBalanceGroupBox->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(g_pRAWDevelopment)->setChecked(false);
     g_pRAWDevelopment->PublishSettings();
 }
 

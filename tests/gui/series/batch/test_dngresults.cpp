@@ -48,6 +48,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "tavrawdevelopmentwindow_testaccess.h"
 
 namespace {
 
@@ -206,8 +207,8 @@ protected:
         ASSERT_NE(batch, nullptr);
         ASSERT_NE(g_pRAWDevelopment, nullptr);
         // Results upright, however the DNG says it is shown.
-        rotate = g_pRAWDevelopment->m_pOrientationCheckBox->isChecked();
-        g_pRAWDevelopment->m_pOrientationCheckBox->setChecked(true);
+        rotate = TavRAWDevelopmentWindowTestAccess::m_pOrientationCheckBox(g_pRAWDevelopment)->isChecked();
+        TavRAWDevelopmentWindowTestAccess::m_pOrientationCheckBox(g_pRAWDevelopment)->setChecked(true);
         // Two DNGs: R G / G B as stored, and B G / G R shown turned a
         // quarter clockwise (orientation 6).
         for (int i = 0; i < 2; ++i) {
@@ -237,7 +238,7 @@ protected:
         if (batch->isVisible())
             batch->close();
         batch->DoLeaveBatchWindowActions();
-        g_pRAWDevelopment->m_pOrientationCheckBox->setChecked(rotate);
+        TavRAWDevelopmentWindowTestAccess::m_pOrientationCheckBox(g_pRAWDevelopment)->setChecked(rotate);
         main.reset();
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
     }
