@@ -143,7 +143,7 @@ public:
     void RawDevelopmentPanoramaChanged(bool panorama) override;
     void RawDevelopmentPanoramaModeTaken() override;
     void ConnectPreviewModeButton(QPushButton *button) override;
-    void TurnPicture(ETurn turn) override;
+    void PictureCommand(ECommand command) override;
     void SaveResultFromPreview() override;
     bool TakesRadarPoint() const override;
     TavPostProcessingDockWidget *BatchPostProcessingDock() override;

@@ -19,19 +19,22 @@ void TavMainWindow::ConnectPreviewModeButton(QPushButton *button)
     connect(button, &QPushButton::toggled, this, &TavMainWindow::previewModeToggled);
 }
 
-void TavMainWindow::TurnPicture(ETurn turn)
+void TavMainWindow::PictureCommand(ECommand command)
 {
-    switch (turn) {
-    case ETurn::eMirror:
+    switch (command) {
+    case ECommand::eCrop:
+        OnImageCrop();
+        break;
+    case ECommand::eMirror:
         Mirror();
         break;
-    case ETurn::eFlip:
+    case ECommand::eFlip:
         Flip();
         break;
-    case ETurn::eRotateLeft:
+    case ECommand::eRotateLeft:
         RotateLeft();
         break;
-    case ETurn::eRotateRight:
+    case ECommand::eRotateRight:
         RotateRight();
         break;
     }

@@ -13,13 +13,13 @@ class IImagePreviewHost {
 public:
     virtual ~IImagePreviewHost() = default;
 
-    enum class ETurn { eMirror, eFlip, eRotateLeft, eRotateRight };
+    enum class ECommand { eCrop, eMirror, eFlip, eRotateLeft, eRotateRight };
 
     // The host follows the preview-mode button's toggles (connected once,
     // before the preview's own reaction).
     virtual void ConnectPreviewModeButton(QPushButton *button) = 0;
-    // The picture mirrored, flipped or turned by the tool-bar buttons.
-    virtual void TurnPicture(ETurn turn) = 0;
+    // The picture cropped, mirrored, flipped or turned by the tool-bar buttons.
+    virtual void PictureCommand(ECommand command) = 0;
     // The large save button below the picture.
     virtual void SaveResultFromPreview() = 0;
     // A post-processing dock is there to take the point under the mouse.

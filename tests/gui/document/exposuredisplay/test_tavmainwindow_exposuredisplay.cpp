@@ -1,4 +1,6 @@
 #include "mainwindow/tavmainwindow.h"
+#include "tavrawdevelopmentwindow_testaccess.h"
+#include "tavimagepreview_testaccess.h"
 #include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
@@ -32,7 +34,6 @@
 #include <algorithm>
 #include <vector>
 #include "tavmainwindow_testaccess.h"
-#include "tavrawdevelopmentwindow_testaccess.h"
 
 namespace {
 
@@ -448,7 +449,7 @@ TEST_F(ExposureDisplay, EditExposureLatitudeTurnsTheHdrGammaOnAndClearsTheStack)
     EXPECT_EQ(MP_UI_GetDisplayGammaHDRMode(), 1);
     EXPECT_EQ(window.Document().CurrentPostProcessing(), nullptr);
     EXPECT_TRUE(window.Parts().pExposureDock->isVisible());
-    EXPECT_FALSE(window.Parts().pImagePreview->m_pBorderPixelButton->isVisibleTo(window.Parts().pImagePreview));
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pBorderPixelButton(window.Parts().pImagePreview)->isVisibleTo(window.Parts().pImagePreview));
     EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     MP_UI_SetDisplayGammaHDRMode(gamma);
 }

@@ -6,6 +6,8 @@
 // opens again in the program with the pixels it holds, also in the next
 // batch listing.
 #include "dng_fixture.h"
+#include "tavrawdevelopmentwindow_testaccess.h"
+#include "tavbatchwindow_testaccess.h"
 
 #include "series/tavbatchwindow.h"
 #include "series/tavbatchexposurewidget.h"
@@ -48,7 +50,6 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "tavrawdevelopmentwindow_testaccess.h"
 
 namespace {
 
@@ -249,29 +250,29 @@ protected:
         batch->setWindowMode(0);
         batch->setHDRMode(0);
         batch->show();
-        batch->m_pSourceLineEdit->setText(folder);
+        TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(folder);
         if (!WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000))
             return -1;
-        return int(batch->m_BatchExposureWidgets.size());
+        return int(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size());
     }
     bool RunBatch(const char *extension, const QString &target)
     {
-        if (batch->m_pPresetComboBox->count() < 1)
+        if (TavBatchWindowTestAccess::m_pPresetComboBox(batch)->count() < 1)
             return false;
-        batch->m_pPresetComboBox->setCurrentIndex(0);
+        TavBatchWindowTestAccess::m_pPresetComboBox(batch)->setCurrentIndex(0);
         TavPresetGroupBox *tile =
-            main->Parts().pPresetsDock->GetPresetGroupBox(batch->m_pPresetComboBox->currentData().toUInt());
+            main->Parts().pPresetsDock->GetPresetGroupBox(TavBatchWindowTestAccess::m_pPresetComboBox(batch)->currentData().toUInt());
         if (tile == nullptr || tile->m_pPostProcessing == nullptr)
             return false;
         *tile->m_pPostProcessing = CPostProcessing();
         if (!WaitFor([this] { return batch->ArePreviewsDone(); }, 30000))
             return false;
-        const int index = batch->m_pFormatComboBox->findData(QString::fromLatin1(extension));
+        const int index = TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString::fromLatin1(extension));
         if (index < 0)
             return false;
-        batch->m_pFormatComboBox->setCurrentIndex(index);
-        batch->m_pTargetLineEdit->setText(target);
-        batch->startClicked();
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(index);
+        TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText(target);
+        TavBatchWindowTestAccess::startClicked(batch);
         return WaitFor([this] { return !batch->IsProcessing(); }, 120000);
     }
 
@@ -360,7 +361,7 @@ TEST_F(DngResults, BatchResultsArePlainPicturesWithTheShotsTags)
         QTemporaryDir dst;
         ASSERT_EQ(List(src.path()), 2);
         ASSERT_TRUE(RunBatch(ext, dst.path()));
-        EXPECT_EQ(batch->m_iLastRunSucceeded, 2);
+        EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 2);
         // The next listing takes every result as a picture.
         EXPECT_EQ(List(dst.path()), 2) << "the results are listed";
         batch->close();
