@@ -407,7 +407,8 @@ void TavMainWindow::createToolWindows()
             LogStep(t, log);
         t = MP_UI_GetActualTime();
     };
-    step(m_pRawDevelopmentWindow = new TavRAWDevelopmentWindow(this, this), nullptr, " ms - createRAWDevelopmentWindow");
+    step(m_pRawDevelopmentWindow = new TavRAWDevelopmentWindow(this, this), nullptr,
+         " ms - createRAWDevelopmentWindow");
     step(m_pAboutWindow = new TavAboutWindow(this), "about_window", " ms - createAboutWindow");
     step(m_pShortcutWindow = new TavShortcutWindow(this), "shortcut_window", " ms - createShortcutWindow");
     step(m_pRawformatWindow = new TavRawformatWindow(this), "Rawformat window", " ms - createRawformatWindow");

@@ -22,21 +22,11 @@ void TavMainWindow::ConnectPreviewModeButton(QPushButton *button)
 void TavMainWindow::PictureCommand(ECommand command)
 {
     switch (command) {
-    case ECommand::eCrop:
-        OnImageCrop();
-        break;
-    case ECommand::eMirror:
-        Mirror();
-        break;
-    case ECommand::eFlip:
-        Flip();
-        break;
-    case ECommand::eRotateLeft:
-        RotateLeft();
-        break;
-    case ECommand::eRotateRight:
-        RotateRight();
-        break;
+    case ECommand::eCrop: OnImageCrop(); break;
+    case ECommand::eMirror: Mirror(); break;
+    case ECommand::eFlip: Flip(); break;
+    case ECommand::eRotateLeft: RotateLeft(); break;
+    case ECommand::eRotateRight: RotateRight(); break;
     }
 }
 

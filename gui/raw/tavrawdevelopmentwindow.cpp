@@ -899,7 +899,8 @@ void TavRAWDevelopmentWindow::whiteBalanceSelected(int row)
         return;
     updateWhiteBalanceColorLabel(m_pWhiteBalanceListWidget->item(row)->data(Qt::UserRole).toFloat());
     m_pWhiteBalanceSpinBox->setValue(int(m_fWhiteBalanceTemperature));
-    m_pWhiteBalanceSpinBox->setStyleSheet(StyleCodes(row == 0 ? kWhiteBalanceSheetHidden : kWhiteBalanceSheetShown, m_pHost != nullptr));
+    m_pWhiteBalanceSpinBox->setStyleSheet(
+        StyleCodes(row == 0 ? kWhiteBalanceSheetHidden : kWhiteBalanceSheetShown, m_pHost != nullptr));
 }
 
 void TavRAWDevelopmentWindow::whiteBalanceSelected(f32 fValue)

@@ -491,8 +491,7 @@ void TavBatchWindow::setWindowSize(bool small)
     int height = CBatchRules::SeriesAreaHeight(m_iWindowMode != 0, small, width);
     // The rule follows the main window's width; on a screen lower than that
     // the series area gives way, so the window's buttons stay on screen.
-    const QScreen *screen =
-        reference && reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = reference && reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         // Everything of the window but the area, with room for its frame
         // and title bar.
@@ -523,8 +522,7 @@ void TavBatchWindow::showEvent(QShowEvent *event)
     // moved into the screen's free area. Before the window manager has
     // framed it, room is kept for a title bar.
     const QWidget *reference = m_pHost ? m_pHost->BatchReferenceWindow() : nullptr;
-    const QScreen *screen =
-        reference && reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
+    const QScreen *screen = reference && reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect frame = frameGeometry();
         const int decoration = frame.height() > height() ? 0 : kFrameAllowance;

@@ -354,8 +354,7 @@ QString TavOperatorDockWidget::HDRPresetText() const
 
 int TavOperatorDockWidget::FindHDRPreset(const QString &text) const
 {
-    return m_pHDRPresetComboBox ? m_pHDRPresetComboBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive)
-                                : -1;
+    return m_pHDRPresetComboBox ? m_pHDRPresetComboBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
 }
 
 void TavOperatorDockWidget::SetHDRPresetIndex(int index)

@@ -247,7 +247,8 @@ TEST(TavMainWindowLivePreview, ActualSizeShowsFullSizeAndFitReturnsToThePreview)
     EXPECT_FALSE(TavImagePreviewTestAccess::m_pPreviewModeButton(w.Parts().pImagePreview)->isChecked());
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
     EXPECT_EQ(TavImagePreviewTestAccess::m_PixmapSize(w.Parts().pImagePreview), s.Photo());
-    EXPECT_EQ(w.Parts().pImagePreview->GetZoom(), TavImagePreviewTestAccess::m_pZoomSlider(w.Parts().pImagePreview)->GetCenterValueInt());
+    EXPECT_EQ(w.Parts().pImagePreview->GetZoom(),
+              TavImagePreviewTestAccess::m_pZoomSlider(w.Parts().pImagePreview)->GetCenterValueInt());
     // A save at 1:1 stays at full size.
     w.saveResultImage(s.dir.path() + "/at1to1.png", false);
     EXPECT_FALSE(s.PreviewMode());

@@ -461,7 +461,9 @@ TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
     EXPECT_EQ(first.zoom, preview->GetZoom());
     EXPECT_FALSE(dock->IsExpertMode());
     EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked());
-    EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(preview)->size(), TavImagePreviewTestAccess::m_PixmapSize(preview)));
+    EXPECT_EQ(preview->GetZoom(),
+              TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(preview)->size(),
+                                            TavImagePreviewTestAccess::m_PixmapSize(preview)));
 }
 
 // A new picture does not inherit the last one's sharpening: the category,
@@ -534,8 +536,9 @@ TEST(TavMainWindowRefresh, OperatorUpdatesMergeTheSeries)
     EXPECT_TRUE(w.Parts().pOperatorDock->isVisible());
 
     w.operatorUpdatedForced();
-    EXPECT_EQ(TavImagePreviewTestAccess::m_PixmapSize(w.Parts().pImagePreview), QSize(int(w.Document().ExposureSeries()->GetModeWidth()),
-                                                           int(w.Document().ExposureSeries()->GetModeHeight())));
+    EXPECT_EQ(
+        TavImagePreviewTestAccess::m_PixmapSize(w.Parts().pImagePreview),
+        QSize(int(w.Document().ExposureSeries()->GetModeWidth()), int(w.Document().ExposureSeries()->GetModeHeight())));
 
     // Without real-time mode the merge waits for the refresh.
     TavMainWindowTestAccess::realTimeModeToggled(w, false);

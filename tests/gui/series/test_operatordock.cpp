@@ -96,7 +96,8 @@ TEST(OperatorDock, StartsOnTheAveragePresetWithoutAWordToTheMainWindow)
     EXPECT_EQ(g_pTavOperatorDockWidget, dock);
     ASSERT_EQ(TavOperatorDockTestAccess::m_iOperatorCount(dock), 2);
     EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(dock)->item(0)->text(), "Durchschnitt");
-    EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(dock)->item(1)->data(Qt::UserRole).toString(), "MP_calcPixelFastHDRentropy");
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(dock)->item(1)->data(Qt::UserRole).toString(),
+              "MP_calcPixelFastHDRentropy");
     EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->count(), 5);
     EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->itemText(0), "HDR Preset Durchschintt");
     EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->itemText(4), "HDR Preset Entropie sehr weich");
@@ -160,9 +161,13 @@ TEST(OperatorDock, CatalogueVariants)
         EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->count(), c.presets) << c.what;
         // Row, page and slider-table row describe the same operator.
         if (c.names.size() == 2) {
-            EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock)->item(1)->data(Qt::UserRole).toString(), "kB") << c.what;
+            EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock)->item(1)->data(Qt::UserRole).toString(),
+                      "kB")
+                << c.what;
             EXPECT_NE(d.slot(1, 4), nullptr) << c.what;
-            EXPECT_EQ(d.slot(1, 4)->parentWidget(), TavOperatorDockTestAccess::m_pOperatorStackedWidget(d.dock)->widget(1)) << c.what;
+            EXPECT_EQ(d.slot(1, 4)->parentWidget(),
+                      TavOperatorDockTestAccess::m_pOperatorStackedWidget(d.dock)->widget(1))
+                << c.what;
             EXPECT_EQ(d.slot(0, 4), nullptr) << c.what;
         }
         EXPECT_EQ(d.window->updated + d.window->forced, 0) << c.what;
@@ -318,7 +323,8 @@ TEST(OperatorDock, ResetsAndTheListMenu)
     // The context menu's reset does what a double click does.
     QListWidgetItem *item = TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock)->item(1);
     TavOperatorDockTestAccess::m_pContextItem(TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock)) = item;
-    emit TavOperatorDockTestAccess::m_pResetAction(TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock))->triggered();
+    emit TavOperatorDockTestAccess::m_pResetAction(TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock))
+        ->triggered();
     EXPECT_FLOAT_EQ(d.slot(1, 4)->GetValueF(), 0.5f);
     EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->currentIndex(), 0);
 }
@@ -419,7 +425,8 @@ TEST(OperatorDock, FusionMethodAndDepthMapForceAMerge)
     TavOperatorDockTestAccess::m_pHDRMode2Button(dock)->click();
     EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRFusionComboBox(dock)->currentIndex(), 1);
     EXPECT_TRUE(TavOperatorDockTestAccess::m_pHDRMode2Button(dock)->isChecked());
-    EXPECT_TRUE(TavOperatorDockTestAccess::m_pHDRFusionMetricComboBox(dock)->isVisibleTo(TavOperatorDockTestAccess::m_pHDRFusionGroupBox(dock)));
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_pHDRFusionMetricComboBox(dock)->isVisibleTo(
+        TavOperatorDockTestAccess::m_pHDRFusionGroupBox(dock)));
     EXPECT_EQ(d.window->forced, 1);
     TavOperatorDockTestAccess::m_pHDRFusionMetricComboBox(dock)->setCurrentIndex(5);
     TavOperatorDockTestAccess::m_pDepthmapInvertButton(dock)->click();

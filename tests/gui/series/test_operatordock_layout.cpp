@@ -30,7 +30,8 @@ TEST(OperatorDockLayout, TheAlgorithmsDockShowsItsPresetsDockedAndFloating)
         QScrollArea *area = dock->findChild<QScrollArea *>();
         ASSERT_NE(area, nullptr);
         const QRect box = TavOperatorDockTestAccess::m_pHDRPresetGroupBox(dock)->geometry();
-        const QPoint bottom = TavOperatorDockTestAccess::m_pHDRPresetGroupBox(dock)->mapTo(area->viewport(), QPoint(0, box.height()));
+        const QPoint bottom =
+            TavOperatorDockTestAccess::m_pHDRPresetGroupBox(dock)->mapTo(area->viewport(), QPoint(0, box.height()));
         EXPECT_LE(bottom.y(), area->viewport()->height())
             << "the presets are cut off: the viewport is " << area->viewport()->height() << " px high";
         EXPECT_TRUE(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->isVisibleTo(dock));

@@ -124,7 +124,8 @@ TEST(WeightMapsFromProject, EveryShippedOperatorShowsItsFormula)
             SCOPED_TRACE(preset.entry);
             TavMainWindowTestAccess::loadImage(window, picture, true);
             ASSERT_NE(window.Document().ExposureSeries(), nullptr);
-            TavOperatorDockTestAccess::m_pHDRPresetComboBox(window.Parts().pOperatorDock)->setCurrentIndex(preset.entry);
+            TavOperatorDockTestAccess::m_pHDRPresetComboBox(window.Parts().pOperatorDock)
+                ->setCurrentIndex(preset.entry);
             const QString project = dir.path() + QString("/p%1.torvaleProject").arg(preset.entry);
             window.Parts().pSaveProjectAction->setEnabled(true);
             TavMainWindowTestAccess::m_sProjectPath(window) = project;

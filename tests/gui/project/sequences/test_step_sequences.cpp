@@ -1748,8 +1748,8 @@ private:
     {
         return WaitFor(
             [batch] {
-                return !batch->IsLoading() &&
-                       (batch->ArePreviewsDone() || TavBatchWindowTestAccess::m_pStatusLabel(batch)->text() == NoPictures());
+                return !batch->IsLoading() && (batch->ArePreviewsDone() ||
+                                               TavBatchWindowTestAccess::m_pStatusLabel(batch)->text() == NoPictures());
             },
             30000);
     }

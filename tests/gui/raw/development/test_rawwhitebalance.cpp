@@ -101,7 +101,8 @@ protected:
         dngPath = dir.path() + "/shot.dng";
         ASSERT_TRUE(dngtest::WriteDng(dngPath, dng));
         optimize = TavRAWDevelopmentWindowTestAccess::m_pRAWOptimizeCheckBox(raw)->isChecked();
-        TavRAWDevelopmentWindowTestAccess::m_pRAWOptimizeCheckBox(raw)->setChecked(false); // stretches each channel by itself
+        TavRAWDevelopmentWindowTestAccess::m_pRAWOptimizeCheckBox(raw)->setChecked(
+            false); // stretches each channel by itself
         TavMainWindow::s_RunToolWindow = [this](QDialog *w) {
             if (w == raw) {
                 ++shown;
@@ -229,7 +230,11 @@ TEST_F(RawWhiteBalance, EachLightSourceTintsThePictureTowardsItsOwnColour)
     for (const auto &r : rows) {
         SCOPED_TRACE(r.kelvin);
         TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)->setCurrentRow(r.row);
-        ASSERT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)->currentItem()->data(Qt::UserRole).toInt(), int(r.kelvin));
+        ASSERT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)
+                      ->currentItem()
+                      ->data(Qt::UserRole)
+                      .toInt(),
+                  int(r.kelvin));
         const std::vector<unsigned short> got = Load(jpeg);
         const W3 f = Factors(TemperatureColour(Mirrored(r.kelvin)));
         ExpectScaled(got, f);
@@ -345,7 +350,8 @@ struct SLightSource : ::testing::Test {
             note = s.raw->IsOpenPictureNoteShown();
             TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(s.raw)->setChecked(true);
             TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(s.raw)->setCurrentRow(9);
-            EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(s.raw)->currentItem()->text(), QString("Mittagssonne"));
+            EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(s.raw)->currentItem()->text(),
+                      QString("Mittagssonne"));
             TavRAWDevelopmentWindowTestAccess::confirmClicked(s.raw);
             return 0;
         };

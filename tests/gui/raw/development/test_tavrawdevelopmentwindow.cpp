@@ -89,8 +89,10 @@ TEST_F(RawDevTest, FirstStartHasTheDefaultsAndACloseWritesAll48Keys)
     EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->isEnabled());
     EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->currentRow(), 0);
     EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->value(), 1000);
-    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().startsWith("QSpinBox { color: transparent; }"));
-    EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_fWhiteBalanceTemperature(w), -1.0f, 0.01f); // -1 up to float rounding
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().startsWith(
+        "QSpinBox { color: transparent; }"));
+    EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_fWhiteBalanceTemperature(w), -1.0f,
+                0.01f); // -1 up to float rounding
     EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pDenoiseSlider(w)->GetValueInt(), 25);
     EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pBlendSlider->GetValueInt(), 100);
     EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pSlider->GetValueInt(), 50);
@@ -126,7 +128,8 @@ TEST_F(RawDevTest, FirstStartHasTheDefaultsAndACloseWritesAll48Keys)
                           "m_pDeGhostPanoramaCheckBox", "m_pShowAgainCheckBox", "m_pDeGhostSlider"})
         EXPECT_TRUE(keys.contains(k)) << k;
     EXPECT_EQ(s.value("m_pScaleComboBox").toInt(), 4);
-    EXPECT_NEAR(s.value("m_pDenoiseSlider").toFloat(), TavRAWDevelopmentWindowTestAccess::m_pDenoiseSlider(w)->GetValueF(), 1e-6);
+    EXPECT_NEAR(s.value("m_pDenoiseSlider").toFloat(),
+                TavRAWDevelopmentWindowTestAccess::m_pDenoiseSlider(w)->GetValueF(), 1e-6);
     // No scratch file is left beside the settings.
     EXPECT_EQ(QDir(QFileInfo(IniPath()).absolutePath()).entryList({"*rawdev*"}, QDir::Files | QDir::Hidden),
               QStringList{"rawdev.ini"});
@@ -152,7 +155,8 @@ TEST_F(RawDevTest, GroupMemoryStartsUncheckedAndRestoresWhatItRemembered)
     EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pColorspaceGroupBox(w)->isChecked());
     EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pGroupBox->isChecked());
     EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(w)->isChecked());
-    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_pRAWOptionsGroupBox(w)->isChecked()); // not checkable: always unchecked
+    EXPECT_FALSE(
+        TavRAWDevelopmentWindowTestAccess::m_pRAWOptionsGroupBox(w)->isChecked()); // not checkable: always unchecked
     EXPECT_TRUE(Helper::RawSettings().bDeGhost);
 }
 
@@ -229,7 +233,8 @@ TEST_F(RawDevTest, QueriesOverCraftedSettingsFiles)
     EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pSlider->GetValueInt(), 50);
     EXPECT_FLOAT_EQ(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pBlendSlider->GetValueF(), 1.0f);
     EXPECT_DOUBLE_EQ(TavRAWDevelopmentWindowTestAccess::m_pScaleSpinBox(w)->value(), 400.0);
-    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->isEnabled()); // the rule runs after reading
+    EXPECT_TRUE(
+        TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->isEnabled()); // the rule runs after reading
     // A saved value overrides the default and stays hidden.
     EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pGroupBox->isChecked());
     EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pGroupBox->isVisibleTo(&w));
@@ -318,7 +323,8 @@ TEST_F(RawDevTest, ColourTemperatureBarClampsAndSelectsTheHiddenRow)
 
     // A real press in the middle of the bar.
     w.show();
-    QTest::mouseClick(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceColorLabel(w), Qt::LeftButton, Qt::NoModifier, QPoint(135, 15));
+    QTest::mouseClick(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceColorLabel(w), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(135, 15));
     EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->value(), 8750);
 
     // A preset row: "Nebel" shows 8000 in the text colour; "automatisch"
@@ -328,13 +334,15 @@ TEST_F(RawDevTest, ColourTemperatureBarClampsAndSelectsTheHiddenRow)
     EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_fWhiteBalanceTemperature(w), 8000.0f, 1.0f);
     EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().contains("transparent"));
     TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->setCurrentRow(0);
-    EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_fWhiteBalanceTemperature(w), -1.0f, 0.01f); // -1 up to float rounding
+    EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_fWhiteBalanceTemperature(w), -1.0f,
+                0.01f); // -1 up to float rounding
     EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->value(), 1000);
     EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().contains("transparent"));
 
     // Typing a temperature shows the number and selects the hidden row.
     TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->setValue(6000);
-    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().startsWith("QSpinBox { color: black; }"));
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().startsWith(
+        "QSpinBox { color: black; }"));
     emit TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->editingFinished();
     EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->currentRow(), 14);
     EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_fWhiteBalanceTemperature(w), 6000.0f, 1.0f);
@@ -362,7 +370,8 @@ TEST_F(RawDevTest, TheLightSourceReadsBackAsItWasShown)
         EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(w)->isChecked());
         EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->currentRow(), 14);
         EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->value(), 4200);
-        EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().contains("transparent"));
+        EXPECT_FALSE(
+            TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().contains("transparent"));
         EXPECT_NEAR(Helper::RawSettings().fWhiteBalanceTemperature, 4200.0f, 1.0f);
     }
 
@@ -416,7 +425,9 @@ public:
     {
         ++m_iTaken;
         m_bGroupTaken = TavRAWDevelopmentWindowTestAccess::m_DeGhost(g_pRAWDevelopment).pGroupBox->isChecked();
-        m_fBlendTaken = m_bGroupTaken ? TavRAWDevelopmentWindowTestAccess::m_DeGhost(g_pRAWDevelopment).pBlendSlider->GetValueF() : 1.0f;
+        m_fBlendTaken = m_bGroupTaken
+                            ? TavRAWDevelopmentWindowTestAccess::m_DeGhost(g_pRAWDevelopment).pBlendSlider->GetValueF()
+                            : 1.0f;
     }
 };
 
@@ -455,7 +466,8 @@ TEST_F(RawDevTest, DeGhostSettingsGoBothWaysWithTheDock)
     // Window to dock: on confirm, on every close and on a reset.
     MP_UI_SetPainterPanoramaMode(1);
     w.show();
-    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pPanoramaCheckBox->isChecked()); // from the painter mode
+    EXPECT_TRUE(
+        TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pPanoramaCheckBox->isChecked()); // from the painter mode
     TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pPanoramaCheckBox->setChecked(false);
     TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pGroupBox->setChecked(false);
     TavRAWDevelopmentWindowTestAccess::m_pConfirmButton(w)->click();

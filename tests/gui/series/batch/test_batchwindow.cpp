@@ -184,7 +184,8 @@ protected:
         List(folder);
         EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), series);
         EXPECT_GT(TavBatchWindowTestAccess::m_pPresetComboBox(batch)->count(), 0);
-        if (TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size() != series || TavBatchWindowTestAccess::m_pPresetComboBox(batch)->count() < 1)
+        if (TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size() != series ||
+            TavBatchWindowTestAccess::m_pPresetComboBox(batch)->count() < 1)
             return nullptr;
         TavBatchWindowTestAccess::m_pPresetComboBox(batch)->setCurrentIndex(0);
         const unsigned presetIndex = TavBatchWindowTestAccess::m_pPresetComboBox(batch)->currentData().toUInt();
@@ -215,9 +216,13 @@ protected:
 TEST_F(BatchWindowTest, HiddenControlsAndTheTwoWindowModes)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
-             TavBatchWindowTestAccess::m_pMatchModeComboBox(batch), TavBatchWindowTestAccess::m_pOperatorComboBox(batch), TavBatchWindowTestAccess::m_pPanoramaCheckBox(batch),
-             TavBatchWindowTestAccess::m_pOptimizerCheckBox(batch), TavBatchWindowTestAccess::m_pResortCheckBox(batch), TavBatchWindowTestAccess::m_pResortMaskLineEdit(batch),
-             TavBatchWindowTestAccess::m_pDeleteOriginalsCheckBox(batch), TavBatchWindowTestAccess::m_pSubfolderCheckBox(batch), TavBatchWindowTestAccess::m_pCloseBrowserButton(batch)})
+             TavBatchWindowTestAccess::m_pMatchModeComboBox(batch),
+             TavBatchWindowTestAccess::m_pOperatorComboBox(batch), TavBatchWindowTestAccess::m_pPanoramaCheckBox(batch),
+             TavBatchWindowTestAccess::m_pOptimizerCheckBox(batch), TavBatchWindowTestAccess::m_pResortCheckBox(batch),
+             TavBatchWindowTestAccess::m_pResortMaskLineEdit(batch),
+             TavBatchWindowTestAccess::m_pDeleteOriginalsCheckBox(batch),
+             TavBatchWindowTestAccess::m_pSubfolderCheckBox(batch),
+             TavBatchWindowTestAccess::m_pCloseBrowserButton(batch)})
         EXPECT_TRUE(w->isHidden());
     EXPECT_EQ(TavBatchWindowTestAccess::m_pMatchModeComboBox(batch)->count(), 10);
     EXPECT_EQ(TavBatchWindowTestAccess::m_pMatchModeComboBox(batch)->itemText(9), QString("9-Bilder Gruppierung"));
@@ -227,9 +232,10 @@ TEST_F(BatchWindowTest, HiddenControlsAndTheTwoWindowModes)
     EXPECT_EQ(batch->windowTitle(), QString("Bilddaten-Browser"));
     EXPECT_EQ(TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->width(), 627);
     EXPECT_FALSE(TavBatchWindowTestAccess::m_pCloseBrowserButton(batch)->isHidden());
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{TavBatchWindowTestAccess::m_pProcessingGroupBox(batch), TavBatchWindowTestAccess::m_pOutputGroupBox(batch),
-                                          TavBatchWindowTestAccess::m_pDefaultButton(batch), TavBatchWindowTestAccess::m_pCancelButton(batch), TavBatchWindowTestAccess::m_pStartButton(batch)})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             TavBatchWindowTestAccess::m_pProcessingGroupBox(batch), TavBatchWindowTestAccess::m_pOutputGroupBox(batch),
+             TavBatchWindowTestAccess::m_pDefaultButton(batch), TavBatchWindowTestAccess::m_pCancelButton(batch),
+             TavBatchWindowTestAccess::m_pStartButton(batch)})
         EXPECT_TRUE(w->isHidden());
     TavBatchWindowTestAccess::m_pCloseBrowserButton(batch)->click();
     EXPECT_FALSE(batch->isVisible());
@@ -286,7 +292,8 @@ TEST_F(BatchWindowTest, SettingsAreRestoredAfterClose)
         EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
         EXPECT_EQ(dock->StructureType(), 0);
         EXPECT_EQ(TavBatchWindowTestAccess::s_uiNumExposuresPerSeries(), 1u);
-        EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
+        EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
+                  QString("Bitte gültigen Quell & Zielordner wählen..."));
         how();
         EXPECT_FALSE(batch->isVisible());
         EXPECT_EQ(MP_UI_GetIsBatchMode(), 0);
@@ -322,7 +329,8 @@ TEST_F(BatchWindowTest, SourceFieldListsOnlyAbsoluteExistingFolders)
     QDir(QDir::currentPath()).mkdir("batch_relative_probe");
     TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText("batch_relative_probe");
     EXPECT_TRUE(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).isEmpty());
-    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
+              QString("Bitte gültigen Quell & Zielordner wählen..."));
     QDir(QDir::currentPath()).rmdir("batch_relative_probe");
     // An edit of the target alone never lists again.
     List(dir.path());
@@ -389,13 +397,15 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
     TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(dir.path());
     batch->FinishListing();
     ASSERT_EQ(TavBatchWindowTestAccess::m_vecLoadThreads(batch).size(), 2);
-    EXPECT_TRUE(static_cast<TavBatchLoadThread *>(TavBatchWindowTestAccess::m_vecLoadThreads(batch)[0])->m_strFilePath.endsWith("/B.jpg"));
+    EXPECT_TRUE(static_cast<TavBatchLoadThread *>(TavBatchWindowTestAccess::m_vecLoadThreads(batch)[0])
+                    ->m_strFilePath.endsWith("/B.jpg"));
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     // Created B first, so a stands above it in the window.
     EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
     EXPECT_EQ(TavBatchWindowTestAccess::m_pImagesGroupBox(batch)->title(), QString("Bilder: 2"));
     EXPECT_EQ(TavBatchWindowTestAccess::m_pProgressBar(batch)->value(), 100);
-    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(), QString("Bilder anpassen oder Berechnung starten"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
+              QString("Bilder anpassen oder Berechnung starten"));
     for (TavBatchExposureWidget *w : TavBatchWindowTestAccess::m_BatchExposureWidgets(batch)) {
         EXPECT_TRUE(w->m_bContextMenuEnabled);
         EXPECT_FALSE(w->m_pPreviewLabel->pixmap().isNull());
@@ -414,7 +424,8 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
     EXPECT_EQ(TavBatchWindowTestAccess::m_pImagesGroupBox(batch)->title(), QString("Bilder: 2, Übersprungen: 1"));
     EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
               QString("Bilder anpassen oder Berechnung starten \u2013 Übersprungen: small.jpg"));
-    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->toolTip(), QString("small.jpg: Bild kleiner als 500 × 500 Pixel, übersprungen"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->toolTip(),
+              QString("small.jpg: Bild kleiner als 500 × 500 Pixel, übersprungen"));
 }
 
 // Qt's hook for every signal, called on the emitting thread (the one Qt's
@@ -544,7 +555,8 @@ TEST_F(BatchWindowTest, LoadsAheadAreHandledInListOrder)
     int rounds = 0;
     while (batch->IsLoading() && rounds++ < 10) {
         QList<QThread *> pending;
-        for (int i = TavBatchWindowTestAccess::m_iFinishedLoads(batch); i < TavBatchWindowTestAccess::m_vecLoadThreads(batch).size(); ++i) {
+        for (int i = TavBatchWindowTestAccess::m_iFinishedLoads(batch);
+             i < TavBatchWindowTestAccess::m_vecLoadThreads(batch).size(); ++i) {
             QThread *t = TavBatchWindowTestAccess::m_vecLoadThreads(batch)[i];
             if (t->isRunning() || t->isFinished())
                 pending.prepend(t);
@@ -557,7 +569,8 @@ TEST_F(BatchWindowTest, LoadsAheadAreHandledInListOrder)
         for (int k = 0; k < pending.size(); ++k) {
             TavBatchWindowTestAccess::HandleFinishedLoad(batch, pending[k]);
             if (k + 1 < pending.size()) {
-                EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), before) << "handled before its turn";
+                EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), before)
+                    << "handled before its turn";
             }
         }
         EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), before + pending.size());
@@ -643,7 +656,8 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
     QObject probe;
     QObject::connect(main->Parts().pSaveProjectAction, &QAction::changed, &probe, onGui, Qt::DirectConnection);
     QObject::connect(main.get(), &QWidget::windowTitleChanged, &probe, onGui, Qt::DirectConnection);
-    QObject::connect(TavBatchWindowTestAccess::m_pStatusLabel(batch), &QObject::objectNameChanged, &probe, onGui, Qt::DirectConnection);
+    QObject::connect(TavBatchWindowTestAccess::m_pStatusLabel(batch), &QObject::objectNameChanged, &probe, onGui,
+                     Qt::DirectConnection);
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
             // The offscreen platform says this of every fixed-size window it
@@ -724,7 +738,8 @@ TEST_F(BatchWindowTest, FailuresAreReportedAndTheRunGoesOn)
     EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text().toStdString(),
               "Stapelverarbeitung beendet: 2 gespeichert, 1 fehlgeschlagen, 1 übersprungen \u2013 Übersprungen: "
               "damaged.jpg");
-    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->toolTip().toStdString(), "damaged.jpg: Die Datei ist abgeschnitten.");
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->toolTip().toStdString(),
+              "damaged.jpg: Die Datei ist abgeschnitten.");
 }
 
 // A cancel request stops the run before its next series; the first request
@@ -747,7 +762,9 @@ TEST_F(BatchWindowTest, CancelStopsBeforeTheNextSeries)
     // The report says the run was cancelled and accounts for every series.
     EXPECT_TRUE(TavBatchWindowTestAccess::m_bLastRunCancelled(batch));
     EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), written);
-    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch) + TavBatchWindowTestAccess::m_iLastRunFailed(batch) + TavBatchWindowTestAccess::m_iLastRunNotProcessed(batch), 3);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch) + TavBatchWindowTestAccess::m_iLastRunFailed(batch) +
+                  TavBatchWindowTestAccess::m_iLastRunNotProcessed(batch),
+              3);
     EXPECT_EQ(
         TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
         QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 0 fehlgeschlagen, 0 übersprungen, %2 nicht bearbeitet")
@@ -845,7 +862,8 @@ TEST_F(BatchWindowTest, TypingAPathListsNothingUntilItIsChosen)
         for (const QChar c : path) {
             QTest::keyClicks(TavBatchWindowTestAccess::m_pSourceLineEdit(batch), QString(c));
             QCoreApplication::processEvents();
-            ASSERT_FALSE(batch->IsLoading()) << "listed at " << TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->text().toStdString();
+            ASSERT_FALSE(batch->IsLoading())
+                << "listed at " << TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->text().toStdString();
         }
         EXPECT_EQ(TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->text(), path);
         EXPECT_EQ(looked.load(), 0);
@@ -925,7 +943,8 @@ TEST_F(BatchWindowTest, TheNextChoiceStopsARunningListing)
     EXPECT_EQ(TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->text(), QString("/ziel"));
     EXPECT_TRUE(batch->IsLoading());
     EXPECT_TRUE(TavBatchWindowTestAccess::m_vecLoadThreads(batch).isEmpty());
-    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(), QString("Der Quellordner wird nach Dateien durchsucht."));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
+              QString("Der Quellordner wird nach Dateien durchsucht."));
 
     TavBatchWindowTestAccess::selectSource(batch);
     EXPECT_TRUE(released.load()) << "the first walk was not asked to stop";
@@ -935,7 +954,8 @@ TEST_F(BatchWindowTest, TheNextChoiceStopsARunningListing)
     EXPECT_EQ(TavBatchWindowTestAccess::m_strSourcePath(batch), second.path());
     EXPECT_EQ(SeriesTitles(*batch), QStringList{"chosen"});
     EXPECT_EQ(TavBatchWindowTestAccess::m_pImagesGroupBox(batch)->title(), QString("Bilder: 1"));
-    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(), QString("Bilder anpassen oder Berechnung starten"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
+              QString("Bilder anpassen oder Berechnung starten"));
 }
 
 // Renaming copies the files under the mask; the series shown at the top is
@@ -1361,7 +1381,8 @@ TEST_F(BatchWindowTest, TargetIsTheSourceFolder)
     Open(0, 0);
     List(src.path());
     ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 4);
-    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
     ASSERT_TRUE(Run(src.path()));
     EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 4);
     for (auto it = before.cbegin(); it != before.cend(); ++it)
@@ -1465,7 +1486,8 @@ TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
                                     .join("\n")
                                     .toStdString();
     EXPECT_EQ(SortedLines(TavBatchWindowTestAccess::m_pStatusLabel(batch)->toolTip()), reasons);
-    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
     const bool ran = Run(dst.path());
     TavProgressThread::SetContinueHook(previous);
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
@@ -1556,7 +1578,8 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
         List(folder);
         TavBatchWindowTestAccess::m_pSharpenComboBox(batch)->setCurrentIndex(2);
         EXPECT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
-        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+            TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
     };
 
     // Each good file alone, one run per file: no series beside it.
@@ -1625,7 +1648,9 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
     EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), kept.size());
     EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunFailed(batch), 0);
     EXPECT_GE(TavBatchWindowTestAccess::m_iLastRunNotProcessed(batch), 1);
-    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch) + TavBatchWindowTestAccess::m_iLastRunNotProcessed(batch), 5);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch) +
+                  TavBatchWindowTestAccess::m_iLastRunNotProcessed(batch),
+              5);
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         EXPECT_TRUE(std::find(single.cbegin(), single.cend(), it.value()) != single.cend())
             << it.key().toStdString() << " is a whole result";
@@ -1654,7 +1679,8 @@ TEST_F(BatchWindowTest, AFullDiskFailsOneSeriesAndKeepsEveryOtherFileWhole)
     const auto run = [this, &src, &report](const QString &target) {
         Open(0, 0);
         List(src.path());
-        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+            TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
         const bool done = Run(target);
         report = TavBatchWindowTestAccess::m_pStatusLabel(batch)->text();
         batch->close();
@@ -1740,7 +1766,8 @@ TEST_F(BatchWindowTest, ALightSourceChosenForRawDoesNotTintTheBatch)
 
     ASSERT_NE(g_pRAWDevelopment, nullptr);
     TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(g_pRAWDevelopment)->setChecked(true);
-    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(g_pRAWDevelopment)->setCurrentRow(2); // "Glühbirne 60 Watt", 2680 K
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(g_pRAWDevelopment)
+        ->setCurrentRow(2); // "Glühbirne 60 Watt", 2680 K
     g_pRAWDevelopment->PublishSettings();
     ASSERT_TRUE(Helper::RawSettings().bWhiteBalance);
     ASSERT_GT(Helper::RawSettings().fWhiteBalanceTemperature, 2000.0f);
@@ -1749,8 +1776,8 @@ TEST_F(BatchWindowTest, ALightSourceChosenForRawDoesNotTintTheBatch)
     List(src.path());
     ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 1);
     TavBatchWindowTestAccess::m_pPresetComboBox(batch)->setCurrentIndex(0);
-    TavPresetGroupBox *tile =
-        main->Parts().pPresetsDock->GetPresetGroupBox(TavBatchWindowTestAccess::m_pPresetComboBox(batch)->currentData().toUInt());
+    TavPresetGroupBox *tile = main->Parts().pPresetsDock->GetPresetGroupBox(
+        TavBatchWindowTestAccess::m_pPresetComboBox(batch)->currentData().toUInt());
     ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
     *tile->m_pPostProcessing = CPostProcessing();
     ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
@@ -1793,17 +1820,22 @@ TEST_F(BatchWindowTest, TheWindowsCancelStopsTheRunWithoutAnError)
     TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText(dst.path());
     TavBatchWindowTestAccess::startClicked(batch);
     ASSERT_TRUE(batch->IsProcessing());
-    EXPECT_TRUE(TavBatchWindowTestAccess::m_pCancelButton(batch)->isEnabled()) << "the window's cancel works while the run lasts";
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_pCancelButton(batch)->isEnabled())
+        << "the window's cancel works while the run lasts";
     ASSERT_TRUE(WaitFor([this] {
-        TavProgressWindow *w = TavBatchWindowTestAccess::m_pProgressThread(batch) ? TavBatchWindowTestAccess::m_pProgressThread(batch)->Window() : nullptr;
+        TavProgressWindow *w = TavBatchWindowTestAccess::m_pProgressThread(batch)
+                                   ? TavBatchWindowTestAccess::m_pProgressThread(batch)->Window()
+                                   : nullptr;
         return w && w->isVisible();
     })) << "the progress window is not up";
     // Clicked as the user clicks it, through the window system, which gives
     // no input to a window that a modal progress window blocks.
     ASSERT_NE(batch->windowHandle(), nullptr);
     QTest::mouseClick(batch->windowHandle(), Qt::LeftButton, {},
-                      TavBatchWindowTestAccess::m_pCancelButton(batch)->mapTo(batch, TavBatchWindowTestAccess::m_pCancelButton(batch)->rect().center()));
-    EXPECT_TRUE(TavBatchWindowTestAccess::m_bCancelRequested(batch).load()) << "the click did not reach the window under the progress window";
+                      TavBatchWindowTestAccess::m_pCancelButton(batch)->mapTo(
+                          batch, TavBatchWindowTestAccess::m_pCancelButton(batch)->rect().center()));
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_bCancelRequested(batch).load())
+        << "the click did not reach the window under the progress window";
     EXPECT_TRUE(batch->isVisible()) << "cancelling the run does not close the window under it";
     ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }, 60000));
     TavProgressThread::SetContinueHook(previous);
@@ -2027,7 +2059,8 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
 
     // The run decodes in full: every picture is written at its size, the
     // cut-off file is named as skipped.
-    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
     ASSERT_TRUE(Run(dst.path()));
     EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 6);
     EXPECT_TRUE(TavBatchWindowTestAccess::m_lstLastRunFailed(batch).isEmpty());
@@ -2110,7 +2143,8 @@ TEST_F(BatchWindowTest, SixteenBitTiffOutputSaysNothingOfUnknownTags)
     Open(0, 0);
     List(src.path());
     ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 2);
-    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".tiff")));
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".tiff")));
     ASSERT_GE(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->currentIndex(), 0);
     g_FreeImageMessages.clear();
     FreeImage_SetOutputMessage(RecordFreeImageMessage);
@@ -2140,7 +2174,8 @@ TEST_F(BatchWindowTest, OneDecoderStartPerPictureListedAndPerPictureProcessed)
         List(src.path());
         ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), n);
         EXPECT_EQ(DecodeChild::DecoderStarts() - beforeListing, n) << n << " files listed";
-        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+            TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
         const int beforeRun = DecodeChild::DecoderStarts();
         ASSERT_TRUE(Run(dst.path()));
         EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), n);
@@ -2266,7 +2301,8 @@ TEST_F(BatchWindowTest, TheChangedPhotoStaysUntilNewContentIsThere)
         TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(main->Parts().pPostProcessingDock)
             ->SetValueF(0.62f);
         main->Parts().pPostProcessingDock->UpdatePostProcessing(true, true);
-        if (QComboBox *box = TavOperatorDockTestAccess::m_pHDRPresetComboBox(main->Parts().pOperatorDock); box && box->count() > 2)
+        if (QComboBox *box = TavOperatorDockTestAccess::m_pHDRPresetComboBox(main->Parts().pOperatorDock);
+            box && box->count() > 2)
             box->setCurrentIndex(2);
         main->Parts().pSaveProjectAction->setEnabled(true);
         QCoreApplication::processEvents();
@@ -2308,7 +2344,8 @@ TEST_F(BatchWindowTest, TheChangedPhotoStaysUntilNewContentIsThere)
          [&] {
              TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(empty.path());
              ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading(); }, 30000));
-             EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(), QString("Der Quellordner enthält keine Bilddateien."));
+             EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
+                       QString("Der Quellordner enthält keine Bilddateien."));
          },
          {"batch_window"}},
         {"folder dropped, without pictures",

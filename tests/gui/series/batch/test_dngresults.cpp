@@ -260,8 +260,8 @@ protected:
         if (TavBatchWindowTestAccess::m_pPresetComboBox(batch)->count() < 1)
             return false;
         TavBatchWindowTestAccess::m_pPresetComboBox(batch)->setCurrentIndex(0);
-        TavPresetGroupBox *tile =
-            main->Parts().pPresetsDock->GetPresetGroupBox(TavBatchWindowTestAccess::m_pPresetComboBox(batch)->currentData().toUInt());
+        TavPresetGroupBox *tile = main->Parts().pPresetsDock->GetPresetGroupBox(
+            TavBatchWindowTestAccess::m_pPresetComboBox(batch)->currentData().toUInt());
         if (tile == nullptr || tile->m_pPostProcessing == nullptr)
             return false;
         *tile->m_pPostProcessing = CPostProcessing();

@@ -143,14 +143,17 @@ TEST(TavImagePreviewFit, FitFollowsTheScrollAreaOnlyWhileChecked)
     p.SetPixmap(Picture(4000, 1000));
     p.FitToScreen();
     EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(p)->isChecked());
-    const int fitted = TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(p)->size(), QSize(4000, 1000));
+    const int fitted =
+        TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(p)->size(), QSize(4000, 1000));
     EXPECT_EQ(p.GetZoom(), fitted);
-    EXPECT_EQ(TavImagePreviewTestAccess::m_pPreviewLabel(p)->size(), QSize(int(4000 * (fitted / 100.0f)), int(1000 * (fitted / 100.0f))));
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pPreviewLabel(p)->size(),
+              QSize(int(4000 * (fitted / 100.0f)), int(1000 * (fitted / 100.0f))));
 
     // A larger window refits.
     p.resize(1100, 500);
     QApplication::processEvents();
-    EXPECT_EQ(p.GetZoom(), TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(p)->size(), QSize(4000, 1000)));
+    EXPECT_EQ(p.GetZoom(),
+              TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(p)->size(), QSize(4000, 1000)));
     EXPECT_NE(p.GetZoom(), fitted);
 
     // After an explicit zoom, resizing leaves the zoom alone.
@@ -174,7 +177,8 @@ TEST(TavImagePreviewFit, DoubleClickSwitchesBetweenFitAndActualSize)
     EXPECT_EQ(p.GetZoom(), 100);
 
     // A left double click in the scroll area reaches the same switch.
-    QTest::mouseDClick(TavImagePreviewTestAccess::m_pScrollArea(p)->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseDClick(TavImagePreviewTestAccess::m_pScrollArea(p)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(20, 20));
     EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(p)->isChecked());
 }
 
@@ -495,7 +499,8 @@ TEST(TavImagePreviewStatusBar, ReadsOutFileCameraPositionAndColour)
         TavImagePreviewTestAccess::updateStatusBar(preview, c.pixel, qRgb(10, 200, 30));
         EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusPositionLabel(preview)->text(), QString(c.position));
     }
-    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusFileLabel(preview)->text(), "/photos/a.jpg - 4096x3072 Pixel (12.58 Abkürzung Megapixel)");
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusFileLabel(preview)->text(),
+              "/photos/a.jpg - 4096x3072 Pixel (12.58 Abkürzung Megapixel)");
     EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusCameraLabel(preview)->text(), " - ISO 200 - X100");
     EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusPositionTitleLabel(preview)->text(), "Position");
     EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusRedLabel(preview)->text(), "10");
@@ -506,8 +511,12 @@ TEST(TavImagePreviewStatusBar, ReadsOutFileCameraPositionAndColour)
               "QLabel { background: rgb(10, 200, 30); border: 1px solid; border-color: #6f6f7f; }");
 
     TavImagePreviewTestAccess::clearStatusBar(preview);
-    for (QLabel *label : {TavImagePreviewTestAccess::m_pStatusFileLabel(preview), TavImagePreviewTestAccess::m_pStatusCameraLabel(preview), TavImagePreviewTestAccess::m_pStatusPositionTitleLabel(preview),
-                          TavImagePreviewTestAccess::m_pStatusPositionLabel(preview), TavImagePreviewTestAccess::m_pStatusRedLabel(preview), TavImagePreviewTestAccess::m_pStatusGreenLabel(preview),
+    for (QLabel *label : {TavImagePreviewTestAccess::m_pStatusFileLabel(preview),
+                          TavImagePreviewTestAccess::m_pStatusCameraLabel(preview),
+                          TavImagePreviewTestAccess::m_pStatusPositionTitleLabel(preview),
+                          TavImagePreviewTestAccess::m_pStatusPositionLabel(preview),
+                          TavImagePreviewTestAccess::m_pStatusRedLabel(preview),
+                          TavImagePreviewTestAccess::m_pStatusGreenLabel(preview),
                           TavImagePreviewTestAccess::m_pStatusBlueLabel(preview)})
         EXPECT_TRUE(label->text().isEmpty());
     EXPECT_TRUE(TavImagePreviewTestAccess::m_pStatusColorLabel(preview)->styleSheet().isEmpty());
@@ -568,7 +577,8 @@ TEST(TavImagePreviewStatusBar, MovingOverThePictureFillsLeavingClears)
     p.resizeLabel(false);
 
     // Label position (21, 41) at 200 % is picture pixel (10, 20).
-    QMouseEvent move(QEvent::MouseMove, QPointF(21, 41), TavImagePreviewTestAccess::m_pPreviewLabel(p)->mapToGlobal(QPointF(21, 41)), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, QPointF(21, 41),
+                     TavImagePreviewTestAccess::m_pPreviewLabel(p)->mapToGlobal(QPointF(21, 41)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(TavImagePreviewTestAccess::m_pPreviewLabel(p), &move);
     EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusRedLabel(p)->text(), "250");

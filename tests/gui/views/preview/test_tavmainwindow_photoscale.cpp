@@ -130,7 +130,8 @@ TEST(TavMainWindowPhotoScale, ZoomFieldReadsThePhotosScaleOnScreen)
 
         // Fitted again, back at the program's preview scale where it chose one.
         s.Fit();
-        EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(preview)->size(), c.photo));
+        EXPECT_EQ(preview->GetZoom(),
+                  TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(preview)->size(), c.photo));
         EXPECT_NEAR(preview->GetZoom(), s.ShownScale(c.photo), 1.0);
     }
 }
