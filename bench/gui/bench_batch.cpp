@@ -9,6 +9,7 @@
 // tree (the child and its decoders, their proportional sizes added up), and the
 // child starts with the program's allocator settings.
 #include "bench_librarystart.h"
+#include "tavbatchwindow_testaccess.h"
 #include "series/tavbatchwindow.h"
 #include "mainwindow/tavmainwindow.h"
 
@@ -133,9 +134,9 @@ bool RunBatchOnce(TavBatchWindow *batch, const QString &source, const QString &t
     QElapsedTimer t;
     t.start();
     // Listing and previews are part of what the user waits for.
-    batch->m_pSourceLineEdit->setText(source);
+    TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(source);
     WaitFor([batch] { return !batch->IsLoading() && batch->ArePreviewsDone(); });
-    batch->m_pSharpenComboBox->setCurrentIndex(2);
+    TavBatchWindowTestAccess::m_pSharpenComboBox(batch)->setCurrentIndex(2);
     WaitFor([batch] { return batch->ArePreviewsDone(); });
     *listing = t.elapsed() / 1000.0;
     // The peak so far is the listing's; from here on the run's alone
@@ -144,8 +145,8 @@ bool RunBatchOnce(TavBatchWindow *batch, const QString &source, const QString &t
     // MP_BENCH_BATCH_GRAB names a picture file for the listed series, all of
     // them, drawn as the window draws them (to compare two builds' lists).
     const QString grab = qEnvironmentVariable("MP_BENCH_BATCH_GRAB");
-    if (!grab.isEmpty() && batch->m_pScrollWidget)
-        batch->m_pScrollWidget->grab().save(grab);
+    if (!grab.isEmpty() && TavBatchWindowTestAccess::m_pScrollWidget(batch))
+        TavBatchWindowTestAccess::m_pScrollWidget(batch)->grab().save(grab);
     if (g_bChild) {
         std::printf("\nBATCH_LISTED\n"); // the parent's sampling of the tree: the run's from here on
         std::fflush(stdout);
@@ -160,9 +161,9 @@ bool RunBatchOnce(TavBatchWindow *batch, const QString &source, const QString &t
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
     clear.close();
-    batch->m_pFormatComboBox->setCurrentIndex(1); // ".jpg"
-    batch->m_pTargetLineEdit->setText(target);
-    batch->startClicked();
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(1); // ".jpg"
+    TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText(target);
+    TavBatchWindowTestAccess::startClicked(batch);
     WaitFor([batch] { return !batch->IsProcessing(); });
     *seconds = t.elapsed() / 1000.0;
     const bool all = files > 0 && QDir(target).entryList(QDir::Files).size() == files;

@@ -11,6 +11,7 @@
 // The main window runs offscreen with its own temporary HOME, the program's
 // allocator settings and the library started as the program starts it.
 #include "mainwindow/tavmainwindow.h"
+#include "tavimagepreview_testaccess.h"
 #include "tavmainwindow_testaccess.h"
 
 #if MP_BENCH_HAVE_APPSHELL
@@ -388,7 +389,7 @@ void OpenToFittedPreviewOf(benchmark::State &state, int w, int h)
         // paints what the open left for it: the user waits for that too.
         QCoreApplication::processEvents();
         if (g_pWindow->Document().MainPassCount() != before + 1 ||
-            !g_pWindow->Parts().pImagePreview->m_pFitToScreenButton->isChecked())
+            !TavImagePreviewTestAccess::m_pFitToScreenButton(g_pWindow->Parts().pImagePreview)->isChecked())
             state.SkipWithError("no fitted preview");
         state.PauseTiming();
         // The next open starts from a window at rest, as the user's does:
@@ -413,7 +414,7 @@ public:
     {
         if (event->type() == QEvent::Paint && m_iFirstPaintNs < 0 &&
             g_pWindow->Document().MainPassCount() > m_iPassesBefore &&
-            g_pWindow->Parts().pImagePreview->m_pFitToScreenButton->isChecked() &&
+            TavImagePreviewTestAccess::m_pFitToScreenButton(g_pWindow->Parts().pImagePreview)->isChecked() &&
             !g_pWindow->Parts().pImagePreview->GetPixmap().isNull())
             m_iFirstPaintNs = m_Clock.nsecsElapsed();
         return QObject::eventFilter(object, event);
@@ -447,7 +448,7 @@ bool AllTilesDrawn()
 void OpenToShownPreviewAndTiles(benchmark::State &state)
 {
     const QString path = Picture24MP();
-    QLabel *label = g_pWindow->Parts().pImagePreview->m_pPreviewLabel;
+    QLabel *label = TavImagePreviewTestAccess::m_pPreviewLabel(g_pWindow->Parts().pImagePreview);
     double previewMs = 0.0, tilesMs = 0.0;
     int tilesBefore = 0;
     OpenAsAtStartUp(path);

@@ -165,7 +165,7 @@ bool TavMainWindow::prepareExposureSeries(bool askRawDevelopment)
         // them on every load; cancelling them stops the load.
         if (askRawDevelopment && m_pRawDevelopmentWindow && m_pRawDevelopmentWindow->AsksOnEveryLoad()) {
             rawDevelopment();
-            result = m_pRawDevelopmentWindow->m_bConfirmed;
+            result = m_pRawDevelopmentWindow->WasConfirmed();
         }
         if (m_pTavOperatorDock)
             m_pTavOperatorDock->SetDeGhostValuesFromRAWDevelopment();
@@ -345,7 +345,7 @@ bool TavMainWindow::ChoosePictures(SPicturesAside &held, bool replace)
             // Cancelling the settings stops the load. The open document
             // stays: "Nein" to its save question was an answer for new
             // content, not leave to drop it for a load that does not come.
-            if (!m_pRawDevelopmentWindow->m_bConfirmed)
+            if (!m_pRawDevelopmentWindow->WasConfirmed())
                 return false;
         }
         // The decoders read the settings as they are now.
@@ -365,8 +365,8 @@ bool TavMainWindow::ReadPicturesAside(SPicturesAside &held)
     unsigned int categories = 3;
     if (m_pRawDevelopmentWindow) {
         categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
-        categories += m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
-        categories += m_pRawDevelopmentWindow->m_DeGhost.pGroupBox->isChecked() ? 1 : 0;
+        categories += m_pRawDevelopmentWindow->IsOptimizeOn() ? 1 : 0;
+        categories += m_pRawDevelopmentWindow->IsDeGhostOn() ? 1 : 0;
     }
     // One progress window for the whole open, from the decode to the first
     // result: shown once (at once where the options ask for that), with one

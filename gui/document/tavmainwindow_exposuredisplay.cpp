@@ -277,8 +277,8 @@ void TavMainWindow::syntheticExposure(CExposure *pExposure)
         categories = 2;
         if (m_pRawDevelopmentWindow) {
             categories += m_pRawDevelopmentWindow->IsAlignmentCorrectionOn() ? 1 : 0;
-            categories += m_pRawDevelopmentWindow->m_pOptimizeGroupBox->isChecked() ? 1 : 0;
-            categories += m_pRawDevelopmentWindow->m_DeGhost.pGroupBox->isChecked() ? 1 : 0;
+            categories += m_pRawDevelopmentWindow->IsOptimizeOn() ? 1 : 0;
+            categories += m_pRawDevelopmentWindow->IsDeGhostOn() ? 1 : 0;
         }
     }
     {

@@ -56,7 +56,7 @@ void TavMainWindow::rawDevelopment()
         return;
     RunToolWindow(m_pRawDevelopmentWindow);
     if (MP_UI_GetShowExecuteKernelOutput()) {
-        qCDebug(lcTrace, "rawDevelopment: %d", m_pRawDevelopmentWindow->m_bConfirmed ? 1 : 0);
+        qCDebug(lcTrace, "rawDevelopment: %d", m_pRawDevelopmentWindow->WasConfirmed() ? 1 : 0);
     }
 }
 

@@ -89,7 +89,7 @@ void TavMainWindow::FitToScreenOnFirstCalculation()
         return;
     // The series is merged before its picture reaches the preview: the fit
     // waits for a picture to fit.
-    if (m_pImagePreview->m_PixmapSize.isEmpty())
+    if (m_pImagePreview->PixmapSize().isEmpty())
         return;
     m_pImagePreview->FitToScreen();
     m_bFirstCalculation = false;
@@ -161,7 +161,7 @@ void TavMainWindow::EnterPostProcessing(bool openedPhoto)
         // they wait for that result to be painted.
         m_pPresetsDockWidget->show();
         if (openedPhoto && m_pImagePreview)
-            m_pPresetsDockWidget->CreateAllPreviewsAfterShown(m_pImagePreview->m_pPreviewLabel);
+            m_pPresetsDockWidget->CreateAllPreviewsAfterShown(m_pImagePreview->PictureLabel());
         else
             m_pPresetsDockWidget->CreateAllPreviews(true);
     }
@@ -213,7 +213,7 @@ void TavMainWindow::updatePostProcessing(CPostProcessing *pPostProcessing, TavPr
             }
         }
         FollowWithoutResult(this, result);
-        if (!bPreview && m_pImagePreview && m_pImagePreview->m_bIsHistogram) {
+        if (!bPreview && m_pImagePreview && m_pImagePreview->IsHistogram()) {
             const QPixmap pixmap = CPostProcessing::CreatePixmap(true, false);
             if (!pixmap.isNull())
                 m_pImagePreview->SetPixmap(pixmap,
@@ -278,7 +278,7 @@ void TavMainWindow::previewModeToggled(bool bEnabled)
     CPresetSlotGuard guard(m_iPresetSlotNesting, m_pPresetsDockWidget);
     // The user's own choice on the button: the program no longer picks the
     // scale of this photo's live preview.
-    if (m_pImagePreview && sender() == static_cast<QObject *>(m_pImagePreview->m_pPreviewModeButton)) {
+    if (m_pImagePreview && m_pImagePreview->IsPreviewModeButton(sender())) {
         m_pDocument->UserChosePreviewMode();
     }
     COptions::getInstance()->m_bPreviewMode = bEnabled;
@@ -446,7 +446,7 @@ void TavMainWindow::updateHistogram()
     } else if (m_pDocument->CurrentPostProcessing()) {
         updateHistogramDisplay(nullptr, true, HistogramLabelSize(), true);
     }
-    if (m_pImagePreview && m_pImagePreview->m_bIsHistogram)
+    if (m_pImagePreview && m_pImagePreview->IsHistogram())
         showHistogram();
 }
 

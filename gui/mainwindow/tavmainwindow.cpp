@@ -210,7 +210,7 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     ConnectDocumentCleared();
 
     t = MP_UI_GetActualTime();
-    m_pImagePreview = new TavImagePreview(this, m_pDocument.get(), m_pToolBarImage, nullptr);
+    m_pImagePreview = new TavImagePreview(this, m_pDocument.get(), m_pToolBarImage, nullptr, this);
     setCentralWidget(m_pImagePreview);
     connect(m_pImagePreview, &TavImagePreview::showLimitsClicked, this, &TavMainWindow::showLimitsClicked);
     connect(m_pImagePreview, &TavImagePreview::showHeatmapClicked, this, &TavMainWindow::showHeatmapClicked);
@@ -409,7 +409,8 @@ void TavMainWindow::createToolWindows()
             LogStep(t, log);
         t = MP_UI_GetActualTime();
     };
-    step(m_pRawDevelopmentWindow = new TavRAWDevelopmentWindow(this), nullptr, " ms - createRAWDevelopmentWindow");
+    step(m_pRawDevelopmentWindow = new TavRAWDevelopmentWindow(this, this), nullptr,
+         " ms - createRAWDevelopmentWindow");
     step(m_pAboutWindow = new TavAboutWindow(this), "about_window", " ms - createAboutWindow");
     step(m_pShortcutWindow = new TavShortcutWindow(this), "shortcut_window", " ms - createShortcutWindow");
     step(m_pRawformatWindow = new TavRawformatWindow(this), "Rawformat window", " ms - createRawformatWindow");
@@ -440,7 +441,7 @@ void TavMainWindow::createToolWindows()
     m_pCropWindow->setObjectName("crop_window");
     step(m_pCropWindowSeries = new CCropWindow(this, m_pDocument.get(), CCropWindow::eMODE_EXPOSURE_SERIES),
          "crop_window_es", " ms - createCropWindow");
-    step(m_pBatchWindow = new TavBatchWindow(this, m_pDocument.get(), m_pTavOperatorDock, m_pPresetsDockWidget),
+    step(m_pBatchWindow = new TavBatchWindow(this, m_pDocument.get(), m_pTavOperatorDock, m_pPresetsDockWidget, this),
          "batch_window", " ms - createBatchWindow");
     step(m_pPresetCombineWindow = new TavPresetCombineWindow(this, m_pPresetsDockWidget), "preset_combine_window",
          " ms - createPresetCombineWindow");

@@ -31,6 +31,10 @@
 #include "document/idocumenthost.h"
 #include "document/tavdocument.h"
 #include "postprocessing/postprocessing_seams.h"
+#include "raw/irawdevelopmenthost.h"
+#include "series/ibatchwindowhost.h"
+#include "series/ioperatordockhost.h"
+#include "views/iimagepreviewhost.h"
 #include "sdockrow.h"
 #include "smainwindowparts.h"
 
@@ -111,7 +115,11 @@ class TavMainWindow : public QMainWindow,
                       public Helper::IProgressSink,
                       public IPostProcessingHost,
                       public IDocumentHost,
-                      public IDocumentActions {
+                      public IDocumentActions,
+                      public IRawDevelopmentHost,
+                      public IImagePreviewHost,
+                      public IBatchWindowHost,
+                      public IOperatorDockHost {
     Q_OBJECT
     // The actions' test checks their connections to the private slots.
     friend struct TavMainWindowActionsProbe;
@@ -128,6 +136,22 @@ public:
     // part in the behaviour; fileToOpen is the start message or a path.
     TavMainWindow(int openClError, const QString &fileToOpen, const QString &operatingSystem);
     ~TavMainWindow() override;
+
+    // ---- what the RAW development window, the image preview, the batch
+    // window and the operator dock need of the window (their hosts)
+    IDeGhostDock *RawDevelopmentDeGhostDock() override;
+    void RawDevelopmentPanoramaChanged(bool panorama) override;
+    void RawDevelopmentPanoramaModeTaken() override;
+    void ConnectPreviewModeButton(QPushButton *button) override;
+    void PictureCommand(ECommand command) override;
+    void SaveResultFromPreview() override;
+    bool TakesRadarPoint() const override;
+    TavPostProcessingDockWidget *BatchPostProcessingDock() override;
+    QWidget *BatchReferenceWindow() override;
+    TavFileDialogs &BatchFileDialogs() override;
+    void BatchLoadTextures() override;
+    void OperatorDeGhostChanged() override;
+    TavImagePreview *OperatorDockPreview() override;
 
     // ---- style codes and sheets
     // The style codes, the style state and the window's style sheets.

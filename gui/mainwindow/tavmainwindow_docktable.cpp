@@ -103,7 +103,7 @@ const std::vector<SDockRow> &TavMainWindow::DockTable()
             .Built(R::eBUILT_WITH_DOCKS, 1, " ms - createTavOperatorDock",
                    [](W &w) -> QDockWidget * {
                        auto *dock = w.m_pTavOperatorDock =
-                           new TavOperatorDockWidget(tr("HDR Algorithmen"), &w, w.m_pDocument.get());
+                           new TavOperatorDockWidget(tr("HDR Algorithmen"), &w, w.m_pDocument.get(), &w);
                        dock->hide();
                        connect(dock, &QDockWidget::visibilityChanged, &w, &W::dockVisibilityChanged);
                        return dock;

@@ -121,8 +121,8 @@ void TavMainWindow::persistentWindowState(bool save)
         e.append({"window/state", saveState(0)});
         SaveDockKeys(e);
         e.append({"framecoloract/checked", frameColorAct->isChecked()});
-        if (m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
-            e.append({"imagepreview/additional/checked", m_pImagePreview->m_pAdditionalButton->isChecked()});
+        if (m_pImagePreview)
+            e.append({"imagepreview/additional/checked", m_pImagePreview->IsAdditionalGroupShown()});
         if (!IniFile::Write(path, e, true))
             qCWarning(lcGui, "Cannot write %s", qPrintable(path));
         return;
@@ -136,8 +136,8 @@ void TavMainWindow::persistentWindowState(bool save)
     if (settings.contains("framecoloract/checked") &&
         settings.value("framecoloract/checked").toBool() != frameColorAct->isChecked())
         frameColorAct->toggle();
-    if (settings.contains("imagepreview/additional/checked") && m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
-        m_pImagePreview->m_pAdditionalButton->setChecked(settings.value("imagepreview/additional/checked").toBool());
+    if (settings.contains("imagepreview/additional/checked") && m_pImagePreview)
+        m_pImagePreview->SetAdditionalGroupShown(settings.value("imagepreview/additional/checked").toBool());
     ShowStartPageDocks();
 }
 
@@ -155,8 +155,8 @@ void TavMainWindow::restoreDefaultWindowState()
 
     if (frameColorAct->isChecked())
         frameColorAct->toggle();
-    if (m_pImagePreview && m_pImagePreview->m_pAdditionalButton)
-        m_pImagePreview->m_pAdditionalButton->setChecked(false);
+    if (m_pImagePreview)
+        m_pImagePreview->SetAdditionalGroupShown(false);
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen) {

@@ -28,9 +28,7 @@ void TavPresetsDockWidget::TogglePreviewMode()
     if (g_pTavMainWindow == nullptr)
         return;
     TavImagePreview *preview = TavMainWindowAccess::Parts().pImagePreview;
-    if (preview && preview->m_pPreviewModeButton && preview->m_pPreviewModeButton->isCheckable())
-        preview->m_pPreviewModeButton->toggle();
-    else
+    if (!preview || !preview->TogglePreviewModeButton())
         TavMainWindowAccess::previewModeToggled(!COptions::getInstance()->m_bPreviewMode);
 }
 

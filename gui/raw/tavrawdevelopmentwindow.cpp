@@ -9,7 +9,7 @@
 #include "series/ideghostpeer.h"
 #include "services/tavicons.h"
 #include "services/tavinfodockwidget.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "irawdevelopmenthost.h"
 #include "services/tavmessagebox.h"
 #include "series/tavoperatordockwidget.h"
 #include "services/tavpixmapcreator.h"
@@ -51,11 +51,15 @@ TavRAWDevelopmentWindow *g_pRAWDevelopment = nullptr;
 
 namespace {
 IDeGhostDock *s_pDeGhostDock = nullptr;
+} // namespace
 
 // A missing dock is told once in the log, not on every exchange.
-IDeGhostDock *DeGhostDockOrLog()
+IDeGhostDock *TavRAWDevelopmentWindow::DeGhostDockOrLog() const
 {
     IDeGhostDock *dock = IDeGhostDock::Installed();
+    // The holding window's operator dock, once it takes part in the exchange.
+    if (dock == nullptr && m_pHost)
+        dock = m_pHost->RawDevelopmentDeGhostDock();
     static bool told = false;
     if (dock == nullptr && !told) {
         told = true;
@@ -63,19 +67,10 @@ IDeGhostDock *DeGhostDockOrLog()
     }
     return dock;
 }
-} // namespace
 
 void IDeGhostDock::Install(IDeGhostDock *dock) { s_pDeGhostDock = dock; }
 
-IDeGhostDock *IDeGhostDock::Installed()
-{
-    if (s_pDeGhostDock)
-        return s_pDeGhostDock;
-    // The main window's operator dock, once it takes part in the exchange.
-    if (g_pTavMainWindow && TavMainWindowAccess::Parts().pOperatorDock)
-        return dynamic_cast<IDeGhostDock *>(TavMainWindowAccess::Parts().pOperatorDock);
-    return nullptr;
-}
+IDeGhostDock *IDeGhostDock::Installed() { return s_pDeGhostDock; }
 
 // ------------------------------------------------------------ helpers
 
@@ -154,16 +149,17 @@ const char *const kWhiteBalanceSheetEditing =
     "QSpinBox { color: black; } QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: "
     "0px; height: 0px; }";
 
-QString StyleCodes(const QString &sheet)
+QString StyleCodes(const QString &sheet, bool styled)
 {
-    return g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : sheet;
+    return styled ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : sheet;
 }
 
 } // namespace
 
 // ------------------------------------------------------------ construction
 
-TavRAWDevelopmentWindow::TavRAWDevelopmentWindow(QWidget *parent) : TavInfoDialog(parent)
+TavRAWDevelopmentWindow::TavRAWDevelopmentWindow(QWidget *parent, IRawDevelopmentHost *host)
+    : TavInfoDialog(parent), m_pHost(host)
 {
     m_fWhiteBalanceTemperature = -1.0f;
     setWindowIcon(TavIcons::Icon("rawdevelopment"));
@@ -590,7 +586,7 @@ void TavRAWDevelopmentWindow::BuildBottomRow()
     m_pConfirmButton->setIcon(TavIcons::Icon("Continue"));
     m_pConfirmButton->setFixedSize(34, 34);
     m_pConfirmButton->setToolTip(Tip(tr("RAW Bestätigen")));
-    if (g_pTavMainWindow)
+    if (m_pHost)
         GUI::CStyle::SetButtonStyleApply(m_pConfirmButton);
     connect(m_pConfirmButton, SIGNAL(clicked()), this, SLOT(confirmClicked()));
 }
@@ -636,33 +632,35 @@ bool TavRAWDevelopmentWindow::IsAlignmentCorrectionOn() const
 
 // ------------------------------------------------------------ group memory
 
-namespace {
-// The groups the memory acts on; the RAW-option group is not checkable, so it
-// reads as unchecked and setting it has no effect.
-std::array<QGroupBox *, TavRAWDevelopmentWindow::kCheckableGroups> CheckableGroups(const TavRAWDevelopmentWindow *w)
+// The RAW-option group is not checkable, so it reads as unchecked and setting
+// it has no effect.
+std::array<QGroupBox *, TavRAWDevelopmentWindow::kCheckableGroups> TavRAWDevelopmentWindow::CheckableGroups() const
 {
-    return {w->m_pColorspaceGroupBox, w->m_pRAWOptionsGroupBox, w->m_pWhiteBalanceGroupBox, w->m_pDenoiseGroupBox,
-            w->m_pOptimizeGroupBox,   w->m_pAlignmentGroupBox,  w->m_DeGhost.pGroupBox};
+    return {m_pColorspaceGroupBox, m_pRAWOptionsGroupBox, m_pWhiteBalanceGroupBox, m_pDenoiseGroupBox,
+            m_pOptimizeGroupBox,   m_pAlignmentGroupBox,  m_DeGhost.pGroupBox};
 }
-} // namespace
+
+bool TavRAWDevelopmentWindow::IsOptimizeOn() const { return m_pOptimizeGroupBox->isChecked(); }
+
+bool TavRAWDevelopmentWindow::IsDeGhostOn() const { return m_DeGhost.pGroupBox->isChecked(); }
 
 void TavRAWDevelopmentWindow::rememberGroupboxStates()
 {
-    const auto groups = CheckableGroups(this);
+    const auto groups = CheckableGroups();
     for (int i = 0; i < kCheckableGroups; ++i)
         m_abGroupStates[i] = groups[std::size_t(i)]->isChecked();
 }
 
 void TavRAWDevelopmentWindow::disableAllGroupboxStates()
 {
-    for (QGroupBox *g : CheckableGroups(this))
+    for (QGroupBox *g : CheckableGroups())
         g->setChecked(false);
     PublishSettings();
 }
 
 void TavRAWDevelopmentWindow::recoverGroupboxStates()
 {
-    const auto groups = CheckableGroups(this);
+    const auto groups = CheckableGroups();
     for (int i = 0; i < kCheckableGroups; ++i)
         groups[std::size_t(i)]->setChecked(m_abGroupStates[i]);
     PublishSettings();
@@ -670,20 +668,23 @@ void TavRAWDevelopmentWindow::recoverGroupboxStates()
 
 // ------------------------------------------------------------ settings file
 
-namespace {
-
-enum class EKind { Bool, Int, Double, Float };
+enum class ERawDevKeyKind { Bool, Int, Double, Float };
 
 // One key of "rawdev.ini": its name, the kind of value, how it is read from
 // and written to the controls, and its default (an invalid default means
 // "the slider's centre value" for sliders and "left alone" otherwise).
-struct SKey {
+struct SRawDevSettingKey {
     QString name;
-    EKind kind;
+    ERawDevKeyKind kind;
     std::function<QVariant()> get;
     std::function<void(const QVariant &)> set;
     QVariant def;
 };
+
+namespace {
+
+using EKind = ERawDevKeyKind;
+using SKey = SRawDevSettingKey;
 
 SKey CheckKey(const QString &name, QAbstractButton *b, QVariant def)
 {
@@ -709,10 +710,13 @@ SKey FractionKey(const QString &name, TavSlider *s)
             [s](const QVariant &v) { SetFractionIfValid(s, v.toFloat()); }, QVariant()};
 }
 
+} // namespace
+
 // The 50 keys in the order in which they are written and read.
-std::vector<SKey> Keys(TavRAWDevelopmentWindow *w)
+std::vector<SRawDevSettingKey> TavRAWDevelopmentWindow::SettingKeys()
 {
-    std::vector<SKey> keys;
+    TavRAWDevelopmentWindow *w = this;
+    std::vector<SRawDevSettingKey> keys;
     for (int i = 0; i < TavRAWDevelopmentWindow::kImageTypes; ++i)
         keys.push_back(CheckKey(QString("Typ%1Button").arg(i + 1), w->m_apImageTypeButtons[i], false));
     keys.push_back(GroupKey("m_pColorspaceGroupBox", w->m_pColorspaceGroupBox, false));
@@ -772,8 +776,6 @@ std::vector<SKey> Keys(TavRAWDevelopmentWindow *w)
     return keys;
 }
 
-} // namespace
-
 QString TavRAWDevelopmentWindow::SettingsPath(const QString &baseName)
 {
     return Platform::AppDataFolder() + baseName + ".ini";
@@ -784,7 +786,7 @@ void TavRAWDevelopmentWindow::FromSettings(const QString &baseName)
     const QString path = SettingsPath(baseName);
     if (QFileInfo(path).isFile()) {
         QSettings settings(Helper::SettingsPath(path), QSettings::IniFormat);
-        for (const SKey &key : Keys(this))
+        for (const SKey &key : SettingKeys())
             if (settings.contains(key.name))
                 key.set(settings.value(key.name));
         if (settings.contains("m_pWhiteBalanceListWidget")) {
@@ -803,7 +805,7 @@ bool TavRAWDevelopmentWindow::ToSettings(const QString &baseName)
     const QString path = SettingsPath(baseName);
     // One checked write: a failed one leaves the previous file as it was.
     IniFile::Entries entries;
-    for (const SKey &key : Keys(this)) {
+    for (const SKey &key : SettingKeys()) {
         QVariant v = key.get();
         if (key.kind == EKind::Float)
             v = QVariant(v.toFloat());
@@ -823,7 +825,7 @@ bool TavRAWDevelopmentWindow::ToSettings(const QString &baseName)
 
 void TavRAWDevelopmentWindow::defaultClicked()
 {
-    for (const SKey &key : Keys(this))
+    for (const SKey &key : SettingKeys())
         if (key.def.isValid())
             key.set(key.def);
     m_pWhiteBalanceListWidget->setCurrentRow(0);
@@ -897,7 +899,8 @@ void TavRAWDevelopmentWindow::whiteBalanceSelected(int row)
         return;
     updateWhiteBalanceColorLabel(m_pWhiteBalanceListWidget->item(row)->data(Qt::UserRole).toFloat());
     m_pWhiteBalanceSpinBox->setValue(int(m_fWhiteBalanceTemperature));
-    m_pWhiteBalanceSpinBox->setStyleSheet(StyleCodes(row == 0 ? kWhiteBalanceSheetHidden : kWhiteBalanceSheetShown));
+    m_pWhiteBalanceSpinBox->setStyleSheet(
+        StyleCodes(row == 0 ? kWhiteBalanceSheetHidden : kWhiteBalanceSheetShown, m_pHost != nullptr));
 }
 
 void TavRAWDevelopmentWindow::whiteBalanceSelected(f32 fValue)
@@ -934,7 +937,7 @@ void TavRAWDevelopmentWindow::RestoreWhiteBalance(int row, const QVariant &kelvi
         return;
     // As a press on the bar: kept within the scale, the hidden row current.
     whiteBalanceSelected(f32(t));
-    m_pWhiteBalanceSpinBox->setStyleSheet(StyleCodes(kWhiteBalanceSheetShown));
+    m_pWhiteBalanceSpinBox->setStyleSheet(StyleCodes(kWhiteBalanceSheetShown, m_pHost != nullptr));
 }
 
 void TavRAWDevelopmentWindow::ShowNote(const QString &note, bool shown)
@@ -987,8 +990,8 @@ void TavRAWDevelopmentWindow::SetDeGhostValuesFromHDROperator()
     SetFractionIfValid(m_DeGhost.pBlendSlider, v.fStrength);
     SetFractionIfValid(m_DeGhost.pSlider, v.fSharpness);
     m_DeGhost.pPanoramaCheckBox->setChecked(v.bPanorama);
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::SetPaintPanoramaButtonState(v.bPanorama);
+    if (m_pHost)
+        m_pHost->RawDevelopmentPanoramaChanged(v.bPanorama);
     PublishSettings();
 }
 
@@ -1024,8 +1027,8 @@ void TavRAWDevelopmentWindow::showEvent(QShowEvent *event)
 void TavRAWDevelopmentWindow::confirmClicked()
 {
     MP_UI_SetPainterPanoramaMode(m_DeGhost.pPanoramaCheckBox->isChecked() ? 1 : 0);
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::SetPaintPanoramaActionByMode();
+    if (m_pHost)
+        m_pHost->RawDevelopmentPanoramaModeTaken();
     m_bConfirmed = true;
     PushDeGhostValuesToDock();
     close();

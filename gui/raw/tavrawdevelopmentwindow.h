@@ -12,8 +12,12 @@
 #include "services/tavinfodialog.h"
 
 #include <QString>
+
+#include <array>
+#include <vector>
 #include "series/ideghostpeer.h"
 
+class IRawDevelopmentHost;
 class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -29,12 +33,17 @@ class CComboBox;
 }
 
 typedef float f32;
+struct SRawDevSettingKey;
 
 class TavRAWDevelopmentWindow : public TavInfoDialog, public IDeGhostPeer {
     Q_OBJECT
 public:
-    explicit TavRAWDevelopmentWindow(QWidget *parent);
+    // host: the window that holds this one (null: a window of its own).
+    explicit TavRAWDevelopmentWindow(QWidget *parent, IRawDevelopmentHost *host = nullptr);
     ~TavRAWDevelopmentWindow() override;
+
+    static constexpr int kCheckableGroups = 7;
+    static constexpr int kImageTypes = 9;
 
     // Queries of the rest of the program.
     int getImageTypeIndex() const;
@@ -63,9 +72,6 @@ public:
     bool ToSettings(const QString &baseName);
     static QString SettingsPath(const QString &baseName);
 
-    static QListWidgetItem *createListWidgetItem(const QString &text, int kelvin);
-    void updateWhiteBalanceColorLabel(float kelvin);
-
     // The window's settings shape the pictures loaded after it; the open
     // picture keeps the development it was loaded with. Shown over an open
     // picture (from the menu), the window says so below its groups.
@@ -85,12 +91,43 @@ public:
     // changed, and by the main window before it loads pictures.
     void PublishSettings() const;
 
+    // What the last showing ended with: "weiter" (the settings are taken)
+    // rather than a close.
+    bool WasConfirmed() const { return m_bConfirmed; }
+    // The exposure optimisation and de-ghosting groups are on.
+    bool IsOptimizeOn() const;
+    bool IsDeGhostOn() const;
+
+    void done(int r) override;
+
+signals:
+    void closed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void whiteBalanceSelected(int row);
+    void whiteBalanceSelected(f32 fValue);
+    void whiteBalanceSpinboxUpdated();
+    void whiteBalanceSpinboxChanged();
+    void alignmentAlgorithmSelected();
+    void confirmClicked();
+    void defaultClicked();
+    void imageTypeClicked();
+    void deGhostLocalClicked();
+    void denoiseQualityClicked();
+    void alignQualityClicked();
+
+private:
+    // The tests set up and read the controls through this.
+    friend struct TavRAWDevelopmentWindowTestAccess;
+
     QGroupBox *m_pScaleGroupBox = nullptr;
     QDoubleSpinBox *m_pScaleSpinBox = nullptr;
     GUI::CComboBox *m_pScaleComboBox = nullptr;
     // The on/off states of the checkable groups, in the order of
     // CheckableGroups(), as rememberGroupboxStates() found them.
-    static constexpr int kCheckableGroups = 7;
     bool m_abGroupStates[kCheckableGroups] = {};
     QGroupBox *m_pColorspaceGroupBox = nullptr;
     GUI::CComboBox *m_pColorspaceComboBox = nullptr;
@@ -131,7 +168,6 @@ public:
     QPushButton *m_pConfirmButton = nullptr;
     QPushButton *m_pDefaultButton = nullptr;
     QGroupBox *m_pImageTypeGroupBox = nullptr;
-    static constexpr int kImageTypes = 9;
     QPushButton *m_apImageTypeButtons[kImageTypes] = {};
     QCheckBox *m_pShowAgainCheckBox = nullptr;
     QLabel *m_pOpenPictureNoteLabel = nullptr;
@@ -139,28 +175,12 @@ public:
     QString m_sBatchNote;
     void ShowNote(const QString &note, bool shown);
     bool m_bConfirmed = false;
+    IRawDevelopmentHost *m_pHost = nullptr;
 
-signals:
-    void closed();
-
-public slots:
-    void whiteBalanceSelected(int row);
-    void whiteBalanceSelected(f32 fValue);
-    void whiteBalanceSpinboxUpdated();
-    void whiteBalanceSpinboxChanged();
-    void alignmentAlgorithmSelected();
-    void confirmClicked();
-    void defaultClicked();
-    void imageTypeClicked();
-    void deGhostLocalClicked();
-    void denoiseQualityClicked();
-    void alignQualityClicked();
-    void done(int r) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
+    // The groups the memory acts on, in the order of m_abGroupStates.
+    std::array<QGroupBox *, kCheckableGroups> CheckableGroups() const;
+    // The keys of the settings file, in the order they are written and read.
+    std::vector<SRawDevSettingKey> SettingKeys();
     void BuildImageTypeGroup();
     void BuildScaleGroup();
     void BuildColorspaceGroup();
@@ -175,6 +195,11 @@ private:
     // The light source read from a settings file: a preset row, "automatisch"
     // or a temperature set by hand (the hidden row); anything else is left.
     void RestoreWhiteBalance(int row, const QVariant &kelvin);
+    static QListWidgetItem *createListWidgetItem(const QString &text, int kelvin);
+    void updateWhiteBalanceColorLabel(float kelvin);
+    // The operator dock the de-ghosting settings go to and come from, or
+    // null (logged once).
+    IDeGhostDock *DeGhostDockOrLog() const;
 
     QPushButton *const *ImageTypeButtons() const { return &m_apImageTypeButtons[0]; }
     QString m_sPreviousInfoText; // the info dock's text while the window is shown

@@ -59,8 +59,9 @@ public:
     // controls, with their signals blocked.
     virtual void SetDeGhostValuesFromRAWDevelopment() = 0;
 
-    // The dock the window exchanges with: an installed one (tests), else the
-    // main window's operator dock; null when there is none.
+    // A dock installed for the RAW development window to exchange with
+    // (tests); without one the window exchanges with its host's operator
+    // dock. Null when none is installed.
     static void Install(IDeGhostDock *dock);
     static IDeGhostDock *Installed();
 };

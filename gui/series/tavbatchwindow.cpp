@@ -13,7 +13,7 @@
 #include "services/tavicons.h"
 #include "services/tavinfodockwidget.h"
 #include "mainwindow/tavfiledialogs.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "ibatchwindowhost.h"
 #include "tavoperatordockwidget.h"
 #include "options/coptionssnapshot.h"
 #include "options/tavoptionswindow.h"
@@ -45,6 +45,8 @@
 #include <QScrollBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include <algorithm>
 #include <cstdio>
@@ -82,11 +84,6 @@ QHBoxLayout *Row(QVBoxLayout *into)
     row->setAlignment(Qt::AlignLeft);
     into->addLayout(row);
     return row;
-}
-
-TavPostProcessingDockWidget *PPDock()
-{
-    return g_pTavMainWindow ? TavMainWindowAccess::Parts().pPostProcessingDock : nullptr;
 }
 
 void SetPreviewFlag(bool on)
@@ -153,9 +150,17 @@ private:
 
 } // namespace
 
+TavPostProcessingDockWidget *TavBatchWindow::PostProcessingDock() const
+{
+    return m_pHost ? m_pHost->BatchPostProcessingDock() : nullptr;
+}
+
+QVector<SExposure> TavBatchWindow::TakeOpenExposures() { return std::exchange(m_vecOpenExposures, {}); }
+
 TavBatchWindow::TavBatchWindow(QWidget *parent, TavDocument *document, TavOperatorDockWidget *operatorDock,
-                               TavPresetsDockWidget *presetsDock)
-    : TavInfoDialog(parent), m_pDocument(document), m_pOperatorDock(operatorDock), m_pPresetsDock(presetsDock)
+                               TavPresetsDockWidget *presetsDock, IBatchWindowHost *host)
+    : TavInfoDialog(parent), m_pDocument(document), m_pOperatorDock(operatorDock), m_pPresetsDock(presetsDock),
+      m_pHost(host)
 {
     m_BatchExposureWidgets.reserve(4096);
     m_strImagesTitle = tr("Bilder");
@@ -354,9 +359,8 @@ void TavBatchWindow::BuildLayout()
     m_pOperatorComboBox->setFixedWidth(kInputWidth);
     m_pOperatorComboBox->setMaxVisibleItems(15);
     tip(m_pOperatorComboBox, tr("Batch HDR Preset"));
-    if (m_pOperatorDock && m_pOperatorDock->m_pHDRPresetComboBox)
-        for (int i = 0; i < m_pOperatorDock->m_pHDRPresetComboBox->count(); ++i)
-            m_pOperatorComboBox->addItem(m_pOperatorDock->m_pHDRPresetComboBox->itemText(i));
+    if (m_pOperatorDock)
+        m_pOperatorComboBox->addItems(m_pOperatorDock->HDRPresetEntries());
     r->addWidget(m_pOperatorComboBox);
     m_pOperatorComboBox->hide();
     connect(m_pOperatorComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -371,7 +375,7 @@ void TavBatchWindow::BuildLayout()
     m_pSharpenComboBox = new GUI::CComboBox(this);
     m_pSharpenComboBox->setFixedWidth(kInputWidth);
     m_pSharpenComboBox->setMaxVisibleItems(30);
-    if (TavPostProcessingDockWidget *dock = PPDock())
+    if (TavPostProcessingDockWidget *dock = PostProcessingDock())
         dock->OfferSharpenPresets(m_pSharpenComboBox);
     r->addWidget(m_pSharpenComboBox);
     connect(m_pSharpenComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -450,7 +454,7 @@ void TavBatchWindow::BuildLayout()
     bottom->addWidget(m_pCloseBrowserButton, 0, Qt::AlignRight | Qt::AlignBottom);
     m_pCloseBrowserButton->hide();
     connect(m_pCloseBrowserButton, &QPushButton::clicked, this, &TavBatchWindow::cancelClicked);
-    if (g_pTavMainWindow) {
+    if (m_pHost) {
         GUI::CStyle::SetButtonStyleCancel(m_pCancelButton);
         GUI::CStyle::SetButtonStyleApply(m_pStartButton);
     }
@@ -482,13 +486,12 @@ void TavBatchWindow::setHDRMode(int mode)
 
 void TavBatchWindow::setWindowSize(bool small)
 {
-    const int width = g_pTavMainWindow ? TavMainWindowAccess::Parts().pWindow->width() : 0;
+    const QWidget *reference = m_pHost ? m_pHost->BatchReferenceWindow() : nullptr;
+    const int width = reference ? reference->width() : 0;
     int height = CBatchRules::SeriesAreaHeight(m_iWindowMode != 0, small, width);
     // The rule follows the main window's width; on a screen lower than that
     // the series area gives way, so the window's buttons stay on screen.
-    const QScreen *screen = g_pTavMainWindow && TavMainWindowAccess::Parts().pWindow->screen()
-                                ? TavMainWindowAccess::Parts().pWindow->screen()
-                                : QGuiApplication::primaryScreen();
+    const QScreen *screen = reference && reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         // Everything of the window but the area, with room for its frame
         // and title bar.
@@ -518,9 +521,8 @@ void TavBatchWindow::showEvent(QShowEvent *event)
     // screen's bottom (a main window placed low, the title bars): it is
     // moved into the screen's free area. Before the window manager has
     // framed it, room is kept for a title bar.
-    const QScreen *screen = g_pTavMainWindow && TavMainWindowAccess::Parts().pWindow->screen()
-                                ? TavMainWindowAccess::Parts().pWindow->screen()
-                                : QGuiApplication::primaryScreen();
+    const QWidget *reference = m_pHost ? m_pHost->BatchReferenceWindow() : nullptr;
+    const QScreen *screen = reference && reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect frame = frameGeometry();
         const int decoration = frame.height() > height() ? 0 : kFrameAllowance;
@@ -537,7 +539,7 @@ void TavBatchWindow::DoShowBatchWindowActions()
     MP_UI_SetIsBatchMode(1);
     m_bSavedPreviewMode = COptions::getInstance()->m_bPreviewMode;
     SetPreviewFlag(true);
-    TavPostProcessingDockWidget *dock = PPDock();
+    TavPostProcessingDockWidget *dock = PostProcessingDock();
     if (dock) {
         m_iSavedStructureType = dock->StructureType();
         dock->SetStructureType(0);
@@ -555,7 +557,7 @@ void TavBatchWindow::DoShowBatchWindowActions()
         dock->RememberOptimizerForBatch();
         dock->SetAllOptimizersActive(m_pOptimizerCheckBox->isChecked());
     }
-    if (g_pTavMainWindow) {
+    if (m_pHost) {
         setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(
             QStringLiteral(".QScrollArea { background-color: #STYLE_BACKGROUND; }")));
         s_pPreviewLabel->setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(
@@ -583,8 +585,8 @@ void TavBatchWindow::DoShowBatchWindowActions()
     defaultClicked();
 
     QString source;
-    if (m_iWindowMode == 1 && g_pOptionsWindow && options.bBatchAutoLoad && g_pTavMainWindow) {
-        source = TavMainWindowAccess::FileDialogs()->pathfromFolderSettings(QStringLiteral("lastDialogPath"));
+    if (m_iWindowMode == 1 && g_pOptionsWindow && options.bBatchAutoLoad && m_pHost) {
+        source = m_pHost->BatchFileDialogs().pathfromFolderSettings(QStringLiteral("lastDialogPath"));
         if (!g_pOptionsWindow->GetPath(TavOptionsWindow::ePathSeries).isEmpty())
             source = g_pOptionsWindow->GetPath(TavOptionsWindow::ePathImages);
     }
@@ -598,8 +600,8 @@ void TavBatchWindow::DoShowBatchWindowActions()
     m_iSavedPanoramaMode = MP_UI_GetPanoramaMode();
     m_pPanoramaCheckBox->setChecked(false);
     MP_UI_SetPanoramaMode(0);
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::LoadAllTexturesIfNeeded();
+    if (m_pHost)
+        m_pHost->BatchLoadTextures();
     FillFormatComboBox();
     SetResortOptionsVisible();
 }
@@ -612,7 +614,7 @@ void TavBatchWindow::DoLeaveBatchWindowActions()
         qCDebug(lcTrace, "%s\n%s", std::string(62, '-').c_str(), "TavBatchWindow::DoLeaveBatchWindowActions()");
     MP_UI_SetShowExecuteKernelOutput(m_iSavedShowKernelOutput);
     MP_UI_SetPanoramaMode(m_iSavedPanoramaMode);
-    TavPostProcessingDockWidget *dock = PPDock();
+    TavPostProcessingDockWidget *dock = PostProcessingDock();
     if (dock)
         dock->SetStructureType(m_iSavedStructureType);
     MP_UI_SetTonemappingMultipleMode(m_iSavedTonemappingMultipleMode);

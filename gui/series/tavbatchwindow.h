@@ -22,6 +22,7 @@
 #include <functional>
 
 class CExposureBatch;
+class IBatchWindowHost;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -39,6 +40,7 @@ class TavBatchProcessThread;
 class TavDocument;
 class TavExposureLabel;
 class TavOperatorDockWidget;
+class TavPostProcessingDockWidget;
 class TavPresetsDockWidget;
 class TavProgressThread;
 struct SBatchRunSettings;
@@ -53,8 +55,9 @@ class TavBatchWindow : public TavInfoDialog {
 public:
     // document: the open document whose save options a batch takes; null
     // keeps the defaults.
+    // host: the window that holds this one (null: a window of its own).
     TavBatchWindow(QWidget *parent, TavDocument *document, TavOperatorDockWidget *operatorDock = nullptr,
-                   TavPresetsDockWidget *presetsDock = nullptr);
+                   TavPresetsDockWidget *presetsDock = nullptr, IBatchWindowHost *host = nullptr);
     ~TavBatchWindow() override;
 
     // ---- modes (0 batch processing, else the browser; HDR 0: 8/16 bit)
@@ -104,6 +107,79 @@ public:
     // Runs a series' context menu (tests look at it instead of running it).
     static std::function<void(QMenu *)> s_RunMenu;
 
+    // ---- what the main window hands over and takes back
+    // A folder dropped on the main window, listed when the window shows
+    // next (empty: none).
+    void SetDroppedFolder(const QString &folder) { m_strDragDropFolder = folder; }
+    // The pictures the browser chose to open, handed over once.
+    QVector<SExposure> TakeOpenExposures();
+
+signals:
+    // A run is about to start, before it takes its settings: the open
+    // document makes way for it then (and only then), so that a window
+    // closed without a run leaves the document as it was.
+    void runStarting();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void done(int r) override;
+    void reject() override;
+
+private slots:
+    void pathChanged(const QString &text);
+    // Return or Enter in the source field, or leaving it: the typed folder
+    // is chosen.
+    void sourceEditingFinished();
+    void selectSource();
+    void selectTarget();
+    void matchModeSelected(int index);
+    void recursiveClicked();
+    void extensionSelected(int index);
+    void filterTextChanged();
+    void operatorSelected(int index);
+    void panoramaModeClicked();
+    void sharpenSelected(int index);
+    void presetSelected(int index);
+    void optimizerModeClicked();
+    void resortOnlyClicked();
+    void resortMaskLineEditTextChanged();
+    void resortMaskDefaultButtonClicked();
+    void defaultClicked();
+    void cancelClicked();
+    void startClicked();
+    void stopClicked();
+    void reloadClicked();
+    void allActiveClicked();
+    void allInactiveClicked();
+    void onepicSeriesClicked();
+    void loadSelectedClicked() {}
+    void prepare();
+    void rawDevelopmentClosed();
+    void loadThreadFinished();
+    void calculatePreview(quint32 index);
+    void previewsThreadFinished();
+    void progressCancelRequested();
+    void batchProcessFinished();
+    void disableBatchExposure(quint32 index);
+    void contextMenuOpenSeriesAsProject();
+    void contextMenuRemoveSeries();
+    void contextMenuCutExposure(TavExposureLabel *label);
+    void contextMenuPasteExposure();
+    void contextCreateNewSeries(TavExposureLabel *label);
+    void contextMenuRemoveExposure(TavExposureLabel *label);
+
+private:
+    // What a load thread's finished() does (tests give the threads' order).
+    void HandleFinishedLoad(QThread *thread);
+
+private:
+    // The tests set up and read the controls and the run's outcome through this.
+    friend struct TavBatchWindowTestAccess;
+    // The series widgets share the hover preview, the cut and the context
+    // menu's state with the window.
+    friend class TavBatchExposureWidget;
+
     // ---- shared with the series widgets
     static unsigned s_uiNumExposuresPerSeries;
     static unsigned s_uiCurrentPPPresetIdx;
@@ -118,6 +194,7 @@ public:
     TavDocument *m_pDocument = nullptr;
     TavOperatorDockWidget *m_pOperatorDock = nullptr;
     TavPresetsDockWidget *m_pPresetsDock = nullptr;
+    IBatchWindowHost *m_pHost = nullptr;
     QGroupBox *m_pSourceGroupBox = nullptr, *m_pFilterGroupBox = nullptr, *m_pProcessingGroupBox = nullptr,
               *m_pOutputGroupBox = nullptr, *m_pImagesGroupBox = nullptr;
     QCheckBox *m_pRecursiveCheckBox = nullptr;
@@ -188,66 +265,9 @@ public:
     QStringList m_lstLastRunFailed, m_lstLastRunSkipped;
     QVector<SBatchSkippedFile> m_vecLastRunSkippedFiles; // shown after the run until the next listing
 
-signals:
-    // A run is about to start, before it takes its settings: the open
-    // document makes way for it then (and only then), so that a window
-    // closed without a run leaves the document as it was.
-    void runStarting();
 
-public slots:
-    void pathChanged(const QString &text);
-    // Return or Enter in the source field, or leaving it: the typed folder
-    // is chosen.
-    void sourceEditingFinished();
-    void selectSource();
-    void selectTarget();
-    void matchModeSelected(int index);
-    void recursiveClicked();
-    void extensionSelected(int index);
-    void filterTextChanged();
-    void operatorSelected(int index);
-    void panoramaModeClicked();
-    void sharpenSelected(int index);
-    void presetSelected(int index);
-    void optimizerModeClicked();
-    void resortOnlyClicked();
-    void resortMaskLineEditTextChanged();
-    void resortMaskDefaultButtonClicked();
-    void defaultClicked();
-    void cancelClicked();
-    void startClicked();
-    void stopClicked();
-    void reloadClicked();
-    void allActiveClicked();
-    void allInactiveClicked();
-    void onepicSeriesClicked();
-    void loadSelectedClicked() {}
-    void prepare();
-    void rawDevelopmentClosed();
-    void loadThreadFinished();
-    void calculatePreview(quint32 index);
-    void previewsThreadFinished();
-    void progressCancelRequested();
-    void batchProcessFinished();
-    void disableBatchExposure(quint32 index);
-    void contextMenuOpenSeriesAsProject();
-    void contextMenuRemoveSeries();
-    void contextMenuCutExposure(TavExposureLabel *label);
-    void contextMenuPasteExposure();
-    void contextCreateNewSeries(TavExposureLabel *label);
-    void contextMenuRemoveExposure(TavExposureLabel *label);
-
-public:
-    // What a load thread's finished() does (tests give the threads' order).
-    void HandleFinishedLoad(QThread *thread);
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void done(int r) override;
-    void reject() override;
-
-private:
+    // The holding window's post-processing dock, or null.
+    TavPostProcessingDockWidget *PostProcessingDock() const;
     void BuildLayout();
     // True while the user types a path into the source field that has not
     // been chosen yet (Return, Enter, leaving the field).

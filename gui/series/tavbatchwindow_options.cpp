@@ -7,7 +7,7 @@
 #include "gui_lineeditext.h"
 #include "tavbatchexposurewidget.h"
 #include "mainwindow/tavfiledialogs.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "ibatchwindowhost.h"
 #include "services/tavmessagebox.h"
 #include "tavoperatordockwidget.h"
 #include "options/coptionssnapshot.h"
@@ -43,11 +43,6 @@ const SFormat kFormats32[] = {{QT_TRANSLATE_NOOP("TavBatchWindow", "Radiance RGB
                               {QT_TRANSLATE_NOOP("TavBatchWindow", "TIFF 32-Bit (*.tif32)"), ".tif32"},
                               {QT_TRANSLATE_NOOP("TavBatchWindow", "Portable Floatmap 32-Bit (*.pfm)"), ".pfm"}};
 
-TavPostProcessingDockWidget *PPDock()
-{
-    return g_pTavMainWindow ? TavMainWindowAccess::Parts().pPostProcessingDock : nullptr;
-}
-
 QString OptionsFolder(int kind)
 {
     return g_pOptionsWindow ? g_pOptionsWindow->GetPath(TavOptionsWindow::EPaths(kind)) : QString();
@@ -58,13 +53,13 @@ QString OptionsFolder(int kind)
 QString TavBatchWindow::ChooseFolder(const QString &caption, int optionsPath, const QString &current)
 {
     QString start = current;
-    if (start.isEmpty() && g_pTavMainWindow)
-        start = TavMainWindowAccess::FileDialogs()->DialogStartFolder(optionsPath, QString());
+    if (start.isEmpty() && m_pHost)
+        start = m_pHost->BatchFileDialogs().DialogStartFolder(optionsPath, QString());
     const QString chosen = s_ExistingDirectory
                                ? s_ExistingDirectory(this, caption, start)
                                : QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
-    if (!chosen.isEmpty() && g_pTavMainWindow && OptionsFolder(optionsPath).isEmpty())
-        TavMainWindowAccess::FileDialogs()->pathToFolderSettings(chosen, QStringLiteral("lastDialogPath"), false);
+    if (!chosen.isEmpty() && m_pHost && OptionsFolder(optionsPath).isEmpty())
+        m_pHost->BatchFileDialogs().pathToFolderSettings(chosen, QStringLiteral("lastDialogPath"), false);
     return chosen;
 }
 
@@ -170,12 +165,11 @@ void TavBatchWindow::FillFormatComboBox()
 void TavBatchWindow::operatorSelected(int)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_pOperatorDock && m_pOperatorDock->m_pHDRPresetComboBox) {
-        const int i = m_pOperatorDock->m_pHDRPresetComboBox->findText(m_pOperatorComboBox->currentText(),
-                                                                      Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (m_pOperatorDock) {
+        const int i = m_pOperatorDock->FindHDRPreset(m_pOperatorComboBox->currentText());
         if (i >= 0) {
             const QSignalBlocker block(m_pOperatorDock);
-            m_pOperatorDock->m_pHDRPresetComboBox->setCurrentIndex(i);
+            m_pOperatorDock->SetHDRPresetIndex(i);
         }
     }
     startPreviewCalculation(-1, -1, true);
@@ -184,7 +178,7 @@ void TavBatchWindow::operatorSelected(int)
 void TavBatchWindow::sharpenSelected(int)
 {
     QMutexLocker lock(&m_mutex);
-    if (TavPostProcessingDockWidget *dock = PPDock())
+    if (TavPostProcessingDockWidget *dock = PostProcessingDock())
         dock->ChooseSharpenPreset(m_pSharpenComboBox->currentIndex() + 1);
     startPreviewCalculation(-1, -1, true);
 }
@@ -205,17 +199,16 @@ void TavBatchWindow::defaultClicked()
     s_uiNumExposuresPerSeries = m_pMatchModeComboBox->currentData().toUInt();
     m_pTargetLineEdit->setText(QString());
     m_pFormatComboBox->setCurrentIndex(1);
-    if (m_pOperatorDock && m_pOperatorDock->m_pHDRPresetComboBox) {
-        QComboBox *dockBox = m_pOperatorDock->m_pHDRPresetComboBox;
+    if (m_pOperatorDock) {
         {
             const QSignalBlocker block(m_pOperatorComboBox);
-            m_pOperatorComboBox->setCurrentIndex(
-                m_pOperatorComboBox->findText(dockBox->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+            m_pOperatorComboBox->setCurrentIndex(m_pOperatorComboBox->findText(
+                m_pOperatorDock->HDRPresetText(), Qt::MatchExactly | Qt::MatchCaseSensitive));
         }
-        const int i = dockBox->findText(m_pOperatorComboBox->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int i = m_pOperatorDock->FindHDRPreset(m_pOperatorComboBox->currentText());
         if (i >= 0) {
             const QSignalBlocker block(m_pOperatorDock);
-            dockBox->setCurrentIndex(i);
+            m_pOperatorDock->SetHDRPresetIndex(i);
         }
     }
     int presetIndex = 0;
@@ -240,7 +233,7 @@ void TavBatchWindow::panoramaModeClicked() { MP_UI_SetPanoramaMode(m_pPanoramaCh
 
 void TavBatchWindow::optimizerModeClicked()
 {
-    if (TavPostProcessingDockWidget *dock = PPDock())
+    if (TavPostProcessingDockWidget *dock = PostProcessingDock())
         dock->SetAllOptimizersActive(m_pOptimizerCheckBox->isChecked());
 }
 

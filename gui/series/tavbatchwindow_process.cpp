@@ -9,7 +9,7 @@
 #include "tavbatchexposurewidget.h"
 #include "tavbatchpreviewsthread.h"
 #include "tavbatchprocessthread.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
 #include "tavoperatordockwidget.h"
 #include "options/tavoptionswindow.h"
 #include "presets/tavpresetgroupbox.h"

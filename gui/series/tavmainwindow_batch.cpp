@@ -23,7 +23,7 @@ void TavMainWindow::exposureSeriesBrowse() { OpenBatchWindow(1, 0); }
 void TavMainWindow::browseFolder(const QString &folder)
 {
     if (m_pBatchWindow)
-        m_pBatchWindow->m_strDragDropFolder = folder;
+        m_pBatchWindow->SetDroppedFolder(folder);
     OpenBatchWindow(1, 0);
 }
 
@@ -45,8 +45,8 @@ void TavMainWindow::OpenBatchWindow(int windowMode, int hdrMode)
         if (kept) {
             if (m_pPostProcessingDockWidget)
                 m_pPostProcessingDockWidget->RememberSharpenForBatch();
-            if (m_pTavOperatorDock && m_pTavOperatorDock->m_pHDRPresetComboBox)
-                keptOperator = m_pTavOperatorDock->m_pHDRPresetComboBox->currentIndex();
+            if (m_pTavOperatorDock)
+                keptOperator = m_pTavOperatorDock->HDRPresetIndex();
         }
         // A run needs the window to itself: the document goes when it
         // starts, with the answer given before.
@@ -80,9 +80,8 @@ void TavMainWindow::OpenBatchWindow(int windowMode, int hdrMode)
         RunToolWindow(m_pBatchWindow);
         disconnect(run);
         MP_ClearBuffer();
-        for (const SExposure &e : m_pBatchWindow->m_vecOpenExposures)
+        for (const SExposure &e : m_pBatchWindow->TakeOpenExposures())
             files << e.sFilePath;
-        m_pBatchWindow->m_vecOpenExposures.clear();
         return !files.isEmpty() || ran;
     };
     // The question was answered: the pictures replace the document once
@@ -91,13 +90,13 @@ void TavMainWindow::OpenBatchWindow(int windowMode, int hdrMode)
     m_pDocument->Open(open);
     // A folder dropped for a window that did not come is not kept for the
     // next one.
-    m_pBatchWindow->m_strDragDropFolder.clear();
+    m_pBatchWindow->SetDroppedFolder(QString());
     if (kept && m_pDocument->ExposureSeries() == kept) {
         if (m_pPostProcessingDockWidget)
             m_pPostProcessingDockWidget->RecoverSharpenAfterBatch();
-        if (keptOperator >= 0 && m_pTavOperatorDock && m_pTavOperatorDock->m_pHDRPresetComboBox) {
+        if (keptOperator >= 0 && m_pTavOperatorDock) {
             const QSignalBlocker block(m_pTavOperatorDock);
-            m_pTavOperatorDock->m_pHDRPresetComboBox->setCurrentIndex(keptOperator);
+            m_pTavOperatorDock->SetHDRPresetIndex(keptOperator);
         }
     } else if (m_pPostProcessingDockWidget) {
         m_pPostProcessingDockWidget->ForgetSharpenForBatch();

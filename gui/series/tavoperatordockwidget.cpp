@@ -115,8 +115,8 @@ void _QListWidgetWithContextMenu::contextClick()
 // ---------------------------------------------------------------- the dock
 
 TavOperatorDockWidget::TavOperatorDockWidget(const QString &title, QWidget *parent, TavDocument *document,
-                                             Qt::WindowFlags flags)
-    : TavDockWidget(title, parent, flags), m_pDocument(document)
+                                             IOperatorDockHost *host, Qt::WindowFlags flags)
+    : TavDockWidget(title, parent, flags), m_pDocument(document), m_pHost(host)
 {
     // 1. The catalogue.
     QDomDocument doc;

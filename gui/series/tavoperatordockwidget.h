@@ -15,9 +15,11 @@
 
 #include <QListWidget>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class IOperatorDockHost;
 class QAction;
 class QCheckBox;
 class QContextMenuEvent;
@@ -40,8 +42,6 @@ class _QListWidgetWithContextMenu : public QListWidget {
 public:
     explicit _QListWidgetWithContextMenu(QWidget *parent);
 
-    QAction *m_pResetAction = nullptr;
-    QListWidgetItem *m_pContextItem = nullptr; // not owned; null beside the items
     // Runs the menu (tests answer it: the action chosen, or null).
     static QAction *(*s_RunMenu)(QMenu *menu, const QPoint &position);
 
@@ -53,6 +53,11 @@ protected:
 
 private slots:
     void contextClick();
+
+private:
+    friend struct TavOperatorDockTestAccess;
+    QAction *m_pResetAction = nullptr;
+    QListWidgetItem *m_pContextItem = nullptr; // not owned; null beside the items
 };
 
 // One row of the preset table: the operator row (a whole number stored as
@@ -72,8 +77,9 @@ public:
 
     // document: the open document the de-ghosting and depth map act on;
     // null for a dock of its own.
+    // host: the window that holds the dock (null: a dock of its own).
     TavOperatorDockWidget(const QString &title, QWidget *parent, TavDocument *document,
-                          Qt::WindowFlags flags = Qt::WindowFlags());
+                          IOperatorDockHost *host = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~TavOperatorDockWidget() override;
 
     // Where the catalogue is read from (tests point it at their own files).
@@ -124,8 +130,6 @@ public:
     void ResetSigmoidValue();
     void optimizeSigmoidByValue(float power);
     void SetDepthmapGroupboxVisible(bool) {}
-    // Passes of the last automatic dynamics run.
-    int m_iLastSigmoidPasses = 0;
     // The mean luminance of the merged picture (tests replace it; empty:
     // the main window's current merged buffer).
     static std::function<float()> s_MeanLuminance;
@@ -135,7 +139,56 @@ public:
     void InitializeExportArea();
     void SetDynamicStylesheets();
 
-    // ---- members
+    // ---- the HDR preset selector, for the batch window's copy of it
+    QStringList HDRPresetEntries() const;
+    int HDRPresetIndex() const;
+    QString HDRPresetText() const;
+    // The entry of that text, or -1.
+    int FindHDRPreset(const QString &text) const;
+    void SetHDRPresetIndex(int index);
+
+signals:
+    void operatorUpdated();
+    void operatorUpdatedForced();
+
+public slots:
+    void GetInfoText(QString &text) override;
+
+private slots:
+    void deGhostGroupBoxClicked();
+    void deGhostLocalCheckBoxClicked();
+    void deGhostLocalComboBoxIndexChanged(int);
+    void deGhostPanoramaCheckBoxClicked();
+    void deGhostSliderValueChanged();
+    void deGhostBlendSliderValueChanged();
+    void deghostOptimizeButtonClicked() {}
+    void hdrFusionButtonClicked();
+    void fusionMetricComboBoxIndexChanged(int index);
+    void fusionComboBoxIndexChanged(int index);
+    void comboBoxIndexChanged(int index);
+    void operatorSelected(int index);
+    void parameterSliderValueChanged();
+    void depthmapSmoothSliderValueChanged();
+    void depthmapInvertButtonClicked();
+    void depthmapSaveButtonClicked();
+    void sigmoidSliderValueChanged();
+    void sigmoidDarkButtonClicked();
+    void sigmoidOptimalButtonClicked();
+    void sigmoidBrightButtonClicked();
+    void bwCheckBoxChanged();
+    void itemDoubleClicked(QListWidgetItem *item);
+    void listItemEntered(QListWidgetItem *item);
+    void smoothingSelected(int index);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The tests set up and read the controls through this.
+    friend struct TavOperatorDockTestAccess;
+
+    TavDocument *m_pDocument = nullptr;
+    IOperatorDockHost *m_pHost = nullptr;
     QGroupBox *m_pHDRPresetGroupBox = nullptr;
     GUI::CComboBox *m_pHDRPresetComboBox = nullptr;
     _QListWidgetWithContextMenu *m_pOperatorListWidget = nullptr;
@@ -164,44 +217,8 @@ public:
     QPushButton *m_pDepthmapSaveButton = nullptr;
     int m_iOperatorCount = 0;
 
-signals:
-    void operatorUpdated();
-    void operatorUpdatedForced();
-
-public slots:
-    void GetInfoText(QString &text) override;
-    void deGhostGroupBoxClicked();
-    void deGhostLocalCheckBoxClicked();
-    void deGhostLocalComboBoxIndexChanged(int);
-    void deGhostPanoramaCheckBoxClicked();
-    void deGhostSliderValueChanged();
-    void deGhostBlendSliderValueChanged();
-    void deghostOptimizeButtonClicked() {}
-    void hdrFusionButtonClicked();
-    void fusionMetricComboBoxIndexChanged(int index);
-    void fusionComboBoxIndexChanged(int index);
-    void comboBoxIndexChanged(int index);
-
-private slots:
-    void operatorSelected(int index);
-    void parameterSliderValueChanged();
-    void depthmapSmoothSliderValueChanged();
-    void depthmapInvertButtonClicked();
-    void depthmapSaveButtonClicked();
-    void sigmoidSliderValueChanged();
-    void sigmoidDarkButtonClicked();
-    void sigmoidOptimalButtonClicked();
-    void sigmoidBrightButtonClicked();
-    void bwCheckBoxChanged();
-    void itemDoubleClicked(QListWidgetItem *item);
-    void listItemEntered(QListWidgetItem *item);
-    void smoothingSelected(int index);
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    TavDocument *m_pDocument = nullptr;
+    // Passes of the last automatic dynamics run.
+    int m_iLastSigmoidPasses = 0;
 
     // The dock as high as its title and frames plus what the content shows,
     // at least the 90 pixels it starts with: a fixed 90 leaves the preset

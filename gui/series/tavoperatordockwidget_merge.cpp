@@ -8,7 +8,8 @@
 #include "mainwindow/_qlabel.h"
 #include "gui_combobox.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "ioperatordockhost.h"
+#include "document/tavdocument.h"
 #include "services/tavmessagebox.h"
 #include "options/coptionssnapshot.h"
 #include "services/tavpixmapcreator.h"
@@ -151,29 +152,29 @@ void TavOperatorDockWidget::deGhostLocalCheckBoxClicked()
 {
     PushDeGhostValues();
     m_DeGhost.pLocalComboBox->setEnabled(m_DeGhost.pLocalCheckBox->isChecked());
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::DeGhostFull(true);
+    if (m_pHost)
+        m_pHost->OperatorDeGhostChanged();
 }
 
 void TavOperatorDockWidget::deGhostLocalComboBoxIndexChanged(int)
 {
     PushDeGhostValues();
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::DeGhostFull(true);
+    if (m_pHost)
+        m_pHost->OperatorDeGhostChanged();
 }
 
 void TavOperatorDockWidget::deGhostPanoramaCheckBoxClicked()
 {
     PushDeGhostValues();
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::DeGhostFull(true);
+    if (m_pHost)
+        m_pHost->OperatorDeGhostChanged();
 }
 
 void TavOperatorDockWidget::deGhostSliderValueChanged()
 {
     PushDeGhostValues();
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::DeGhostFull(true);
+    if (m_pHost)
+        m_pHost->OperatorDeGhostChanged();
 }
 
 void TavOperatorDockWidget::deGhostBlendSliderValueChanged()
@@ -212,9 +213,9 @@ void TavOperatorDockWidget::deGhostGroupBoxClicked()
             return;
         }
     }
-    if (g_pTavMainWindow) {
+    if (m_pHost) {
         if (on)
-            TavMainWindowAccess::DeGhostFull(true);
+            m_pHost->OperatorDeGhostChanged();
         else if (m_pDocument)
             m_pDocument->DeGhostErase(true);
     }
@@ -291,7 +292,7 @@ float TavOperatorDockWidget::MeanMergedLuminance()
 
 void TavOperatorDockWidget::optimizeSigmoidByValue(float power)
 {
-    TavImagePreview *preview = g_pTavMainWindow ? TavMainWindowAccess::Parts().pImagePreview : nullptr;
+    TavImagePreview *preview = m_pHost ? m_pHost->OperatorDockPreview() : nullptr;
     if (preview)
         preview->RememberImagePosition();
     bool switched = false;
@@ -300,8 +301,7 @@ void TavOperatorDockWidget::optimizeSigmoidByValue(float power)
                                tr("Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll "
                                   "dieser zwischenzeitlich aktiviert werden?"),
                                tr("Ja"), tr("Nein")) &&
-            preview && preview->m_pPreviewModeButton) {
-            preview->m_pPreviewModeButton->toggle();
+            preview && preview->TogglePreviewModeButton()) {
             switched = true;
         }
     }
@@ -317,29 +317,29 @@ void TavOperatorDockWidget::optimizeSigmoidByValue(float power)
             break;
         previous = luminance;
     }
-    if (switched && preview->m_pPreviewModeButton)
-        preview->m_pPreviewModeButton->toggle();
+    if (switched)
+        preview->TogglePreviewModeButton();
     if (preview)
         preview->RecoverImagePosition();
 }
 
 void TavOperatorDockWidget::sigmoidOptimalButtonClicked()
 {
-    if (g_pTavMainWindow)
+    if (m_pHost)
         Helper::MainWindowOrDefault().HandleStatisticValue("m_iHDRDynamicOptimalUsed", 1);
     optimizeSigmoidByValue(2.2f);
 }
 
 void TavOperatorDockWidget::sigmoidBrightButtonClicked()
 {
-    if (g_pTavMainWindow)
+    if (m_pHost)
         Helper::MainWindowOrDefault().HandleStatisticValue("m_iHDRDynamicCompressedUsed", 1);
     optimizeSigmoidByValue(0.5f);
 }
 
 void TavOperatorDockWidget::sigmoidDarkButtonClicked()
 {
-    if (g_pTavMainWindow)
+    if (m_pHost)
         Helper::MainWindowOrDefault().HandleStatisticValue("m_iHDRDynamicHighUsed", 1);
     optimizeSigmoidByValue(6.0f);
 }

@@ -7,7 +7,7 @@
 #include "gui_combobox.h"
 #include "services/tavicons.h"
 #include "views/tavimagepreview.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "ioperatordockhost.h"
 #include "tavslider.h"
 
 #include "MP_calc.h"
@@ -321,8 +321,8 @@ void TavOperatorDockWidget::UpdateHDRContrastLabel()
     if (g_pExposureSeries == nullptr || m_pHDRContrastLabel == nullptr)
         return;
     const float ratio = g_pExposureSeries->m_fDynamicRange;
-    TavImagePreview *preview = g_pTavMainWindow ? TavMainWindowAccess::Parts().pImagePreview : nullptr;
-    const bool previewButton = preview && preview->m_pPreviewModeButton && preview->m_pPreviewModeButton->isVisible();
+    TavImagePreview *preview = m_pHost ? m_pHost->OperatorDockPreview() : nullptr;
+    const bool previewButton = preview && preview->IsPreviewModeButtonVisible();
     QString text;
     if (COptions::getInstance()->m_bPreviewMode && previewButton)
         text = tr("Dynamik: nur im Vollbild-Modus");
@@ -330,4 +330,35 @@ void TavOperatorDockWidget::UpdateHDRContrastLabel()
         text = tr("Dynamik:") + QString::asprintf(" %.0lf:1 ", double(ratio)) + "(" +
                QString::asprintf("%5.2f", double(MP_log2(ratio + 1.0f))) + " EV)";
     m_pHDRContrastLabel->setText(text);
+}
+
+// ---------------------------------------------------------------- the preset selector
+
+QStringList TavOperatorDockWidget::HDRPresetEntries() const
+{
+    QStringList entries;
+    for (int i = 0; m_pHDRPresetComboBox && i < m_pHDRPresetComboBox->count(); ++i)
+        entries << m_pHDRPresetComboBox->itemText(i);
+    return entries;
+}
+
+int TavOperatorDockWidget::HDRPresetIndex() const
+{
+    return m_pHDRPresetComboBox ? m_pHDRPresetComboBox->currentIndex() : -1;
+}
+
+QString TavOperatorDockWidget::HDRPresetText() const
+{
+    return m_pHDRPresetComboBox ? m_pHDRPresetComboBox->currentText() : QString();
+}
+
+int TavOperatorDockWidget::FindHDRPreset(const QString &text) const
+{
+    return m_pHDRPresetComboBox ? m_pHDRPresetComboBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+}
+
+void TavOperatorDockWidget::SetHDRPresetIndex(int index)
+{
+    if (m_pHDRPresetComboBox)
+        m_pHDRPresetComboBox->setCurrentIndex(index);
 }

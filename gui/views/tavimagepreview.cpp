@@ -6,7 +6,7 @@
 #include "_qpreviewlabel.h"
 #include "_qscrollarea.h"
 #include "services/tavicons.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "iimagepreviewhost.h"
 #include "document/tavdocument.h"
 #include "tavslider.h"
 #include "tavtimelinedockwidget.h"
@@ -127,19 +127,6 @@ QWidget *Spacer(QWidget *parent)
 
 bool PreviewFlag() { return COptions::getInstance()->m_bPreviewMode; }
 
-// Calls a slot of the main window's document road by name; slots that are not
-// built yet are reported instead of silently doing nothing.
-void CallMainWindow(const char *slot)
-{
-    if (g_pTavMainWindow == nullptr)
-        return;
-    const QByteArray signature = QByteArray(slot) + "()";
-    if (TavMainWindowAccess::Parts().pWindow->metaObject()->indexOfMethod(signature.constData()) < 0)
-        qCWarning(lcGui, "TavImagePreview: the main window has no slot %s", signature.constData());
-    else
-        QMetaObject::invokeMethod(TavMainWindowAccess::Parts().pWindow, slot, Qt::DirectConnection);
-}
-
 } // namespace
 
 TavImagePreview::TavImagePreview(QWidget *parent, TavDocument *document)
@@ -147,8 +134,9 @@ TavImagePreview::TavImagePreview(QWidget *parent, TavDocument *document)
 {
 }
 
-TavImagePreview::TavImagePreview(QWidget *parent, TavDocument *document, QToolBar *toolBar, QToolBar *)
-    : QWidget(parent), m_pDocument(document)
+TavImagePreview::TavImagePreview(QWidget *parent, TavDocument *document, QToolBar *toolBar, QToolBar *,
+                                 IImagePreviewHost *host)
+    : QWidget(parent), m_pDocument(document), m_pHost(host)
 {
     g_pTavImagePreview = this;
     auto *layout = new QVBoxLayout(this);
@@ -164,8 +152,8 @@ TavImagePreview::TavImagePreview(QWidget *parent, TavDocument *document, QToolBa
     m_pPreviewModeButton = AddToolButton(toolBar, "PreviewMode", tr("Vorschaumodus an/aus"), &m_pPreviewModeAction);
     m_pPreviewModeButton->setCheckable(true);
     m_pPreviewModeButton->setChecked(PreviewFlag());
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::ConnectPreviewModeButton(m_pPreviewModeButton);
+    if (m_pHost)
+        m_pHost->ConnectPreviewModeButton(m_pPreviewModeButton);
     connect(m_pPreviewModeButton, &QPushButton::toggled, this, &TavImagePreview::previewModeToggled);
 
     toolBar->addSeparator();
@@ -188,7 +176,7 @@ TavImagePreview::TavImagePreview(QWidget *parent, TavDocument *document, QToolBa
     m_pZoom1to1Button = AddToolButton(toolBar, "Zoom1to1", tr("Originalgröße"), nullptr);
     // The main window decides whether 1:1 needs the full-size result first.
     connect(m_pZoom1to1Button, &QPushButton::clicked, this, [this] {
-        if (g_pTavMainWindow && m_pDocument && TavMainWindowAccess::Parts().pImagePreview == this)
+        if (m_pHost && m_pDocument)
             m_pDocument->ActualSizeRequested();
         else
             actualSizeClicked();
@@ -208,7 +196,7 @@ TavImagePreview::TavImagePreview(QWidget *parent, TavDocument *document, QToolBa
     m_pFitToScreenButton->setCheckable(true);
     m_pFitToScreenButton->setChecked(false);
     connect(m_pFitToScreenButton, &QPushButton::clicked, this, [this] {
-        if (g_pTavMainWindow && m_pDocument && TavMainWindowAccess::Parts().pImagePreview == this)
+        if (m_pHost && m_pDocument)
             m_pDocument->FitRequested();
         else
             fitToScreenClicked();
@@ -227,7 +215,10 @@ TavImagePreview::TavImagePreview(QWidget *parent, TavDocument *document, QToolBa
     connect(m_pAdditionalButton, &QPushButton::toggled, this, &TavImagePreview::additionalButtonToggled);
 
     m_pCropButton = AddToolButton(toolBar, "ImageCrop", tr("Belichtungsreihe zuschneiden"), &m_pAdditionalActions[0]);
-    connect(m_pCropButton, &QPushButton::clicked, this, [] { CallMainWindow("OnImageCrop"); });
+    connect(m_pCropButton, &QPushButton::clicked, this, [this] {
+        if (m_pHost)
+            m_pHost->PictureCommand(IImagePreviewHost::ECommand::eCrop);
+    });
     toolBar->addSeparator();
     m_pMirrorButton =
         AddToolButton(toolBar, "Mirror", tr("horizontal spiegeln COLOR SILVER"), &m_pAdditionalActions[1]);
@@ -280,7 +271,7 @@ TavImagePreview::TavImagePreview(QWidget *parent, TavDocument *document, QToolBa
     QFont font = m_pSaveButton->font();
     font.setPixelSize(15);
     m_pSaveButton->setFont(font);
-    if (g_pTavMainWindow)
+    if (m_pHost)
         GUI::CStyle::SetButtonStyleGreen(m_pSaveButton);
     saveLayout->addWidget(m_pSaveButton);
     layout->addWidget(saveRow);
@@ -484,8 +475,7 @@ void TavImagePreview::wheelZoom(qint32 iDelta, QPoint iPos)
 
 void TavImagePreview::UpdateRadar(QPoint pixel)
 {
-    if (g_pTavMainWindow == nullptr || TavMainWindowAccess::Parts().pPostProcessingDock == nullptr ||
-        g_pExposureSeries == nullptr)
+    if (m_pHost == nullptr || !m_pHost->TakesRadarPoint() || g_pExposureSeries == nullptr)
         return;
     const bool preview = PreviewFlag();
     const float w = static_cast<float>(preview ? g_pExposureSeries->m_uiPreviewWidth : g_pExposureSeries->m_uiWidth);
@@ -686,7 +676,7 @@ void TavImagePreview::updateFrameColor(bool bAmbient)
                                    .arg(m_AmbientColor[2])
                              : QString("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; background-color: "
                                        "#STYLE_BACKGROUND; }");
-    if (g_pTavMainWindow)
+    if (m_pHost)
         sheet = GUI::CStyle::ReplaceStyleSheetCodes(sheet);
     // Every new result comes through here, mostly with the frame colour it
     // had: setting the same sheet again would polish the whole view anew.
@@ -705,18 +695,70 @@ void TavImagePreview::updateShowLimits()
 {
     const bool checked = m_pBorderPixelButton->isChecked();
     MP_UI_SetLimitPixelMode(checked ? 1 : 0);
-    if (checked && g_pTavMainWindow)
+    if (checked && m_pHost)
         Helper::MainWindowOrDefault().HandleStatisticValue("m_iBorderPixelViewed", 1);
     emit showLimitsClicked();
 }
 
-void TavImagePreview::updateMirror() { CallMainWindow("Mirror"); }
+void TavImagePreview::updateMirror()
+{
+    if (m_pHost)
+        m_pHost->PictureCommand(IImagePreviewHost::ECommand::eMirror);
+}
 
-void TavImagePreview::updateFlip() { CallMainWindow("Flip"); }
+void TavImagePreview::updateFlip()
+{
+    if (m_pHost)
+        m_pHost->PictureCommand(IImagePreviewHost::ECommand::eFlip);
+}
 
-void TavImagePreview::updateRotateLeft() { CallMainWindow("RotateLeft"); }
+void TavImagePreview::updateRotateLeft()
+{
+    if (m_pHost)
+        m_pHost->PictureCommand(IImagePreviewHost::ECommand::eRotateLeft);
+}
 
-void TavImagePreview::updateRotateRight() { CallMainWindow("RotateRight"); }
+void TavImagePreview::updateRotateRight()
+{
+    if (m_pHost)
+        m_pHost->PictureCommand(IImagePreviewHost::ECommand::eRotateRight);
+}
+
+// ---- what others read and do of the view
+
+QLabel *TavImagePreview::PictureLabel() const { return m_pPreviewLabel; }
+
+bool TavImagePreview::IsPreviewModeButton(const QObject *object) const
+{
+    return object != nullptr && object == m_pPreviewModeButton;
+}
+
+bool TavImagePreview::IsPreviewModeButtonVisible() const
+{
+    return m_pPreviewModeButton && m_pPreviewModeButton->isVisible();
+}
+
+void TavImagePreview::ClickPreviewModeButton()
+{
+    if (m_pPreviewModeButton)
+        m_pPreviewModeButton->click();
+}
+
+bool TavImagePreview::TogglePreviewModeButton()
+{
+    if (m_pPreviewModeButton == nullptr || !m_pPreviewModeButton->isCheckable())
+        return false;
+    m_pPreviewModeButton->toggle();
+    return true;
+}
+
+bool TavImagePreview::IsAdditionalGroupShown() const { return m_pAdditionalButton && m_pAdditionalButton->isChecked(); }
+
+void TavImagePreview::SetAdditionalGroupShown(bool shown)
+{
+    if (m_pAdditionalButton)
+        m_pAdditionalButton->setChecked(shown);
+}
 
 void TavImagePreview::additionalButtonToggled(bool bChecked)
 {
@@ -769,8 +811,8 @@ void TavImagePreview::SetFitChecked(bool checked)
 
 void TavImagePreview::saveResultImage()
 {
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::saveResultImage(QString(), false);
+    if (m_pHost)
+        m_pHost->SaveResultFromPreview();
 }
 
 // ---- status bar

@@ -20,6 +20,7 @@
 
 #include "document/idocumentview.h"
 
+class IImagePreviewHost;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -35,8 +36,10 @@ public:
     // Without a tool bar the controls go into a hidden tool bar of its own.
     // document: the open document the view shows; null for a view of its own
     // (it then swaps no picture and marks nothing changed).
+    // host: the window whose central view this is (null: a view of its own).
     TavImagePreview(QWidget *parent, TavDocument *document);
-    TavImagePreview(QWidget *parent, TavDocument *document, QToolBar *toolBar, QToolBar *secondToolBar);
+    TavImagePreview(QWidget *parent, TavDocument *document, QToolBar *toolBar, QToolBar *secondToolBar,
+                    IImagePreviewHost *host = nullptr);
     ~TavImagePreview() override;
 
     void SetPixmap(const QPixmap &pixmap);
@@ -87,6 +90,67 @@ public:
     // not a positive number counts as 1).
     static QSize PhotoSize(unsigned w, unsigned h, float loadScale);
 
+    // ---- what the main window and the docks read and do of the view
+    QSize PixmapSize() const { return m_PixmapSize; }
+    bool IsHistogram() const { return m_bIsHistogram; }
+    // The label that shows the picture (whose first paint others wait for).
+    QLabel *PictureLabel() const;
+    bool IsPreviewModeButton(const QObject *object) const;
+    bool IsPreviewModeButtonVisible() const;
+    // The preview-mode button clicked, or toggled (false: it cannot be).
+    void ClickPreviewModeButton();
+    bool TogglePreviewModeButton();
+    // The crop, mirror, flip and rotate group shown in the tool bar.
+    bool IsAdditionalGroupShown() const;
+    void SetAdditionalGroupShown(bool shown);
+
+signals:
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void geometryClicked();
+    void alignScrollClicked();
+    void alignRotateClicked();
+    void alignZoomClicked();
+    void alignDetailClicked();
+    void alignMikroClicked();
+    // The picture point under the mouse as a fraction of the picture (0..1
+    // each), for the radar of the post-processing dock.
+    void radarPointed(float x, float y);
+
+public slots:
+    void actualSizeClicked();
+    void fitToScreenClicked();
+    void resizeLabel(bool bKeepScrollBarPos);
+    void resizeLabel();
+    void updateFrameColor(bool bAmbient);
+    void OnSwapImage(bool bSource);
+
+private slots:
+    void zoomOutClicked();
+    void zoomInClicked();
+    void fitToScreenResize();
+    void wheelZoom(qint32 iDelta, QPoint iPos);
+    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY, quint32 uiScrollStartX, quint32 uiScrollStartY);
+    void doubleClick();
+    void previewModeToggled(bool bEnabled);
+    void sliderValueUpdated();
+    void updateDisplayQuality();
+    void updateShowLimits();
+    void updateMirror();
+    void updateFlip();
+    void updateRotateLeft();
+    void updateRotateRight();
+    void updateStatusBar(QPoint pos, QRgb rgb);
+    void clearStatusBar();
+    void saveResultImage();
+    void additionalButtonToggled(bool bChecked);
+
+private:
+    // The tests set up and read the controls through this.
+    friend struct TavImagePreviewTestAccess;
+
+    TavDocument *m_pDocument = nullptr;
+    IImagePreviewHost *m_pHost = nullptr;
     QPushButton *m_pPreviewModeButton = nullptr;
     QAction *m_pPreviewModeAction = nullptr;
     bool m_bNextRefreshIgnore = false;
@@ -132,47 +196,6 @@ public:
     // The tool-bar actions of crop, mirror, flip and the two rotations.
     QAction *m_pAdditionalActions[5] = {};
 
-signals:
-    void showLimitsClicked();
-    void showHeatmapClicked();
-    void geometryClicked();
-    void alignScrollClicked();
-    void alignRotateClicked();
-    void alignZoomClicked();
-    void alignDetailClicked();
-    void alignMikroClicked();
-    // The picture point under the mouse as a fraction of the picture (0..1
-    // each), for the radar of the post-processing dock.
-    void radarPointed(float x, float y);
-
-public slots:
-    void zoomOutClicked();
-    void zoomInClicked();
-    void actualSizeClicked();
-    void fitToScreenClicked();
-    void fitToScreenResize();
-    void wheelZoom(qint32 iDelta, QPoint iPos);
-    void cursorDrag(qint32 iDeltaX, qint32 iDeltaY, quint32 uiScrollStartX, quint32 uiScrollStartY);
-    void doubleClick();
-    void previewModeToggled(bool bEnabled);
-    void sliderValueUpdated();
-    void resizeLabel(bool bKeepScrollBarPos);
-    void resizeLabel();
-    void updateFrameColor(bool bAmbient);
-    void updateDisplayQuality();
-    void updateShowLimits();
-    void updateMirror();
-    void updateFlip();
-    void updateRotateLeft();
-    void updateRotateRight();
-    void updateStatusBar(QPoint pos, QRgb rgb);
-    void clearStatusBar();
-    void saveResultImage();
-    void additionalButtonToggled(bool bChecked);
-    void OnSwapImage(bool bSource);
-
-private:
-    TavDocument *m_pDocument = nullptr;
     QPushButton *AddToolButton(QToolBar *toolBar, const QString &icon, const QString &toolTip, QAction **action);
     void UncheckFit();
     void UpdateRadar(QPoint pixel);

@@ -56,6 +56,14 @@ T &Deref(const std::unique_ptr<T> &d)
         return TestAccessDetail::Deref(TestAccessDetail::Deref(d).via).method(std::forward<A>(a)...);                  \
     }
 
+// A call of the object's private method (a slot, a helper) of the same name.
+#define TAV_TEST_CALL(method)                                                                                          \
+    template <class D, class... A>                                                                                     \
+    static decltype(auto) method(D &&d, A &&...a)                                                                      \
+    {                                                                                                                  \
+        return TestAccessDetail::Deref(d).method(std::forward<A>(a)...);                                               \
+    }
+
 // A call of a class's private static function of the same name.
 #define TAV_TEST_STATIC_CALL(cls, function)                                                                            \
     template <class... A>                                                                                              \

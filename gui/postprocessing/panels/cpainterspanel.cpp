@@ -70,8 +70,8 @@ TavImagePreview *Preview() { return g_pTavMainWindow ? TavMainWindowAccess::Part
 void TogglePreviewMode()
 {
     TavImagePreview *preview = Preview();
-    if (preview && preview->m_pPreviewModeButton)
-        preview->m_pPreviewModeButton->click();
+    if (preview)
+        preview->ClickPreviewModeButton();
 }
 
 bool PresetsShown() { return g_pTavPresetsDockWidget && g_pTavPresetsDockWidget->isVisible(); }

@@ -2,6 +2,7 @@
 // preview-size copy; saving and the 1:1 view get the full-size result, and a
 // preview mode the user chose stays his.
 #include "mainwindow/tavmainwindow.h"
+#include "tavimagepreview_testaccess.h"
 #include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
@@ -138,10 +139,10 @@ TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSiz
     ASSERT_NE(w.Document().CurrentPostProcessing(), nullptr);
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
-    EXPECT_TRUE(w.Parts().pImagePreview->m_pPreviewModeButton->isChecked());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pPreviewModeButton(w.Parts().pImagePreview)->isChecked());
     ASSERT_LT(s.Preview().width(), s.Photo().width());
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
-    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, s.Preview());
+    EXPECT_EQ(TavImagePreviewTestAccess::m_PixmapSize(w.Parts().pImagePreview), s.Preview());
 
     // A slider move: one pass, on the preview.
     const int passes = w.Document().MainPassCount();
@@ -161,7 +162,7 @@ TEST(TavMainWindowLivePreview, LargePhotoIsEditedAtPreviewScaleAndSavedAtFullSiz
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
 
     // The user's own switch to full size, and the save from there.
-    w.Parts().pImagePreview->m_pPreviewModeButton->toggle();
+    TavImagePreviewTestAccess::m_pPreviewModeButton(w.Parts().pImagePreview)->toggle();
     EXPECT_FALSE(s.PreviewMode());
     EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
@@ -240,13 +241,14 @@ TEST(TavMainWindowLivePreview, ActualSizeShowsFullSizeAndFitReturnsToThePreview)
     ASSERT_TRUE(s.PreviewMode());
     ASSERT_FALSE(w.Parts().pSaveProjectAction->isEnabled());
 
-    w.Parts().pImagePreview->m_pZoom1to1Button->click();
+    TavImagePreviewTestAccess::m_pZoom1to1Button(w.Parts().pImagePreview)->click();
     EXPECT_FALSE(w.Parts().pSaveProjectAction->isEnabled());
     EXPECT_FALSE(s.PreviewMode());
-    EXPECT_FALSE(w.Parts().pImagePreview->m_pPreviewModeButton->isChecked());
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pPreviewModeButton(w.Parts().pImagePreview)->isChecked());
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Photo());
-    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, s.Photo());
-    EXPECT_EQ(w.Parts().pImagePreview->GetZoom(), w.Parts().pImagePreview->m_pZoomSlider->GetCenterValueInt());
+    EXPECT_EQ(TavImagePreviewTestAccess::m_PixmapSize(w.Parts().pImagePreview), s.Photo());
+    EXPECT_EQ(w.Parts().pImagePreview->GetZoom(),
+              TavImagePreviewTestAccess::m_pZoomSlider(w.Parts().pImagePreview)->GetCenterValueInt());
     // A save at 1:1 stays at full size.
     w.saveResultImage(s.dir.path() + "/at1to1.png", false);
     EXPECT_FALSE(s.PreviewMode());
@@ -258,14 +260,14 @@ TEST(TavMainWindowLivePreview, ActualSizeShowsFullSizeAndFitReturnsToThePreview)
     EXPECT_TRUE(w.Parts().pSaveProjectAction->isEnabled());
     w.Parts().pSaveProjectAction->setEnabled(false); // as after saving the project
 
-    w.Parts().pImagePreview->m_pFitToScreenButton->click();
+    TavImagePreviewTestAccess::m_pFitToScreenButton(w.Parts().pImagePreview)->click();
     // Switching the scale is no edit of the document.
     EXPECT_FALSE(w.Parts().pSaveProjectAction->isEnabled());
     EXPECT_TRUE(s.PreviewMode());
-    EXPECT_TRUE(w.Parts().pImagePreview->m_pPreviewModeButton->isChecked());
-    EXPECT_TRUE(w.Parts().pImagePreview->m_pFitToScreenButton->isChecked());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pPreviewModeButton(w.Parts().pImagePreview)->isChecked());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(w.Parts().pImagePreview)->isChecked());
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
-    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, s.Preview());
+    EXPECT_EQ(TavImagePreviewTestAccess::m_PixmapSize(w.Parts().pImagePreview), s.Preview());
     EXPECT_TRUE(s.questions.isEmpty()) << s.questions.join("|").toStdString();
 }
 
@@ -316,8 +318,8 @@ TEST(TavMainWindowLivePreview, SmallPhotoAndTheUsersPreviewModeAreLeftAlone)
     TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 2400, 1600), true);
     ASSERT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     // The user switches the preview mode off and on again: his choice now.
-    w.Parts().pImagePreview->m_pPreviewModeButton->toggle();
-    w.Parts().pImagePreview->m_pPreviewModeButton->toggle();
+    TavImagePreviewTestAccess::m_pPreviewModeButton(w.Parts().pImagePreview)->toggle();
+    TavImagePreviewTestAccess::m_pPreviewModeButton(w.Parts().pImagePreview)->toggle();
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_FALSE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     TavMainWindowTestAccess::loadImage(w, WritePicture(s.dir, 900, 600), true);
@@ -426,5 +428,5 @@ TEST(TavMainWindowLivePreview, AFailedSaveIsToldAndThePreviewReturns)
     EXPECT_TRUE(s.PreviewMode());
     EXPECT_TRUE(TavMainWindowTestAccess::m_bLivePreviewScale(w));
     EXPECT_EQ(CPostProcessing::GetBufferSize(), s.Preview());
-    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, s.Preview());
+    EXPECT_EQ(TavImagePreviewTestAccess::m_PixmapSize(w.Parts().pImagePreview), s.Preview());
 }

@@ -39,6 +39,7 @@
 #include "dng_fixture.h"
 #include "document/creceivedmessage.h"
 #include "exposure/pictureformats.h"
+#include "tavrawdevelopmentwindow_testaccess.h"
 
 namespace {
 
@@ -231,8 +232,10 @@ TEST(TavMainWindowMessage, WithoutImportPreparationTheGroupsAreOffForTheLoadOnly
     Answers answers(false);
     TavMainWindow window(-1, QString(), "Linux");
     ASSERT_NE(TavMainWindowTestAccess::m_pRawDevelopmentWindow(window), nullptr);
-    QGroupBox *alignment = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pAlignmentGroupBox;
-    QGroupBox *denoise = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pDenoiseGroupBox;
+    QGroupBox *alignment = TavRAWDevelopmentWindowTestAccess::m_pAlignmentGroupBox(
+        TavMainWindowTestAccess::m_pRawDevelopmentWindow(window));
+    QGroupBox *denoise =
+        TavRAWDevelopmentWindowTestAccess::m_pDenoiseGroupBox(TavMainWindowTestAccess::m_pRawDevelopmentWindow(window));
     alignment->setChecked(true);
     denoise->setChecked(false);
     TavOptionsWindowTestAccess::m_pShowImportPreparationCheckBox(window.Parts().pOptionsWindow)->setChecked(false);
@@ -248,7 +251,8 @@ TEST(TavMainWindowMessage, WithoutImportPreparationTheGroupsAreOffForTheLoadOnly
 
     // With the preparation shown on import the groups stay as they are.
     TavOptionsWindowTestAccess::m_pShowImportPreparationCheckBox(window.Parts().pOptionsWindow)->setChecked(true);
-    TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_pShowAgainCheckBox->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::m_pShowAgainCheckBox(TavMainWindowTestAccess::m_pRawDevelopmentWindow(window))
+        ->setChecked(false);
     toggles.clear();
     window.receiveMessage(WriteImage(dir.path() + "/b.png", 60));
     EXPECT_EQ(toggles.size(), 0);

@@ -4,6 +4,7 @@
 // the first result processed once, also when the event loop runs on after
 // the open (the preset tiles, queued signals of the docks).
 #include "mainwindow/tavmainwindow.h"
+#include "tavimagepreview_testaccess.h"
 #include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
@@ -156,7 +157,7 @@ TEST(TavMainWindowOpenSteps, EveryOpenMergesOnceAndProcessesOnce)
         EXPECT_EQ(w.Document().MainPassCount() - passes, 1);
         // The first result is in the window, fitted.
         EXPECT_FALSE(w.Parts().pImagePreview->GetPixmap().isNull());
-        EXPECT_TRUE(w.Parts().pImagePreview->m_pFitToScreenButton->isChecked());
+        EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(w.Parts().pImagePreview)->isChecked());
         s.RunEventLoop();
         EXPECT_EQ(CExposureSeries::MergeRunCount() - merges, 1) << "after the event loop";
         EXPECT_EQ(w.Document().MainPassCount() - passes, 1) << "after the event loop";

@@ -3,6 +3,7 @@
 // the log of a photo that is not merged with others says nothing of a merge
 // or of weight maps.
 #include "mainwindow/tavmainwindow.h"
+#include "tavimagepreview_testaccess.h"
 #include "tavmainwindow_testaccess.h"
 
 #include "document/csafefilewriter.h"
@@ -141,7 +142,9 @@ TEST(TavMainWindowProgressTitles, EachJobShowsItsOwnTitleAndNoMergeLinesForOnePh
         {"single JPEG opened",
          {"Bildvorbereitung", "Tonemapping"},
          [](SWindow &s) { TavMainWindowTestAccess::loadImage(s.window, s.photo, true); }},
-        {"1:1 view", {"Vorschau 1:1"}, [](SWindow &s) { s.window.Parts().pImagePreview->m_pZoom1to1Button->click(); }},
+        {"1:1 view",
+         {"Vorschau 1:1"},
+         [](SWindow &s) { TavImagePreviewTestAccess::m_pZoom1to1Button(s.window.Parts().pImagePreview)->click(); }},
         {"save", {"Bild speichern"}, [](SWindow &s) { s.window.saveResultImage(s.dir.path() + "/out.jpg", false); }},
         {"write error",
          {"Bild speichern"},

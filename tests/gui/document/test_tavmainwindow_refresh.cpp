@@ -1,4 +1,5 @@
 #include "mainwindow/tavmainwindow.h"
+#include "tavimagepreview_testaccess.h"
 #include "document/tavdocument.h"
 
 #include "tools/scropresult.h"
@@ -134,14 +135,14 @@ TEST(TavMainWindowRefresh, HistogramFollowsTheProcessedPicture)
     // Clicking the histogram shows it large in the preview; the next result
     // replaces it.
     TavMainWindowTestAccess::showHistogram(w);
-    EXPECT_TRUE(w.Parts().pImagePreview->m_bIsHistogram);
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_bIsHistogram(w.Parts().pImagePreview));
     int width = 0, height = 0;
     w.GetActualHDRBuffer(&width, &height);
-    EXPECT_LE(w.Parts().pImagePreview->m_PixmapSize.width(), width);
+    EXPECT_LE(TavImagePreviewTestAccess::m_PixmapSize(w.Parts().pImagePreview).width(), width);
     stack->m_bForceRecalc = true;
     TavMainWindowTestAccess::updatePostProcessing(w, stack, nullptr, false);
-    EXPECT_FALSE(w.Parts().pImagePreview->m_bIsHistogram);
-    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, QSize(width, height));
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_bIsHistogram(w.Parts().pImagePreview));
+    EXPECT_EQ(TavImagePreviewTestAccess::m_PixmapSize(w.Parts().pImagePreview), QSize(width, height));
     EXPECT_FALSE(stack->m_bForceRecalc);
 }
 
@@ -237,10 +238,10 @@ TEST(TavMainWindowRefresh, AnOpenedPhotoIsPaintedBeforeItsTiles)
     ASSERT_TRUE(WaitFor([&] { return TilesDrawn(w); }, 60000));
 
     SFirstPaint paint(w);
-    w.Parts().pImagePreview->m_pPreviewLabel->installEventFilter(&paint);
+    TavImagePreviewTestAccess::m_pPreviewLabel(w.Parts().pImagePreview)->installEventFilter(&paint);
     TavMainWindowTestAccess::loadImage(w, WriteFlatPicture(doc.dir, "blue", 6000, 9000, 50000), true);
     ASSERT_NE(doc.Stack(), nullptr);
-    EXPECT_TRUE(w.Parts().pImagePreview->m_pFitToScreenButton->isChecked());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(w.Parts().pImagePreview)->isChecked());
     for (int i = 0; i < w.Parts().pPresetsDock->TileCount(); ++i) {
         const QImage tile = w.Parts().pPresetsDock->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage();
         ASSERT_FALSE(tile.isNull()) << i;
@@ -248,7 +249,7 @@ TEST(TavMainWindowRefresh, AnOpenedPhotoIsPaintedBeforeItsTiles)
         EXPECT_GT(c.blue(), c.red()) << "tile " << i << " shows the last photo";
     }
     ASSERT_TRUE(WaitFor([&] { return paint.tilesDrawn >= 0; }));
-    w.Parts().pImagePreview->m_pPreviewLabel->removeEventFilter(&paint);
+    TavImagePreviewTestAccess::m_pPreviewLabel(w.Parts().pImagePreview)->removeEventFilter(&paint);
     EXPECT_EQ(paint.tilesDrawn, 0);
     ASSERT_TRUE(WaitFor([&] { return TilesDrawn(w); }, 60000));
 
@@ -429,20 +430,20 @@ TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
     TavPostProcessingDockWidget *dock = w.Parts().pPostProcessingDock;
     EXPECT_FALSE(dock->IsExpertMode());
     TavImagePreview *preview = w.Parts().pImagePreview;
-    EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked());
 
     preview->actualSizeClicked();
-    ASSERT_FALSE(preview->m_pFitToScreenButton->isChecked());
+    ASSERT_FALSE(TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked());
     // The zoom of the view when the first filter runs while the new (upright)
     // picture is in the view: it is fitted before it is processed, not after.
     struct SZoomAtFirstKernel : IKernelExecutor {
         int Execute(const char *, unsigned, unsigned, unsigned short *, unsigned short *, MP_Params *, int, float,
                     float, bool, bool) override
         {
-            const QSize shown = preview->m_PixmapSize;
+            const QSize shown = TavImagePreviewTestAccess::m_PixmapSize(preview);
             if (zoom < 0 && shown.height() > shown.width()) {
                 zoom = preview->GetZoom();
-                fitted = preview->m_pFitToScreenButton->isChecked();
+                fitted = TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked();
             }
             return 0;
         }
@@ -459,8 +460,10 @@ TEST(TavMainWindowRefresh, OpeningAPictureKeepsTheDockModeAndFits)
     EXPECT_TRUE(first.fitted);
     EXPECT_EQ(first.zoom, preview->GetZoom());
     EXPECT_FALSE(dock->IsExpertMode());
-    EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
-    EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(preview->m_pScrollArea->size(), preview->m_PixmapSize));
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked());
+    EXPECT_EQ(preview->GetZoom(),
+              TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(preview)->size(),
+                                            TavImagePreviewTestAccess::m_PixmapSize(preview)));
 }
 
 // A new picture does not inherit the last one's sharpening: the category,
@@ -533,8 +536,9 @@ TEST(TavMainWindowRefresh, OperatorUpdatesMergeTheSeries)
     EXPECT_TRUE(w.Parts().pOperatorDock->isVisible());
 
     w.operatorUpdatedForced();
-    EXPECT_EQ(w.Parts().pImagePreview->m_PixmapSize, QSize(int(w.Document().ExposureSeries()->GetModeWidth()),
-                                                           int(w.Document().ExposureSeries()->GetModeHeight())));
+    EXPECT_EQ(
+        TavImagePreviewTestAccess::m_PixmapSize(w.Parts().pImagePreview),
+        QSize(int(w.Document().ExposureSeries()->GetModeWidth()), int(w.Document().ExposureSeries()->GetModeHeight())));
 
     // Without real-time mode the merge waits for the refresh.
     TavMainWindowTestAccess::realTimeModeToggled(w, false);

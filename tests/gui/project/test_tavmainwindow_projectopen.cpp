@@ -2,6 +2,7 @@
 // through the window: the save question, the project dialog, the project
 // read, and what the window holds and asks afterwards.
 #include "mainwindow/tavmainwindow.h"
+#include "tavbatchwindow_testaccess.h"
 #include "document/tavdocument.h"
 #include "tavmainwindow_testaccess.h"
 #include "tavpostprocessingdock_testaccess.h"
@@ -744,7 +745,7 @@ TEST(TavMainWindowProjectOpen, EveryKindOfNewContentIsOneTransaction)
         return [&, path] {
             SExposure e;
             e.sFilePath = path;
-            batch->m_vecOpenExposures = {e};
+            TavBatchWindowTestAccess::m_vecOpenExposures(batch) = {e};
         };
     };
 

@@ -2,6 +2,7 @@
 // presets and parameter values, smoothing, dynamics, the export area, the
 // de-ghosting exchange, project keys and profiles.
 #include "series/tavoperatordockwidget.h"
+#include "tavoperatordock_testaccess.h"
 #include "open_window_document.h"
 
 #include "gui_combobox.h"
@@ -81,7 +82,7 @@ int Count(const std::string &text, const std::string &what)
 struct Dock {
     std::unique_ptr<ProbeWindow> window = std::make_unique<ProbeWindow>();
     TavOperatorDockWidget *dock = new TavOperatorDockWidget("HDR Algorithmen", window.get(), OpenWindowDocument());
-    TavSlider *slot(int r, int j) const { return dock->m_pppOperatorSliders[r][j]; }
+    TavSlider *slot(int r, int j) const { return TavOperatorDockTestAccess::m_pppOperatorSliders(dock)[r][j]; }
 };
 
 } // namespace
@@ -93,15 +94,16 @@ TEST(OperatorDock, StartsOnTheAveragePresetWithoutAWordToTheMainWindow)
     EXPECT_EQ(d.window->forced, 0);
     TavOperatorDockWidget *dock = d.dock;
     EXPECT_EQ(g_pTavOperatorDockWidget, dock);
-    ASSERT_EQ(dock->m_iOperatorCount, 2);
-    EXPECT_EQ(dock->m_pOperatorListWidget->item(0)->text(), "Durchschnitt");
-    EXPECT_EQ(dock->m_pOperatorListWidget->item(1)->data(Qt::UserRole).toString(), "MP_calcPixelFastHDRentropy");
-    EXPECT_EQ(dock->m_pHDRPresetComboBox->count(), 5);
-    EXPECT_EQ(dock->m_pHDRPresetComboBox->itemText(0), "HDR Preset Durchschintt");
-    EXPECT_EQ(dock->m_pHDRPresetComboBox->itemText(4), "HDR Preset Entropie sehr weich");
-    EXPECT_EQ(dock->m_pHDRPresetComboBox->currentIndex(), 0);
-    EXPECT_EQ(dock->m_pOperatorListWidget->currentRow(), 0);
-    EXPECT_EQ(dock->m_pOperatorStackedWidget->currentIndex(), 0);
+    ASSERT_EQ(TavOperatorDockTestAccess::m_iOperatorCount(dock), 2);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(dock)->item(0)->text(), "Durchschnitt");
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(dock)->item(1)->data(Qt::UserRole).toString(),
+              "MP_calcPixelFastHDRentropy");
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->count(), 5);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->itemText(0), "HDR Preset Durchschintt");
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->itemText(4), "HDR Preset Entropie sehr weich");
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->currentIndex(), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(dock)->currentRow(), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorStackedWidget(dock)->currentIndex(), 0);
     EXPECT_EQ(dock->GetKernelName(), "MP_calcPixelHDRaverage");
     EXPECT_FLOAT_EQ(d.slot(0, 2)->GetValueF(), 0.2f);
     // The Entropie sliders keep their catalogue defaults.
@@ -113,19 +115,19 @@ TEST(OperatorDock, StartsOnTheAveragePresetWithoutAWordToTheMainWindow)
     for (int j : {0, 1})
         EXPECT_EQ(d.slot(1, j), nullptr) << j;
     // Three rows high for two operators.
-    EXPECT_EQ(dock->m_pOperatorListWidget->height() % 3, 0);
-    EXPECT_GE(dock->m_pOperatorListWidget->height(), 24);
-    EXPECT_EQ(dock->m_pSigmoidSlider->value(), 0);
-    EXPECT_EQ(dock->m_pSigmoidSlider->minimum(), -100);
-    EXPECT_EQ(dock->m_pDepthmapSmoothSlider->value(), 50);
-    EXPECT_TRUE(dock->m_pHDRMode2Button->isChecked());
-    EXPECT_TRUE(dock->m_DeGhost.pGroupBox->isChecked());
-    EXPECT_FALSE(dock->m_DeGhost.pLocalComboBox->isEnabled());
-    EXPECT_EQ(dock->m_DeGhost.pLocalComboBox->currentIndex(), 2);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(dock)->height() % 3, 0);
+    EXPECT_GE(TavOperatorDockTestAccess::m_pOperatorListWidget(dock)->height(), 24);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pSigmoidSlider(dock)->value(), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pSigmoidSlider(dock)->minimum(), -100);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pDepthmapSmoothSlider(dock)->value(), 50);
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_pHDRMode2Button(dock)->isChecked());
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_DeGhost(dock).pGroupBox->isChecked());
+    EXPECT_FALSE(TavOperatorDockTestAccess::m_DeGhost(dock).pLocalComboBox->isEnabled());
+    EXPECT_EQ(TavOperatorDockTestAccess::m_DeGhost(dock).pLocalComboBox->currentIndex(), 2);
     // Only the preset group is meant to be seen.
-    EXPECT_FALSE(dock->m_pOperatorListWidget->isVisibleTo(dock));
-    EXPECT_FALSE(dock->m_DeGhost.pGroupBox->isVisibleTo(dock));
-    EXPECT_TRUE(dock->m_pHDRPresetGroupBox->isVisibleTo(dock));
+    EXPECT_FALSE(TavOperatorDockTestAccess::m_pOperatorListWidget(dock)->isVisibleTo(dock));
+    EXPECT_FALSE(TavOperatorDockTestAccess::m_DeGhost(dock).pGroupBox->isVisibleTo(dock));
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_pHDRPresetGroupBox(dock)->isVisibleTo(dock));
     QString info;
     dock->GetInfoText(info);
     EXPECT_EQ(info, "TavOperatorDockWidget torvale");
@@ -152,16 +154,20 @@ TEST(OperatorDock, CatalogueVariants)
     for (const Case &c : cases) {
         TavOperatorDockWidget::s_sCatalogPath = WriteCatalog(dir, c.operators);
         Dock d;
-        ASSERT_EQ(d.dock->m_iOperatorCount, c.names.size()) << c.what;
+        ASSERT_EQ(TavOperatorDockTestAccess::m_iOperatorCount(d.dock), c.names.size()) << c.what;
         for (int r = 0; r < c.names.size(); ++r)
-            EXPECT_EQ(d.dock->m_pOperatorListWidget->item(r)->text(), c.names[r]) << c.what;
-        EXPECT_EQ(d.dock->m_pOperatorStackedWidget->count(), c.names.size()) << c.what;
-        EXPECT_EQ(d.dock->m_pHDRPresetComboBox->count(), c.presets) << c.what;
+            EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock)->item(r)->text(), c.names[r]) << c.what;
+        EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorStackedWidget(d.dock)->count(), c.names.size()) << c.what;
+        EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->count(), c.presets) << c.what;
         // Row, page and slider-table row describe the same operator.
         if (c.names.size() == 2) {
-            EXPECT_EQ(d.dock->m_pOperatorListWidget->item(1)->data(Qt::UserRole).toString(), "kB") << c.what;
+            EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock)->item(1)->data(Qt::UserRole).toString(),
+                      "kB")
+                << c.what;
             EXPECT_NE(d.slot(1, 4), nullptr) << c.what;
-            EXPECT_EQ(d.slot(1, 4)->parentWidget(), d.dock->m_pOperatorStackedWidget->widget(1)) << c.what;
+            EXPECT_EQ(d.slot(1, 4)->parentWidget(),
+                      TavOperatorDockTestAccess::m_pOperatorStackedWidget(d.dock)->widget(1))
+                << c.what;
             EXPECT_EQ(d.slot(0, 4), nullptr) << c.what;
         }
         EXPECT_EQ(d.window->updated + d.window->forced, 0) << c.what;
@@ -176,7 +182,7 @@ TEST(OperatorDock, OrderArrangesThePageButNotTheParameterRow)
     TavOperatorDockWidget::s_sCatalogPath =
         WriteCatalog(dir, Operator("1", "0", "A", "kA") + Operator("1", "0", "B", "kB", true, 3));
     Dock d;
-    QWidget *page = d.dock->m_pOperatorStackedWidget->widget(1);
+    QWidget *page = TavOperatorDockTestAccess::m_pOperatorStackedWidget(d.dock)->widget(1);
     QList<TavSlider *> order;
     for (int i = 0; i < page->layout()->count(); ++i)
         order << qobject_cast<TavSlider *>(page->layout()->itemAt(i)->widget());
@@ -190,7 +196,7 @@ TEST(OperatorDock, OrderArrangesThePageButNotTheParameterRow)
     d.slot(1, 0)->SetValueInt(13);
     EXPECT_EQ(d.slot(1, 0)->value(), 15);
     // The values still reach the rows of their positions.
-    d.dock->m_pOperatorListWidget->setCurrentRow(1);
+    TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock)->setCurrentRow(1);
     d.slot(1, 2)->SetValueF(0.3f);
     std::vector<float> table(11 * 256, -1.0f);
     d.dock->GetParameterValues(table.data());
@@ -210,8 +216,8 @@ TEST(OperatorDock, ASyntaxErrorGivesOneLineAndAWorkingDock)
     EXPECT_EQ(Count(err, "ERROR in HDROperators.xml: "), 1) << err;
     EXPECT_NE(err.find(" at line "), std::string::npos);
     EXPECT_NE(err.find(" column "), std::string::npos);
-    EXPECT_EQ(d->dock->m_iOperatorCount, 0);
-    EXPECT_EQ(d->dock->m_pHDRPresetComboBox->count(), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_iOperatorCount(d->dock), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(d->dock)->count(), 0);
     EXPECT_EQ(d->dock->GetKernelName(), QString());
     // Still usable: nothing to reset, no values, no crash.
     std::vector<float> table(11 * 256, -1.0f);
@@ -219,8 +225,8 @@ TEST(OperatorDock, ASyntaxErrorGivesOneLineAndAWorkingDock)
     EXPECT_EQ(table[512], 0.0f);
     d->dock->ResetPreset();
     d->dock->ResetAllValues();
-    d->dock->comboBoxIndexChanged(2);
-    EXPECT_EQ(d->dock->m_pHDRPresetComboBox->currentIndex(), -1);
+    TavOperatorDockTestAccess::comboBoxIndexChanged(d->dock, 2);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(d->dock)->currentIndex(), -1);
 }
 
 TEST(OperatorDock, PresetsSetTheirOperatorAndSlots)
@@ -236,37 +242,37 @@ TEST(OperatorDock, PresetsSetTheirOperatorAndSlots)
     };
     for (const Case &c : cases) {
         const int before = d.window->updated;
-        const int rowBefore = dock->m_pOperatorListWidget->currentRow();
-        dock->m_pHDRPresetComboBox->setCurrentIndex(c.entry);
-        EXPECT_EQ(dock->m_pOperatorListWidget->currentRow(), c.row) << c.entry;
+        const int rowBefore = TavOperatorDockTestAccess::m_pOperatorListWidget(dock)->currentRow();
+        TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->setCurrentIndex(c.entry);
+        EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(dock)->currentRow(), c.row) << c.entry;
         EXPECT_FLOAT_EQ(d.slot(c.row, 2)->GetValueF(), c.s2) << c.entry;
         if (c.row == 1) {
             EXPECT_FLOAT_EQ(d.slot(1, 3)->GetValueF(), c.s3) << c.entry;
             EXPECT_FLOAT_EQ(d.slot(1, 4)->GetValueF(), c.s4) << c.entry;
         }
         EXPECT_FALSE(dock->IsChangedToPreset()) << c.entry;
-        EXPECT_EQ(dock->m_pHDRPresetComboBox->currentIndex(), c.entry) << c.entry;
+        EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->currentIndex(), c.entry) << c.entry;
         EXPECT_EQ(d.window->updated - before, rowBefore == c.row ? 1 : 2) << c.entry;
     }
     // The entry already shown applies nothing.
     const int before = d.window->updated;
-    dock->m_pHDRPresetComboBox->setCurrentIndex(0);
+    TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->setCurrentIndex(0);
     EXPECT_EQ(d.window->updated, before);
 
     // ResetPreset applies entry 3: Entropie, and "individuell" smoothing.
     dock->ResetPreset();
     EXPECT_EQ(dock->GetKernelName(), "MP_calcPixelFastHDRentropy");
-    EXPECT_EQ(dock->m_pHDRSmoothingComboBox->currentIndex(), 0);
-    EXPECT_EQ(dock->m_pHDRSmoothingComboBox->currentText(), "individuell");
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRSmoothingComboBox(dock)->currentIndex(), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRSmoothingComboBox(dock)->currentText(), "individuell");
     // A slider leaving row 4 moves the box to entry 0, which applies row 1.
     d.slot(1, 3)->SetValueF(0.8f);
     emit d.slot(1, 3)->valueUpdated();
-    EXPECT_EQ(dock->m_pHDRPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->currentIndex(), 0);
     EXPECT_EQ(dock->GetKernelName(), "MP_calcPixelHDRaverage");
     // With entry 0 shown the box stays although the values differ.
     d.slot(0, 2)->SetValueF(0.7f);
     emit d.slot(0, 2)->valueUpdated();
-    EXPECT_EQ(dock->m_pHDRPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->currentIndex(), 0);
     EXPECT_FLOAT_EQ(d.slot(0, 2)->GetValueF(), 0.7f);
 }
 
@@ -294,7 +300,7 @@ TEST(OperatorDock, ParameterValuesFillOnlyTheFirstValueOfTheSliderRows)
         }
     EXPECT_FLOAT_EQ(table[512], 0.2f);
 
-    d.dock->m_pHDRPresetComboBox->setCurrentIndex(4);
+    TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->setCurrentIndex(4);
     std::fill(table.begin(), table.end(), -1.0f);
     d.dock->GetParameterValues(table.data());
     for (int i = 0; i < 11 * 256; ++i)
@@ -309,17 +315,18 @@ TEST(OperatorDock, ParameterValuesFillOnlyTheFirstValueOfTheSliderRows)
 TEST(OperatorDock, ResetsAndTheListMenu)
 {
     Dock d;
-    d.dock->m_pHDRPresetComboBox->setCurrentIndex(1);
+    TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->setCurrentIndex(1);
     d.slot(1, 4)->SetValueF(0.9f);
     d.dock->ResetValues(2); // beyond the table: nothing
     d.dock->ResetValues(99);
     EXPECT_FLOAT_EQ(d.slot(1, 4)->GetValueF(), 0.9f);
     // The context menu's reset does what a double click does.
-    QListWidgetItem *item = d.dock->m_pOperatorListWidget->item(1);
-    d.dock->m_pOperatorListWidget->m_pContextItem = item;
-    emit d.dock->m_pOperatorListWidget->m_pResetAction->triggered();
+    QListWidgetItem *item = TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock)->item(1);
+    TavOperatorDockTestAccess::m_pContextItem(TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock)) = item;
+    emit TavOperatorDockTestAccess::m_pResetAction(TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock))
+        ->triggered();
     EXPECT_FLOAT_EQ(d.slot(1, 4)->GetValueF(), 0.5f);
-    EXPECT_EQ(d.dock->m_pHDRPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->currentIndex(), 0);
 }
 
 TEST(OperatorDock, SmoothingBoxFollowsSlotFour)
@@ -327,9 +334,9 @@ TEST(OperatorDock, SmoothingBoxFollowsSlotFour)
     Dock d;
     TavOperatorDockWidget *dock = d.dock;
     // Row 0 has no smoothing.
-    EXPECT_FALSE(dock->m_pHDRSmoothingComboBox->isEnabled());
-    EXPECT_EQ(dock->m_pHDRSmoothingComboBox->count(), 1);
-    dock->m_pHDRPresetComboBox->setCurrentIndex(1);
+    EXPECT_FALSE(TavOperatorDockTestAccess::m_pHDRSmoothingComboBox(dock)->isEnabled());
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRSmoothingComboBox(dock)->count(), 1);
+    TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->setCurrentIndex(1);
     struct Case {
         float value;
         int entry;
@@ -337,18 +344,18 @@ TEST(OperatorDock, SmoothingBoxFollowsSlotFour)
     for (const Case &c : cases) {
         d.slot(1, 4)->SetValueF(c.value);
         dock->updateSmoothingComboBox();
-        EXPECT_TRUE(dock->m_pHDRSmoothingComboBox->isEnabled());
-        EXPECT_EQ(dock->m_pHDRSmoothingComboBox->currentIndex(), c.entry) << c.value;
+        EXPECT_TRUE(TavOperatorDockTestAccess::m_pHDRSmoothingComboBox(dock)->isEnabled());
+        EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRSmoothingComboBox(dock)->currentIndex(), c.entry) << c.value;
     }
     // "individuell" does nothing; a level moves the preset box to entry 0
     // without applying it.
-    dock->m_pHDRPresetComboBox->setCurrentIndex(2);
+    TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->setCurrentIndex(2);
     const int before = d.window->updated;
-    dock->m_pHDRSmoothingComboBox->setCurrentIndex(0);
-    dock->m_pHDRSmoothingComboBox->setCurrentIndex(4);
+    TavOperatorDockTestAccess::m_pHDRSmoothingComboBox(dock)->setCurrentIndex(0);
+    TavOperatorDockTestAccess::m_pHDRSmoothingComboBox(dock)->setCurrentIndex(4);
     EXPECT_EQ(d.window->updated - before, 1);
     EXPECT_FLOAT_EQ(d.slot(1, 4)->GetValueF(), 0.75f);
-    EXPECT_EQ(dock->m_pHDRPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->currentIndex(), 0);
     EXPECT_EQ(dock->GetKernelName(), "MP_calcPixelFastHDRentropy");
 }
 
@@ -360,23 +367,23 @@ TEST(OperatorDock, AutomaticDynamics)
     } guard;
     // A steady picture: two passes, "Optimal" at L = 0.5 sets 0.5^2.2.
     TavOperatorDockWidget::s_MeanLuminance = [] { return 0.5f; };
-    emit d.dock->m_pSigmoidOptimalButton->clicked();
-    EXPECT_EQ(d.dock->m_iLastSigmoidPasses, 2);
-    EXPECT_NEAR(d.dock->m_pSigmoidSlider->GetValueF(), std::pow(0.5f, 2.2f), 1.0f / 200.0f);
+    emit TavOperatorDockTestAccess::m_pSigmoidOptimalButton(d.dock)->clicked();
+    EXPECT_EQ(TavOperatorDockTestAccess::m_iLastSigmoidPasses(d.dock), 2);
+    EXPECT_NEAR(TavOperatorDockTestAccess::m_pSigmoidSlider(d.dock)->GetValueF(), std::pow(0.5f, 2.2f), 1.0f / 200.0f);
     EXPECT_NEAR(std::pow(0.5f, 2.2f), 0.218f, 0.001f);
     EXPECT_EQ(d.window->forced, 2);
     // A picture that never settles stops after 10 passes.
     int n = 0;
     TavOperatorDockWidget::s_MeanLuminance = [&n] { return (n++ % 2) ? 0.2f : 0.8f; };
     d.dock->optimizeSigmoidByValue(6.0f);
-    EXPECT_EQ(d.dock->m_iLastSigmoidPasses, 10);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_iLastSigmoidPasses(d.dock), 10);
     TavOperatorDockWidget::s_MeanLuminance = [] { return std::nanf(""); };
     d.dock->optimizeSigmoidByValue(0.5f);
-    EXPECT_EQ(d.dock->m_iLastSigmoidPasses, 10);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_iLastSigmoidPasses(d.dock), 10);
     // Without a main window the merged buffer is null: L = 0, slider at 1.
     TavOperatorDockWidget::s_MeanLuminance = nullptr;
-    emit d.dock->m_pSigmoidBrightButton->clicked();
-    EXPECT_FLOAT_EQ(d.dock->m_pSigmoidSlider->GetValueF(), 1.0f);
+    emit TavOperatorDockTestAccess::m_pSigmoidBrightButton(d.dock)->clicked();
+    EXPECT_FLOAT_EQ(TavOperatorDockTestAccess::m_pSigmoidSlider(d.dock)->GetValueF(), 1.0f);
 }
 
 TEST(OperatorDock, ExportAreaShowsTheHostsButton)
@@ -410,19 +417,20 @@ TEST(OperatorDock, FusionMethodAndDepthMapForceAMerge)
 {
     Dock d;
     TavOperatorDockWidget *dock = d.dock;
-    emit dock->m_pHDRMode1Button->clicked();
-    EXPECT_EQ(dock->m_pHDRFusionComboBox->currentIndex(), 0);
-    EXPECT_TRUE(dock->m_pHDRMode1Button->isChecked());
-    EXPECT_FALSE(dock->m_pHDRMode2Button->isChecked());
+    emit TavOperatorDockTestAccess::m_pHDRMode1Button(dock)->clicked();
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRFusionComboBox(dock)->currentIndex(), 0);
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_pHDRMode1Button(dock)->isChecked());
+    EXPECT_FALSE(TavOperatorDockTestAccess::m_pHDRMode2Button(dock)->isChecked());
     EXPECT_EQ(d.window->forced, 0); // the box had entry 0 already
-    dock->m_pHDRMode2Button->click();
-    EXPECT_EQ(dock->m_pHDRFusionComboBox->currentIndex(), 1);
-    EXPECT_TRUE(dock->m_pHDRMode2Button->isChecked());
-    EXPECT_TRUE(dock->m_pHDRFusionMetricComboBox->isVisibleTo(dock->m_pHDRFusionGroupBox));
+    TavOperatorDockTestAccess::m_pHDRMode2Button(dock)->click();
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRFusionComboBox(dock)->currentIndex(), 1);
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_pHDRMode2Button(dock)->isChecked());
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_pHDRFusionMetricComboBox(dock)->isVisibleTo(
+        TavOperatorDockTestAccess::m_pHDRFusionGroupBox(dock)));
     EXPECT_EQ(d.window->forced, 1);
-    dock->m_pHDRFusionMetricComboBox->setCurrentIndex(5);
-    dock->m_pDepthmapInvertButton->click();
-    emit dock->m_pDepthmapSmoothSlider->valueUpdated();
+    TavOperatorDockTestAccess::m_pHDRFusionMetricComboBox(dock)->setCurrentIndex(5);
+    TavOperatorDockTestAccess::m_pDepthmapInvertButton(dock)->click();
+    emit TavOperatorDockTestAccess::m_pDepthmapSmoothSlider(dock)->valueUpdated();
     EXPECT_EQ(d.window->forced, 4);
     EXPECT_EQ(d.window->updated, 0);
 }
@@ -454,18 +462,18 @@ TEST(OperatorDock, DeGhostingWithoutARawWindow)
     TavOperatorDockWidget::SetDeGhostPeer(nullptr);
     Dock d;
     TavOperatorDockWidget *dock = d.dock;
-    dock->m_DeGhost.pSlider->SetValueF(0.8f);
+    TavOperatorDockTestAccess::m_DeGhost(dock).pSlider->SetValueF(0.8f);
     dock->SetDeGhostValuesFromRAWDevelopment(); // keeps its own values
-    EXPECT_NEAR(dock->m_DeGhost.pSlider->GetValueF(), 0.8f, 0.011f);
-    dock->m_DeGhost.pLocalCheckBox->setChecked(true);
-    emit dock->m_DeGhost.pLocalCheckBox->clicked();
-    emit dock->m_DeGhost.pBlendSlider->valueUpdated();
-    dock->deGhostGroupBoxClicked();
+    EXPECT_NEAR(TavOperatorDockTestAccess::m_DeGhost(dock).pSlider->GetValueF(), 0.8f, 0.011f);
+    TavOperatorDockTestAccess::m_DeGhost(dock).pLocalCheckBox->setChecked(true);
+    emit TavOperatorDockTestAccess::m_DeGhost(dock).pLocalCheckBox->clicked();
+    emit TavOperatorDockTestAccess::m_DeGhost(dock).pBlendSlider->valueUpdated();
+    TavOperatorDockTestAccess::deGhostGroupBoxClicked(dock);
     // The merge's snapshot follows the dock.
     EXPECT_TRUE(CExposureSeries::AlignSettings().bDeGhostLocal);
     EXPECT_TRUE(CExposureSeries::AlignSettings().bDeGhost);
     EXPECT_NEAR(CExposureSeries::AlignSettings().fDeGhostSharpness, 0.8f, 0.011f);
-    EXPECT_TRUE(dock->m_DeGhost.pLocalComboBox->isEnabled());
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_DeGhost(dock).pLocalComboBox->isEnabled());
 }
 
 TEST(OperatorDock, DeGhostingExchangeWithTheRawWindow)
@@ -477,26 +485,26 @@ TEST(OperatorDock, DeGhostingExchangeWithTheRawWindow)
     TavOperatorDockWidget *dock = d.dock;
     raw.values = {true, true, 3, 0.25f, 0.75f, true};
     dock->SetDeGhostValuesFromRAWDevelopment();
-    EXPECT_TRUE(dock->m_DeGhost.pGroupBox->isChecked());
-    EXPECT_TRUE(dock->m_DeGhost.pLocalCheckBox->isChecked());
-    EXPECT_EQ(dock->m_DeGhost.pLocalComboBox->currentIndex(), 3);
-    EXPECT_TRUE(dock->m_DeGhost.pLocalComboBox->isEnabled());
-    EXPECT_FLOAT_EQ(dock->m_DeGhost.pBlendSlider->GetValueF(), 0.25f);
-    EXPECT_NEAR(dock->m_DeGhost.pSlider->GetValueF(), 0.75f, 1.0f / 99.0f);
-    EXPECT_TRUE(dock->m_DeGhost.pPanoramaCheckBox->isChecked());
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_DeGhost(dock).pGroupBox->isChecked());
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_DeGhost(dock).pLocalCheckBox->isChecked());
+    EXPECT_EQ(TavOperatorDockTestAccess::m_DeGhost(dock).pLocalComboBox->currentIndex(), 3);
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_DeGhost(dock).pLocalComboBox->isEnabled());
+    EXPECT_FLOAT_EQ(TavOperatorDockTestAccess::m_DeGhost(dock).pBlendSlider->GetValueF(), 0.25f);
+    EXPECT_NEAR(TavOperatorDockTestAccess::m_DeGhost(dock).pSlider->GetValueF(), 0.75f, 1.0f / 99.0f);
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_DeGhost(dock).pPanoramaCheckBox->isChecked());
     EXPECT_EQ(raw.pushes, 0);
     EXPECT_EQ(d.window->updated + d.window->forced, 0);
     // The group off: strength 1.0, and the method box disabled.
     raw.values.bGroup = false;
     dock->SetDeGhostValuesFromRAWDevelopment();
-    EXPECT_FLOAT_EQ(dock->m_DeGhost.pBlendSlider->GetValueF(), 1.0f);
-    EXPECT_FALSE(dock->m_DeGhost.pLocalComboBox->isEnabled());
+    EXPECT_FLOAT_EQ(TavOperatorDockTestAccess::m_DeGhost(dock).pBlendSlider->GetValueF(), 1.0f);
+    EXPECT_FALSE(TavOperatorDockTestAccess::m_DeGhost(dock).pLocalComboBox->isEnabled());
     // Each dock control pushes the dock's values into the window.
-    dock->m_DeGhost.pPanoramaCheckBox->setChecked(false);
-    emit dock->m_DeGhost.pPanoramaCheckBox->clicked();
+    TavOperatorDockTestAccess::m_DeGhost(dock).pPanoramaCheckBox->setChecked(false);
+    emit TavOperatorDockTestAccess::m_DeGhost(dock).pPanoramaCheckBox->clicked();
     EXPECT_EQ(raw.pushes, 1);
     EXPECT_FALSE(raw.lastPushed.bPanorama);
-    dock->m_DeGhost.pLocalComboBox->setCurrentIndex(0);
+    TavOperatorDockTestAccess::m_DeGhost(dock).pLocalComboBox->setCurrentIndex(0);
     EXPECT_EQ(raw.pushes, 2);
     EXPECT_EQ(raw.lastPushed.iMethod, 0);
 }
@@ -507,11 +515,11 @@ TEST(OperatorDock, ProjectKeysRoundTrip)
     const QString path = dir.filePath("p.ini");
     {
         Dock d;
-        d.dock->m_pHDRPresetComboBox->setCurrentIndex(3);
-        d.dock->m_pSigmoidSlider->SetValueF(0.3f);
-        d.dock->m_pDepthmapInvertButton->setChecked(true);
-        d.dock->m_DeGhost.pLocalComboBox->setCurrentIndex(3);
-        d.dock->m_DeGhost.pSlider->SetValueF(0.4f);
+        TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->setCurrentIndex(3);
+        TavOperatorDockTestAccess::m_pSigmoidSlider(d.dock)->SetValueF(0.3f);
+        TavOperatorDockTestAccess::m_pDepthmapInvertButton(d.dock)->setChecked(true);
+        TavOperatorDockTestAccess::m_DeGhost(d.dock).pLocalComboBox->setCurrentIndex(3);
+        TavOperatorDockTestAccess::m_DeGhost(d.dock).pSlider->SetValueF(0.4f);
         QSettings s(path, QSettings::IniFormat);
         d.dock->SaveProject(s, dir.path());
     }
@@ -529,40 +537,40 @@ TEST(OperatorDock, ProjectKeysRoundTrip)
     QSettings s(path, QSettings::IniFormat);
     d.dock->LoadProject(s, dir.path());
     EXPECT_EQ(d.window->updated + d.window->forced, 0);
-    EXPECT_EQ(d.dock->m_pHDRPresetComboBox->currentIndex(), 3);
-    EXPECT_EQ(d.dock->m_pOperatorListWidget->currentRow(), 1);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->currentIndex(), 3);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock)->currentRow(), 1);
     EXPECT_FLOAT_EQ(d.slot(1, 4)->GetValueF(), 0.2f);
     // The preset is recognised after the round trip.
     EXPECT_FALSE(d.dock->IsChangedToPreset());
-    EXPECT_FLOAT_EQ(d.dock->m_pSigmoidSlider->GetValueF(), 0.3f);
-    EXPECT_TRUE(d.dock->m_pDepthmapInvertButton->isChecked());
-    EXPECT_EQ(d.dock->m_DeGhost.pLocalComboBox->currentIndex(), 3);
+    EXPECT_FLOAT_EQ(TavOperatorDockTestAccess::m_pSigmoidSlider(d.dock)->GetValueF(), 0.3f);
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_pDepthmapInvertButton(d.dock)->isChecked());
+    EXPECT_EQ(TavOperatorDockTestAccess::m_DeGhost(d.dock).pLocalComboBox->currentIndex(), 3);
     // Group on (saved so), local check off: the method box disabled.
-    EXPECT_FALSE(d.dock->m_DeGhost.pLocalComboBox->isEnabled());
-    EXPECT_NEAR(d.dock->m_DeGhost.pSlider->GetValueF(), 0.4f, 0.011f);
+    EXPECT_FALSE(TavOperatorDockTestAccess::m_DeGhost(d.dock).pLocalComboBox->isEnabled());
+    EXPECT_NEAR(TavOperatorDockTestAccess::m_DeGhost(d.dock).pSlider->GetValueF(), 0.4f, 0.011f);
 }
 
 TEST(OperatorDock, ProjectWithoutKeysAndOutOfRangeValues)
 {
     QTemporaryDir dir;
     Dock d;
-    d.dock->m_pHDRPresetComboBox->setCurrentIndex(2);
-    d.dock->m_pSigmoidSlider->SetValueF(0.9f);
+    TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->setCurrentIndex(2);
+    TavOperatorDockTestAccess::m_pSigmoidSlider(d.dock)->SetValueF(0.9f);
     {
         QSettings empty(dir.filePath("empty.ini"), QSettings::IniFormat);
         d.dock->LoadProject(empty, dir.path());
     }
-    EXPECT_EQ(d.dock->m_pOperatorListWidget->currentRow(), 0);
-    EXPECT_EQ(d.dock->m_pHDRPresetComboBox->currentIndex(), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock)->currentRow(), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->currentIndex(), 0);
     // Entry 0 applied row 1 over the loaded zeros of its operator.
     EXPECT_FLOAT_EQ(d.slot(0, 2)->GetValueF(), 0.2f);
     EXPECT_FLOAT_EQ(d.slot(1, 4)->GetValueF(), 0.0f);
     EXPECT_FLOAT_EQ(d.slot(1, 3)->GetValueF(), 0.0f);
-    EXPECT_EQ(d.dock->m_pSigmoidSlider->value(), 0);
-    EXPECT_EQ(d.dock->m_pDepthmapSmoothSlider->value(), 50);
-    EXPECT_FALSE(d.dock->m_DeGhost.pGroupBox->isChecked());
-    EXPECT_TRUE(d.dock->m_DeGhost.pLocalCheckBox->isChecked());
-    EXPECT_EQ(d.dock->m_DeGhost.pLocalComboBox->currentIndex(), 2);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pSigmoidSlider(d.dock)->value(), 0);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pDepthmapSmoothSlider(d.dock)->value(), 50);
+    EXPECT_FALSE(TavOperatorDockTestAccess::m_DeGhost(d.dock).pGroupBox->isChecked());
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_DeGhost(d.dock).pLocalCheckBox->isChecked());
+    EXPECT_EQ(TavOperatorDockTestAccess::m_DeGhost(d.dock).pLocalComboBox->currentIndex(), 2);
 
     QSettings bad(dir.filePath("bad.ini"), QSettings::IniFormat);
     bad.setValue("OperatorDock/Operator", 7);
@@ -572,24 +580,24 @@ TEST(OperatorDock, ProjectWithoutKeysAndOutOfRangeValues)
     bad.setValue("OperatorDock/Operator0001/Parameter0003", QVariant(7.5f));
     bad.setValue("OperatorDock/Operator0001/Parameter0004", "no number");
     d.dock->LoadProject(bad, dir.path());
-    EXPECT_EQ(d.dock->m_pOperatorListWidget->currentRow(), 1);
-    EXPECT_EQ(d.dock->m_pHDRPresetComboBox->currentIndex(), 4);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pOperatorListWidget(d.dock)->currentRow(), 1);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->currentIndex(), 4);
     EXPECT_EQ(d.dock->GetKernelName(), "MP_calcPixelFastHDRentropy");
-    EXPECT_EQ(d.dock->m_DeGhost.pLocalComboBox->currentIndex(), 0);
-    EXPECT_TRUE(std::isfinite(d.dock->m_pSigmoidSlider->GetValueF()));
+    EXPECT_EQ(TavOperatorDockTestAccess::m_DeGhost(d.dock).pLocalComboBox->currentIndex(), 0);
+    EXPECT_TRUE(std::isfinite(TavOperatorDockTestAccess::m_pSigmoidSlider(d.dock)->GetValueF()));
 }
 
 TEST(OperatorDock, ProfilesAndTheirCompatibility)
 {
     QTemporaryDir dir;
     Dock d;
-    d.dock->m_pHDRPresetComboBox->setCurrentIndex(2);
+    TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->setCurrentIndex(2);
     const QString profile = dir.filePath("profile.ini");
     d.dock->SaveProfile(profile);
     EXPECT_EQ(d.dock->IsProfileCompatible(profile), 1);
-    d.dock->m_pHDRPresetComboBox->setCurrentIndex(0);
+    TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->setCurrentIndex(0);
     EXPECT_EQ(d.dock->LoadProfile(profile), 1);
-    EXPECT_EQ(d.dock->m_pHDRPresetComboBox->currentIndex(), 2);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pHDRPresetComboBox(d.dock)->currentIndex(), 2);
 
     struct Case {
         const char *what;

@@ -1,6 +1,7 @@
 // The HDR algorithms dock as the photographer meets it with a series open:
 // its scroll area shows the whole preset group, docked and floating.
 #include "mainwindow/tavmainwindow.h"
+#include "tavoperatordock_testaccess.h"
 
 #include "series/tavoperatordockwidget.h"
 
@@ -28,11 +29,12 @@ TEST(OperatorDockLayout, TheAlgorithmsDockShowsItsPresetsDockedAndFloating)
             QApplication::processEvents();
         QScrollArea *area = dock->findChild<QScrollArea *>();
         ASSERT_NE(area, nullptr);
-        const QRect box = dock->m_pHDRPresetGroupBox->geometry();
-        const QPoint bottom = dock->m_pHDRPresetGroupBox->mapTo(area->viewport(), QPoint(0, box.height()));
+        const QRect box = TavOperatorDockTestAccess::m_pHDRPresetGroupBox(dock)->geometry();
+        const QPoint bottom =
+            TavOperatorDockTestAccess::m_pHDRPresetGroupBox(dock)->mapTo(area->viewport(), QPoint(0, box.height()));
         EXPECT_LE(bottom.y(), area->viewport()->height())
             << "the presets are cut off: the viewport is " << area->viewport()->height() << " px high";
-        EXPECT_TRUE(dock->m_pHDRPresetComboBox->isVisibleTo(dock));
+        EXPECT_TRUE(TavOperatorDockTestAccess::m_pHDRPresetComboBox(dock)->isVisibleTo(dock));
         EXPECT_LE(dock->ContentWidget()->height(), area->viewport()->height()) << "the content needs scrolling";
     }
 }

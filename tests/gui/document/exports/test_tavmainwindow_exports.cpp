@@ -1,4 +1,5 @@
 #include "mainwindow/tavmainwindow.h"
+#include "tavimagepreview_testaccess.h"
 
 #include "document/cimagewriter.h"
 #include "selectivepainter/cselectivepainter.h"
@@ -94,9 +95,13 @@ TEST(TavMainWindowExports, QuarterTurnsFlipAndMirrorRestoreThePicture)
     EXPECT_EQ(window.Document().ExposureSeries()->m_uiHeight, 800u);
     EXPECT_EQ(window.Document().MainPassCount(), passes + 1); // recalculated after the change
     // ... the turned picture is fitted into the view again, whole.
-    EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
-    EXPECT_EQ(preview->m_PixmapSize.height() > preview->m_PixmapSize.width(), true);
-    EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(preview->m_pScrollArea->size(), preview->m_PixmapSize));
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked());
+    EXPECT_EQ(TavImagePreviewTestAccess::m_PixmapSize(preview).height() >
+                  TavImagePreviewTestAccess::m_PixmapSize(preview).width(),
+              true);
+    EXPECT_EQ(preview->GetZoom(),
+              TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(preview)->size(),
+                                            TavImagePreviewTestAccess::m_PixmapSize(preview)));
     // Turned counter-clockwise: the old top-right pixel is now the top-left one.
     EXPECT_EQ(SeriesPicture(window)[0], original[(799) * 3]);
     window.RotateRight();

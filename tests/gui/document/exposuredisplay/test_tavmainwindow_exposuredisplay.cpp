@@ -1,4 +1,6 @@
 #include "mainwindow/tavmainwindow.h"
+#include "tavrawdevelopmentwindow_testaccess.h"
+#include "tavimagepreview_testaccess.h"
 #include "document/tavdocument.h"
 
 #include "document/cimagewriter.h"
@@ -447,7 +449,8 @@ TEST_F(ExposureDisplay, EditExposureLatitudeTurnsTheHdrGammaOnAndClearsTheStack)
     EXPECT_EQ(MP_UI_GetDisplayGammaHDRMode(), 1);
     EXPECT_EQ(window.Document().CurrentPostProcessing(), nullptr);
     EXPECT_TRUE(window.Parts().pExposureDock->isVisible());
-    EXPECT_FALSE(window.Parts().pImagePreview->m_pBorderPixelButton->isVisibleTo(window.Parts().pImagePreview));
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pBorderPixelButton(window.Parts().pImagePreview)
+                     ->isVisibleTo(window.Parts().pImagePreview));
     EXPECT_EQ(window.Document().SelectedExposure(), nullptr);
     MP_UI_SetDisplayGammaHDRMode(gamma);
 }
@@ -521,7 +524,8 @@ TEST(ExposureDisplayRaw, RawDevelopmentLogsTheAnswer)
         TavMainWindow::s_RunToolWindow = [&](QDialog *d) {
             ++runs;
             EXPECT_EQ(d, TavMainWindowTestAccess::m_pRawDevelopmentWindow(window));
-            TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)->m_bConfirmed = c.confirm;
+            TavRAWDevelopmentWindowTestAccess::m_bConfirmed(TavMainWindowTestAccess::m_pRawDevelopmentWindow(window)) =
+                c.confirm;
             return 0;
         };
         MP_UI_SetShowExecuteKernelOutput(c.log);

@@ -4,6 +4,7 @@
 // gives for its picture with the preset's rows (the rows no slider sets are
 // 0), and the view and the dock's thumbnail show it as grey levels.
 #include "mainwindow/tavmainwindow.h"
+#include "tavoperatordock_testaccess.h"
 #include "document/tavdocument.h"
 
 #include "gui_combobox.h"
@@ -123,7 +124,8 @@ TEST(WeightMapsFromProject, EveryShippedOperatorShowsItsFormula)
             SCOPED_TRACE(preset.entry);
             TavMainWindowTestAccess::loadImage(window, picture, true);
             ASSERT_NE(window.Document().ExposureSeries(), nullptr);
-            window.Parts().pOperatorDock->m_pHDRPresetComboBox->setCurrentIndex(preset.entry);
+            TavOperatorDockTestAccess::m_pHDRPresetComboBox(window.Parts().pOperatorDock)
+                ->setCurrentIndex(preset.entry);
             const QString project = dir.path() + QString("/p%1.torvaleProject").arg(preset.entry);
             window.Parts().pSaveProjectAction->setEnabled(true);
             TavMainWindowTestAccess::m_sProjectPath(window) = project;

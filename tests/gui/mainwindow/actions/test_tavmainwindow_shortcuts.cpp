@@ -2,6 +2,7 @@
 // last: a button whose command shows the progress window leaves the main
 // window active again afterwards.
 #include "mainwindow/tavmainwindow.h"
+#include "tavimagepreview_testaccess.h"
 
 #include "MP_calc.h"
 #include "document/cimagewriter.h"
@@ -76,19 +77,19 @@ TEST(TavMainWindowShortcuts, MenuShortcutsWorkAfterEveryGeometryButton)
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         TavImagePreview *preview = TavMainWindowTestAccess::m_pImagePreview(window);
-        QTest::mouseClick(preview->m_pAdditionalButton, Qt::LeftButton);
+        QTest::mouseClick(TavImagePreviewTestAccess::m_pAdditionalButton(preview), Qt::LeftButton);
         QApplication::processEvents(); // the tool bar lays the buttons out
-        ASSERT_TRUE(preview->m_pRotateLeftButton->isVisible());
+        ASSERT_TRUE(TavImagePreviewTestAccess::m_pRotateLeftButton(preview)->isVisible());
 
         const struct {
             const char *name;
             QPushButton *button;
         } buttons[] = {
-            {"turn left", preview->m_pRotateLeftButton},
-            {"turn right", preview->m_pRotateRightButton},
-            {"mirror", preview->m_pMirrorButton},
-            {"flip", preview->m_pFlipButton},
-            {"display quality", preview->m_pDisplayQualityButton},
+            {"turn left", TavImagePreviewTestAccess::m_pRotateLeftButton(preview)},
+            {"turn right", TavImagePreviewTestAccess::m_pRotateRightButton(preview)},
+            {"mirror", TavImagePreviewTestAccess::m_pMirrorButton(preview)},
+            {"flip", TavImagePreviewTestAccess::m_pFlipButton(preview)},
+            {"display quality", TavImagePreviewTestAccess::m_pDisplayQualityButton(preview)},
         };
         for (const auto &b : buttons) {
             SCOPED_TRACE(b.name);

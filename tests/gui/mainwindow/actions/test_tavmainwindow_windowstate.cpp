@@ -1,5 +1,6 @@
 // "window.ini", the default layout, the working dock pairs and full screen.
 #include "mainwindow/tavmainwindow.h"
+#include "tavimagepreview_testaccess.h"
 
 #include "views/ccomparedockwidget.h"
 #include "document/cimagewriter.h"
@@ -73,7 +74,7 @@ TEST(TavMainWindowState, WindowIniRoundTrip)
         TavMainWindowTestAccess::histogramAct(window)->setChecked(true);
         TavMainWindowTestAccess::compareWindowAct(window)->setChecked(true);
         TavMainWindowTestAccess::frameColorAct(window)->setChecked(true);
-        window.Parts().pImagePreview->m_pAdditionalButton->setChecked(true);
+        TavImagePreviewTestAccess::m_pAdditionalButton(window.Parts().pImagePreview)->setChecked(true);
         TavMainWindowTestAccess::persistentWindowState(window, true);
     }
     QSettings ini(WindowIni(), QSettings::IniFormat);
@@ -102,13 +103,13 @@ TEST(TavMainWindowState, WindowIniRoundTrip)
     EXPECT_TRUE(TavMainWindowTestAccess::compareWindowAct(window)->isChecked());
     EXPECT_TRUE(TavMainWindowTestAccess::frameColorAct(window)->isChecked());
     EXPECT_FALSE(TavMainWindowTestAccess::timelineWindowAct(window)->isChecked());
-    EXPECT_TRUE(window.Parts().pImagePreview->m_pAdditionalButton->isChecked());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pAdditionalButton(window.Parts().pImagePreview)->isChecked());
 
     // "Fenster zurücksetzen" lays the window out afresh.
     TavMainWindowTestAccess::restoreDefaultWindowStateAct(window)->trigger();
     EXPECT_EQ(window.dockWidgetArea(window.Parts().pPostProcessingDock), Qt::RightDockWidgetArea);
     EXPECT_FALSE(TavMainWindowTestAccess::frameColorAct(window)->isChecked());
-    EXPECT_FALSE(window.Parts().pImagePreview->m_pAdditionalButton->isChecked());
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pAdditionalButton(window.Parts().pImagePreview)->isChecked());
     QFile::remove(WindowIni());
 }
 

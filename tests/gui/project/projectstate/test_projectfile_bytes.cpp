@@ -3,6 +3,7 @@
 // written (the fixture, with the scratch folder's path replaced by @DIR@),
 // and opening it gives every control back its value.
 #include "mainwindow/tavmainwindow.h"
+#include "tavoperatordock_testaccess.h"
 #include "document/tavdocument.h"
 
 #include "tools/ccropwindow.h"
@@ -97,10 +98,10 @@ void SetValues(TavMainWindow &w, bool second)
     }
 
     TavOperatorDockWidget *op = w.Parts().pOperatorDock;
-    op->m_pSigmoidSlider->SetValueF(0.25f + k);
-    op->m_pDepthmapInvertButton->setChecked(!second);
-    op->m_DeGhost.pGroupBox->setChecked(!second);
-    op->m_DeGhost.pBlendSlider->SetValueF(0.625f - k);
+    TavOperatorDockTestAccess::m_pSigmoidSlider(op)->SetValueF(0.25f + k);
+    TavOperatorDockTestAccess::m_pDepthmapInvertButton(op)->setChecked(!second);
+    TavOperatorDockTestAccess::m_DeGhost(op).pGroupBox->setChecked(!second);
+    TavOperatorDockTestAccess::m_DeGhost(op).pBlendSlider->SetValueF(0.625f - k);
 
     TavExposureDockWidget *ex = w.Parts().pExposureDock;
     if (ex->m_pWeightPresetComboBox->count() > 2)
@@ -136,10 +137,10 @@ void ExpectValues(TavMainWindow &w, const std::vector<SStencilData> &stencils)
         }
     }
     TavOperatorDockWidget *op = w.Parts().pOperatorDock;
-    EXPECT_EQ(op->m_pSigmoidSlider->GetValueF(), 0.25f);
-    EXPECT_TRUE(op->m_pDepthmapInvertButton->isChecked());
-    EXPECT_TRUE(op->m_DeGhost.pGroupBox->isChecked());
-    EXPECT_EQ(op->m_DeGhost.pBlendSlider->GetValueF(), 0.625f);
+    EXPECT_EQ(TavOperatorDockTestAccess::m_pSigmoidSlider(op)->GetValueF(), 0.25f);
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_pDepthmapInvertButton(op)->isChecked());
+    EXPECT_TRUE(TavOperatorDockTestAccess::m_DeGhost(op).pGroupBox->isChecked());
+    EXPECT_EQ(TavOperatorDockTestAccess::m_DeGhost(op).pBlendSlider->GetValueF(), 0.625f);
     TavExposureDockWidget *ex = w.Parts().pExposureDock;
     if (ex->m_pWeightPresetComboBox->count() > 2) {
         EXPECT_EQ(ex->m_pWeightPresetComboBox->currentIndex(), 2);

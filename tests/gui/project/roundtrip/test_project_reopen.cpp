@@ -5,6 +5,7 @@
 // the load (the preset tiles, the first calculation, deferred events) may
 // overwrite a restored control, and the result saved again is the same file.
 #include "mainwindow/tavmainwindow.h"
+#include "tavoperatordock_testaccess.h"
 #include "document/tavdocument.h"
 #include "tavmainwindow_testaccess.h"
 
@@ -116,8 +117,8 @@ void SetOtherParticipants(TavMainWindow &window, float k)
 {
     TavOperatorDockWidget *op = window.Parts().pOperatorDock;
     ASSERT_NE(op, nullptr);
-    Put(op->m_pSigmoidSlider, 0.31f + k);
-    Put(op->m_DeGhost.pBlendSlider, 0.77f - k);
+    Put(TavOperatorDockTestAccess::m_pSigmoidSlider(op), 0.31f + k);
+    Put(TavOperatorDockTestAccess::m_DeGhost(op).pBlendSlider, 0.77f - k);
     TavExposureDockWidget *ex = window.Parts().pExposureDock;
     ASSERT_NE(ex, nullptr);
     ex->ResetPresetToIndex(k > 0.0f ? 1 : 2);

@@ -54,6 +54,7 @@
 // stays where the default puts it; a project saved and reopened in a new
 // window (as after a restart) saves the same file as before it was saved.
 #include "mainwindow/tavmainwindow.h"
+#include "tavbatchwindow_testaccess.h"
 #include "document/tavdocument.h"
 #include "tavmainwindow_testaccess.h"
 
@@ -1747,8 +1748,8 @@ private:
     {
         return WaitFor(
             [batch] {
-                return !batch->IsLoading() &&
-                       (batch->ArePreviewsDone() || batch->m_pStatusLabel->text() == NoPictures());
+                return !batch->IsLoading() && (batch->ArePreviewsDone() ||
+                                               TavBatchWindowTestAccess::m_pStatusLabel(batch)->text() == NoPictures());
             },
             30000);
     }
@@ -1756,8 +1757,8 @@ private:
     // The batch window lists a folder as the user chooses it.
     static bool List(TavBatchWindow *batch, const QString &folder)
     {
-        batch->m_pSourceLineEdit->setText(folder);
-        batch->sourceEditingFinished();
+        TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(folder);
+        TavBatchWindowTestAccess::sourceEditingFinished(batch);
         return Listed(batch);
     }
 
@@ -1814,11 +1815,11 @@ private:
                 if (how == 0)
                     return;
                 List(batch, folder);
-                status = batch->m_pStatusLabel->text();
+                status = TavBatchWindowTestAccess::m_pStatusLabel(batch)->text();
                 if (how == 2) {
                     SExposure e;
                     e.sFilePath = photo;
-                    batch->m_vecOpenExposures = {e};
+                    TavBatchWindowTestAccess::m_vecOpenExposures(batch) = {e};
                 }
             },
             &shown));
@@ -1861,11 +1862,11 @@ private:
             QApplication::processEvents();
             // The window lists the dropped folder by itself.
             Listed(batch);
-            status = batch->m_pStatusLabel->text();
+            status = TavBatchWindowTestAccess::m_pStatusLabel(batch)->text();
             if (!empty) {
                 SExposure e;
                 e.sFilePath = photo;
-                batch->m_vecOpenExposures = {e};
+                TavBatchWindowTestAccess::m_vecOpenExposures(batch) = {e};
             }
             static_cast<QDialog *>(batch)->reject(); // the window's own close
             QApplication::processEvents();
@@ -1904,13 +1905,13 @@ private:
             TavMainWindowTestAccess::batchProcessingAct(W()),
             [&](TavBatchWindow *batch) {
                 if (!run) {
-                    batch->cancelClicked();
+                    TavBatchWindowTestAccess::cancelClicked(batch);
                     return;
                 }
                 if (!List(batch, folder))
                     return;
-                batch->m_pTargetLineEdit->setText(target);
-                batch->startClicked();
+                TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText(target);
+                TavBatchWindowTestAccess::startClicked(batch);
                 finished = WaitFor([batch] { return !batch->IsProcessing(); }, 120000);
             },
             &shown));

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include "tavmainwindow_testaccess.h"
+#include "tavrawdevelopmentwindow_testaccess.h"
 
 TEST(DeGhostPair, WindowAndDockOfTheProgramExchangeTheirValues)
 {
@@ -22,12 +23,12 @@ TEST(DeGhostPair, WindowAndDockOfTheProgramExchangeTheirValues)
         TavRAWDevelopmentWindow *raw = TavMainWindowTestAccess::m_pRawDevelopmentWindow(window);
         TavOperatorDockWidget *dock = window.Parts().pOperatorDock;
         EXPECT_EQ(TavOperatorDockWidget::DeGhostPeer(), raw);
-        EXPECT_EQ(IDeGhostDock::Installed(), dock);
+        EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::DeGhostDockOrLog(raw), dock);
 
         // Window to dock.
-        raw->m_DeGhost.pGroupBox->setChecked(true);
-        raw->m_DeGhost.pLocalCheckBox->setChecked(true);
-        raw->m_DeGhost.pPanoramaCheckBox->setChecked(true);
+        TavRAWDevelopmentWindowTestAccess::m_DeGhost(raw).pGroupBox->setChecked(true);
+        TavRAWDevelopmentWindowTestAccess::m_DeGhost(raw).pLocalCheckBox->setChecked(true);
+        TavRAWDevelopmentWindowTestAccess::m_DeGhost(raw).pPanoramaCheckBox->setChecked(true);
         dock->SetDeGhostValuesFromRAWDevelopment();
         SDeGhostValues v = dock->GetDeGhostValues();
         EXPECT_TRUE(v.bGroup);
@@ -35,8 +36,8 @@ TEST(DeGhostPair, WindowAndDockOfTheProgramExchangeTheirValues)
         EXPECT_TRUE(v.bPanorama);
 
         // Dock to window.
-        raw->m_DeGhost.pGroupBox->setChecked(false);
-        raw->m_DeGhost.pPanoramaCheckBox->setChecked(false);
+        TavRAWDevelopmentWindowTestAccess::m_DeGhost(raw).pGroupBox->setChecked(false);
+        TavRAWDevelopmentWindowTestAccess::m_DeGhost(raw).pPanoramaCheckBox->setChecked(false);
         raw->SetDeGhostValuesFromHDROperator();
         v = raw->GetDeGhostValues();
         EXPECT_TRUE(v.bGroup);

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "tavrawdevelopmentwindow_testaccess.h"
 
 namespace {
 
@@ -65,18 +66,18 @@ protected:
         ASSERT_TRUE(WriteDng(path, dng));
         raw = g_pRAWDevelopment;
         ASSERT_NE(raw, nullptr);
-        optimize = raw->m_pRAWOptimizeCheckBox->isChecked();
-        rotate = raw->m_pOrientationCheckBox->isChecked();
+        optimize = TavRAWDevelopmentWindowTestAccess::m_pRAWOptimizeCheckBox(raw)->isChecked();
+        rotate = TavRAWDevelopmentWindowTestAccess::m_pOrientationCheckBox(raw)->isChecked();
         // The weighted black and white point stretches each channel by its
         // own histogram; it has tests of its own and would hide here whether
         // the colours are the RAW file's.
-        raw->m_pRAWOptimizeCheckBox->setChecked(false);
-        raw->m_pOrientationCheckBox->setChecked(true);
+        TavRAWDevelopmentWindowTestAccess::m_pRAWOptimizeCheckBox(raw)->setChecked(false);
+        TavRAWDevelopmentWindowTestAccess::m_pOrientationCheckBox(raw)->setChecked(true);
     }
     void TearDown() override
     {
-        raw->m_pRAWOptimizeCheckBox->setChecked(optimize);
-        raw->m_pOrientationCheckBox->setChecked(rotate);
+        TavRAWDevelopmentWindowTestAccess::m_pRAWOptimizeCheckBox(raw)->setChecked(optimize);
+        TavRAWDevelopmentWindowTestAccess::m_pOrientationCheckBox(raw)->setChecked(rotate);
     }
 
     SLoadedPicture Load()

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tavrawdevelopmentwindow_testaccess.h"
 
 namespace {
 
@@ -76,15 +77,15 @@ TEST(RawLoading, RotationAndScaleComeFromTheWindow)
     ASSERT_NE(raw, nullptr);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        raw->m_pOrientationCheckBox->setChecked(c.rotate);
-        raw->m_pScaleSpinBox->setValue(c.scale);
+        TavRAWDevelopmentWindowTestAccess::m_pOrientationCheckBox(raw)->setChecked(c.rotate);
+        TavRAWDevelopmentWindowTestAccess::m_pScaleSpinBox(raw)->setValue(c.scale);
         TavMainWindowTestAccess::loadImage(window, dng, true);
         ASSERT_NE(window.Document().ExposureSeries(), nullptr);
         EXPECT_EQ(window.Document().ExposureSeries()->m_uiWidth, c.width);
         EXPECT_EQ(window.Document().ExposureSeries()->m_uiHeight, c.height);
     }
-    raw->m_pOrientationCheckBox->setChecked(false);
-    raw->m_pScaleSpinBox->setValue(100.0);
+    TavRAWDevelopmentWindowTestAccess::m_pOrientationCheckBox(raw)->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::m_pScaleSpinBox(raw)->setValue(100.0);
 }
 
 TEST(RawLoading, TheWindowComesFirstWhenAskedAndACancelStopsTheLoad)
@@ -98,17 +99,17 @@ TEST(RawLoading, TheWindowComesFirstWhenAskedAndACancelStopsTheLoad)
     TavMainWindow::s_RunToolWindow = [&](QDialog *w) {
         if (w == raw) {
             ++shown;
-            raw->m_bConfirmed = confirm;
+            TavRAWDevelopmentWindowTestAccess::m_bConfirmed(raw) = confirm;
         }
         return 0;
     };
     MP_UI_SetRawDevOnLoadMode(1);
-    raw->m_pShowAgainCheckBox->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::m_pShowAgainCheckBox(raw)->setChecked(false);
     TavMainWindowTestAccess::loadImage(window, dng, true);
     EXPECT_EQ(shown, 0);
     ASSERT_NE(window.Document().ExposureSeries(), nullptr);
 
-    raw->m_pShowAgainCheckBox->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::m_pShowAgainCheckBox(raw)->setChecked(true);
     const CExposureSeries *open = window.Document().ExposureSeries();
     TavMainWindowTestAccess::loadImage(window, dng, true);
     EXPECT_EQ(shown, 1);
@@ -125,7 +126,7 @@ TEST(RawLoading, TheWindowComesFirstWhenAskedAndACancelStopsTheLoad)
     TavMainWindowTestAccess::loadImage(window, dng, true);
     EXPECT_EQ(shown, 2);
     MP_UI_SetRawDevOnLoadMode(1);
-    raw->m_pShowAgainCheckBox->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::m_pShowAgainCheckBox(raw)->setChecked(false);
     TavMainWindow::s_RunToolWindow = nullptr;
 }
 
@@ -160,7 +161,7 @@ TEST(RawLoading, ASavedProfileReachesThePictureWhenTheWindowIsAccepted)
     const QString dng = WriteTaggedPicture(dir, "profiled.dng", 1200, 1040);
     TavMainWindow window(-1, QString(), "Linux");
     ASSERT_NE(g_pRAWDevelopment, nullptr);
-    g_pRAWDevelopment->m_pOrientationCheckBox->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::m_pOrientationCheckBox(g_pRAWDevelopment)->setChecked(false);
     ASSERT_NE(g_pRawModule, nullptr);
     auto picture = [&window] {
         const CExposure *e = window.Document().ExposureSeries()->GetExposures().first();
@@ -216,20 +217,20 @@ TEST(RawLoading, ARestartKeepsTheWhiteBalanceGroupAndStartsFromAutomatic)
         TavMainWindow window(-1, QString(), "Linux");
         TavRAWDevelopmentWindow *raw = g_pRAWDevelopment;
         ASSERT_NE(raw, nullptr);
-        raw->m_pWhiteBalanceGroupBox->setChecked(true);
-        raw->m_pWhiteBalanceListWidget->setCurrentRow(11); // "Nebel", 8000 K
-        EXPECT_NEAR(raw->m_fWhiteBalanceTemperature, 8000.0f, 1.0f);
-        raw->m_pWhiteBalanceListWidget->setCurrentRow(0); // "automatisch" again
+        TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(raw)->setChecked(true);
+        TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)->setCurrentRow(11); // "Nebel", 8000 K
+        EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_fWhiteBalanceTemperature(raw), 8000.0f, 1.0f);
+        TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)->setCurrentRow(0); // "automatisch" again
         raw->done(QDialog::Accepted);
         EXPECT_LT(Helper::RawSettings().fWhiteBalanceTemperature, 0.0f);
     }
     TavMainWindow window(-1, QString(), "Linux");
     TavRAWDevelopmentWindow *raw = g_pRAWDevelopment;
     ASSERT_NE(raw, nullptr);
-    EXPECT_TRUE(raw->m_pWhiteBalanceGroupBox->isChecked());
-    EXPECT_EQ(raw->m_pWhiteBalanceListWidget->currentRow(), 0);
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(raw)->isChecked());
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)->currentRow(), 0);
     EXPECT_TRUE(Helper::RawSettings().bWhiteBalance);
     EXPECT_LT(Helper::RawSettings().fWhiteBalanceTemperature, 0.0f) << "a stale temperature reaches the loader";
-    raw->m_pWhiteBalanceGroupBox->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(raw)->setChecked(false);
     raw->done(QDialog::Accepted);
 }

@@ -46,6 +46,7 @@
 #include <array>
 #include <cmath>
 #include <vector>
+#include "tavrawdevelopmentwindow_testaccess.h"
 
 namespace {
 
@@ -99,28 +100,29 @@ protected:
         dngtest::MakePicture(dng);
         dngPath = dir.path() + "/shot.dng";
         ASSERT_TRUE(dngtest::WriteDng(dngPath, dng));
-        optimize = raw->m_pRAWOptimizeCheckBox->isChecked();
-        raw->m_pRAWOptimizeCheckBox->setChecked(false); // stretches each channel by itself
+        optimize = TavRAWDevelopmentWindowTestAccess::m_pRAWOptimizeCheckBox(raw)->isChecked();
+        TavRAWDevelopmentWindowTestAccess::m_pRAWOptimizeCheckBox(raw)->setChecked(
+            false); // stretches each channel by itself
         TavMainWindow::s_RunToolWindow = [this](QDialog *w) {
             if (w == raw) {
                 ++shown;
-                raw->m_bConfirmed = true;
+                TavRAWDevelopmentWindowTestAccess::m_bConfirmed(raw) = true;
             }
             return 0;
         };
         MP_UI_SetRawDevOnLoadMode(1);
-        raw->m_pShowAgainCheckBox->setChecked(true);
-        raw->m_pWhiteBalanceGroupBox->setChecked(false);
+        TavRAWDevelopmentWindowTestAccess::m_pShowAgainCheckBox(raw)->setChecked(true);
+        TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(raw)->setChecked(false);
         baseline = Load(jpeg);
         ASSERT_FALSE(baseline.empty());
     }
     void TearDown() override
     {
         TavMainWindow::s_RunToolWindow = nullptr;
-        raw->m_pShowAgainCheckBox->setChecked(false);
-        raw->m_pWhiteBalanceGroupBox->setChecked(false);
-        raw->m_pWhiteBalanceListWidget->setCurrentRow(0);
-        raw->m_pRAWOptimizeCheckBox->setChecked(optimize);
+        TavRAWDevelopmentWindowTestAccess::m_pShowAgainCheckBox(raw)->setChecked(false);
+        TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(raw)->setChecked(false);
+        TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)->setCurrentRow(0);
+        TavRAWDevelopmentWindowTestAccess::m_pRAWOptimizeCheckBox(raw)->setChecked(optimize);
     }
 
     std::vector<unsigned short> Load(const QString &path)
@@ -185,13 +187,13 @@ protected:
 // Switched off, the JPEG is loaded as it is, whatever the RAW picture had.
 TEST_F(RawWhiteBalance, AJpegAfterARawPictureGetsTheWindowsWhiteBalanceOfItsOwnLoad)
 {
-    raw->m_pWhiteBalanceGroupBox->setChecked(true);
-    raw->m_pWhiteBalanceListWidget->setCurrentRow(1); // "Kerzenschein"
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(raw)->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)->setCurrentRow(1); // "Kerzenschein"
     const int before = shown;
     ASSERT_FALSE(Load(dngPath).empty());
 
     // "automatisch" on the JPEG.
-    raw->m_pWhiteBalanceListWidget->setCurrentRow(0);
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)->setCurrentRow(0);
     const std::vector<unsigned short> automatic = Load(jpeg);
     EXPECT_EQ(shown, before + 2); // before the RAW picture and before the JPEG
     const W3 fa = Factors(MeasuredWhite(baseline));
@@ -201,14 +203,14 @@ TEST_F(RawWhiteBalance, AJpegAfterARawPictureGetsTheWindowsWhiteBalanceOfItsOwnL
     EXPECT_GT(fa[2], 1.0);
 
     // "Kerzenschein" on the JPEG, after a RAW picture developed with it.
-    raw->m_pWhiteBalanceListWidget->setCurrentRow(1);
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)->setCurrentRow(1);
     ASSERT_FALSE(Load(dngPath).empty());
     ExpectScaled(Load(jpeg), Factors(TemperatureColour(Mirrored(1500.0))));
 
     // Off: after a RAW picture developed with "Kerzenschein", the JPEG is
     // unchanged.
     ASSERT_FALSE(Load(dngPath).empty());
-    raw->m_pWhiteBalanceGroupBox->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(raw)->setChecked(false);
     const std::vector<unsigned short> plain = Load(jpeg);
     EXPECT_EQ(plain, baseline);
 }
@@ -219,7 +221,7 @@ TEST_F(RawWhiteBalance, AJpegAfterARawPictureGetsTheWindowsWhiteBalanceOfItsOwnL
 // same way as the row's own tint leans.
 TEST_F(RawWhiteBalance, EachLightSourceTintsThePictureTowardsItsOwnColour)
 {
-    raw->m_pWhiteBalanceGroupBox->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(raw)->setChecked(true);
     const struct {
         int row;
         double kelvin;
@@ -227,8 +229,12 @@ TEST_F(RawWhiteBalance, EachLightSourceTintsThePictureTowardsItsOwnColour)
                 {8, 5500}, {9, 5700}, {10, 7000}, {11, 8000}, {12, 9000}, {13, 15000}};
     for (const auto &r : rows) {
         SCOPED_TRACE(r.kelvin);
-        raw->m_pWhiteBalanceListWidget->setCurrentRow(r.row);
-        ASSERT_EQ(raw->m_pWhiteBalanceListWidget->currentItem()->data(Qt::UserRole).toInt(), int(r.kelvin));
+        TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)->setCurrentRow(r.row);
+        ASSERT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)
+                      ->currentItem()
+                      ->data(Qt::UserRole)
+                      .toInt(),
+                  int(r.kelvin));
         const std::vector<unsigned short> got = Load(jpeg);
         const W3 f = Factors(TemperatureColour(Mirrored(r.kelvin)));
         ExpectScaled(got, f);
@@ -326,10 +332,10 @@ struct SLightSource : ::testing::Test {
     // stretches each channel by itself and would hide the factors).
     static void Plain(TavRAWDevelopmentWindow *raw)
     {
-        raw->m_pRAWOptimizeCheckBox->setChecked(false);
-        raw->m_pShowAgainCheckBox->setChecked(false);
-        raw->m_pWhiteBalanceGroupBox->setChecked(false);
-        raw->m_pWhiteBalanceListWidget->setCurrentRow(0);
+        TavRAWDevelopmentWindowTestAccess::m_pRAWOptimizeCheckBox(raw)->setChecked(false);
+        TavRAWDevelopmentWindowTestAccess::m_pShowAgainCheckBox(raw)->setChecked(false);
+        TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(raw)->setChecked(false);
+        TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(raw)->setCurrentRow(0);
     }
     // "RAW-Entwicklung" from the menu: white balance on, "Mittagssonne",
     // confirmed. Returns whether the window said that the open picture
@@ -342,15 +348,16 @@ struct SLightSource : ::testing::Test {
                 return 0;
             s.raw->show();
             note = s.raw->IsOpenPictureNoteShown();
-            s.raw->m_pWhiteBalanceGroupBox->setChecked(true);
-            s.raw->m_pWhiteBalanceListWidget->setCurrentRow(9);
-            EXPECT_EQ(s.raw->m_pWhiteBalanceListWidget->currentItem()->text(), QString("Mittagssonne"));
-            s.raw->confirmClicked();
+            TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(s.raw)->setChecked(true);
+            TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(s.raw)->setCurrentRow(9);
+            EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(s.raw)->currentItem()->text(),
+                      QString("Mittagssonne"));
+            TavRAWDevelopmentWindowTestAccess::confirmClicked(s.raw);
             return 0;
         };
         (s.window.*TavMainWindowTestAccess::rawDevelopmentActionClicked())();
         TavMainWindow::s_RunToolWindow = nullptr;
-        EXPECT_TRUE(s.raw->m_bConfirmed);
+        EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_bConfirmed(s.raw));
         EXPECT_FALSE(s.raw->isVisible());
         return note;
     }
@@ -383,18 +390,18 @@ TEST_F(SLightSource, AChosenLightSourceDevelopsTheNextLoadAndSurvivesARestart)
 
         // Shown before a load, the window's settings are that load's: no note.
         bool note = true;
-        s.raw->m_pShowAgainCheckBox->setChecked(true);
+        TavRAWDevelopmentWindowTestAccess::m_pShowAgainCheckBox(s.raw)->setChecked(true);
         TavMainWindow::s_RunToolWindow = [&s, &note](QDialog *w) {
             if (w == s.raw) {
                 note = s.raw->IsOpenPictureNoteShown();
-                s.raw->m_bConfirmed = true;
+                TavRAWDevelopmentWindowTestAccess::m_bConfirmed(s.raw) = true;
             }
             return 0;
         };
         EXPECT_TRUE(s.Load(path) == developed);
         EXPECT_FALSE(note);
         TavMainWindow::s_RunToolWindow = nullptr;
-        s.raw->m_pShowAgainCheckBox->setChecked(false);
+        TavRAWDevelopmentWindowTestAccess::m_pShowAgainCheckBox(s.raw)->setChecked(false);
         s.raw->done(QDialog::Accepted);
     }
 
@@ -405,9 +412,9 @@ TEST_F(SLightSource, AChosenLightSourceDevelopsTheNextLoadAndSurvivesARestart)
 
     SSession restarted;
     ASSERT_NE(restarted.raw, nullptr);
-    EXPECT_TRUE(restarted.raw->m_pWhiteBalanceGroupBox->isChecked());
-    EXPECT_EQ(restarted.raw->m_pWhiteBalanceListWidget->currentRow(), 9);
-    EXPECT_EQ(restarted.raw->m_pWhiteBalanceSpinBox->value(), 5700);
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(restarted.raw)->isChecked());
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(restarted.raw)->currentRow(), 9);
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(restarted.raw)->value(), 5700);
     const std::vector<unsigned short> again = restarted.Load(path);
     EXPECT_EQ(CountOffScaled(again, camera, f), 0) << "the restart lost the light source";
     EXPECT_TRUE(again == developed);
@@ -465,7 +472,7 @@ TEST_F(SLightSource, TheCameraProfileCaseShowsOnThePictureWhatTheControlsShow)
 
     SSession restarted;
     ASSERT_NE(restarted.raw, nullptr);
-    EXPECT_EQ(restarted.raw->m_pWhiteBalanceListWidget->currentRow(), 9);
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(restarted.raw)->currentRow(), 9);
     EXPECT_TRUE(restarted.Load(path) == loaded) << "the DNG opened alone is not what the controls show";
     answer = GUI::CDialog::eREJECTED;
     TavMainWindowTestAccess::rawModule(restarted.window);

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include "tavrawdevelopmentwindow_testaccess.h"
 
 namespace {
 
@@ -76,23 +77,25 @@ TEST_F(RawDevTest, FirstStartHasTheDefaultsAndACloseWritesAll48Keys)
     EXPECT_EQ(w.getImageTypeIndex(), 0);
     EXPECT_EQ(w.GetAlignQualityByCheckdState(), 1);
     EXPECT_EQ(w.GetDenoiseQualityByCheckdState(), 0);
-    EXPECT_DOUBLE_EQ(w.m_pScaleSpinBox->value(), 100.0);
-    EXPECT_EQ(w.m_pScaleComboBox->currentText(), QString("O-Spline"));
-    EXPECT_TRUE(w.m_pOptimizeGroupBox->isChecked());
-    EXPECT_TRUE(w.m_pOptimizeUseSensorDataCheckBox->isChecked());
-    EXPECT_FALSE(w.m_pOptimizeExposureCheckBox->isChecked());
-    EXPECT_FALSE(w.m_pOptimizeDarkGreyCheckBox->isChecked());
-    EXPECT_FALSE(w.m_pOptimizeLightsCheckBox->isChecked());
-    EXPECT_TRUE(w.m_pRAWOptimizeCheckBox->isChecked());
-    EXPECT_EQ(w.m_DeGhost.pLocalComboBox->currentIndex(), 2);
-    EXPECT_FALSE(w.m_DeGhost.pLocalComboBox->isEnabled());
-    EXPECT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), 0);
-    EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), 1000);
-    EXPECT_TRUE(w.m_pWhiteBalanceSpinBox->styleSheet().startsWith("QSpinBox { color: transparent; }"));
-    EXPECT_NEAR(w.m_fWhiteBalanceTemperature, -1.0f, 0.01f); // -1 up to float rounding
-    EXPECT_EQ(w.m_pDenoiseSlider->GetValueInt(), 25);
-    EXPECT_EQ(w.m_DeGhost.pBlendSlider->GetValueInt(), 100);
-    EXPECT_EQ(w.m_DeGhost.pSlider->GetValueInt(), 50);
+    EXPECT_DOUBLE_EQ(TavRAWDevelopmentWindowTestAccess::m_pScaleSpinBox(w)->value(), 100.0);
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pScaleComboBox(w)->currentText(), QString("O-Spline"));
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pOptimizeGroupBox(w)->isChecked());
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pOptimizeUseSensorDataCheckBox(w)->isChecked());
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_pOptimizeExposureCheckBox(w)->isChecked());
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_pOptimizeDarkGreyCheckBox(w)->isChecked());
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_pOptimizeLightsCheckBox(w)->isChecked());
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pRAWOptimizeCheckBox(w)->isChecked());
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->currentIndex(), 2);
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->isEnabled());
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->currentRow(), 0);
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->value(), 1000);
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().startsWith(
+        "QSpinBox { color: transparent; }"));
+    EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_fWhiteBalanceTemperature(w), -1.0f,
+                0.01f); // -1 up to float rounding
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pDenoiseSlider(w)->GetValueInt(), 25);
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pBlendSlider->GetValueInt(), 100);
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pSlider->GetValueInt(), 50);
 
     // Only the colour-space, white-balance and RAW-option groups show.
     QStringList shown;
@@ -101,9 +104,9 @@ TEST_F(RawDevTest, FirstStartHasTheDefaultsAndACloseWritesAll48Keys)
             shown << g->title();
     shown.sort();
     EXPECT_EQ(shown, (QStringList{"Farbraum", "RAW-Optionen", "Weißabgleich"}));
-    EXPECT_EQ(w.m_pWhiteBalanceListWidget->count(), 15);
-    EXPECT_TRUE(w.m_pWhiteBalanceListWidget->item(14)->isHidden());
-    EXPECT_EQ(w.m_pWhiteBalanceColorLabel->size(), QSize(270, 30));
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->count(), 15);
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->item(14)->isHidden());
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceColorLabel(w)->size(), QSize(270, 30));
 
     // The engine reads the same values.
     EXPECT_FLOAT_EQ(Helper::RawSettings().fScalingValue, 100.0f);
@@ -125,7 +128,8 @@ TEST_F(RawDevTest, FirstStartHasTheDefaultsAndACloseWritesAll48Keys)
                           "m_pDeGhostPanoramaCheckBox", "m_pShowAgainCheckBox", "m_pDeGhostSlider"})
         EXPECT_TRUE(keys.contains(k)) << k;
     EXPECT_EQ(s.value("m_pScaleComboBox").toInt(), 4);
-    EXPECT_NEAR(s.value("m_pDenoiseSlider").toFloat(), w.m_pDenoiseSlider->GetValueF(), 1e-6);
+    EXPECT_NEAR(s.value("m_pDenoiseSlider").toFloat(),
+                TavRAWDevelopmentWindowTestAccess::m_pDenoiseSlider(w)->GetValueF(), 1e-6);
     // No scratch file is left beside the settings.
     EXPECT_EQ(QDir(QFileInfo(IniPath()).absolutePath()).entryList({"*rawdev*"}, QDir::Files | QDir::Hidden),
               QStringList{"rawdev.ini"});
@@ -136,22 +140,23 @@ TEST_F(RawDevTest, FirstStartHasTheDefaultsAndACloseWritesAll48Keys)
 TEST_F(RawDevTest, GroupMemoryStartsUncheckedAndRestoresWhatItRemembered)
 {
     TavRAWDevelopmentWindow w(nullptr);
-    ASSERT_TRUE(w.m_pOptimizeGroupBox->isChecked());
+    ASSERT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pOptimizeGroupBox(w)->isChecked());
     w.recoverGroupboxStates();
     for (QGroupBox *g : w.findChildren<QGroupBox *>())
         EXPECT_FALSE(g->isChecked()) << g->title().toStdString();
 
-    w.m_pColorspaceGroupBox->setChecked(true);
-    w.m_DeGhost.pGroupBox->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::m_pColorspaceGroupBox(w)->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pGroupBox->setChecked(true);
     w.rememberGroupboxStates();
     w.disableAllGroupboxStates();
-    EXPECT_FALSE(w.m_pColorspaceGroupBox->isChecked());
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_pColorspaceGroupBox(w)->isChecked());
     EXPECT_FALSE(Helper::RawSettings().bColorspace);
     w.recoverGroupboxStates();
-    EXPECT_TRUE(w.m_pColorspaceGroupBox->isChecked());
-    EXPECT_TRUE(w.m_DeGhost.pGroupBox->isChecked());
-    EXPECT_FALSE(w.m_pWhiteBalanceGroupBox->isChecked());
-    EXPECT_FALSE(w.m_pRAWOptionsGroupBox->isChecked()); // not checkable: always unchecked
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pColorspaceGroupBox(w)->isChecked());
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pGroupBox->isChecked());
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(w)->isChecked());
+    EXPECT_FALSE(
+        TavRAWDevelopmentWindowTestAccess::m_pRAWOptionsGroupBox(w)->isChecked()); // not checkable: always unchecked
     EXPECT_TRUE(Helper::RawSettings().bDeGhost);
 }
 
@@ -222,68 +227,69 @@ TEST_F(RawDevTest, QueriesOverCraftedSettingsFiles)
         s.setValue("m_pDeGhostLocalCheckBox", true);
     });
     TavRAWDevelopmentWindow w(nullptr);
-    EXPECT_EQ(w.m_pColorspaceComboBox->currentIndex(), 0);
-    EXPECT_EQ(w.m_pScaleComboBox->currentIndex(), 4);
-    EXPECT_EQ(w.m_DeGhost.pLocalComboBox->currentIndex(), 2);
-    EXPECT_EQ(w.m_DeGhost.pSlider->GetValueInt(), 50);
-    EXPECT_FLOAT_EQ(w.m_DeGhost.pBlendSlider->GetValueF(), 1.0f);
-    EXPECT_DOUBLE_EQ(w.m_pScaleSpinBox->value(), 400.0);
-    EXPECT_TRUE(w.m_DeGhost.pLocalComboBox->isEnabled()); // the rule runs after reading
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pColorspaceComboBox(w)->currentIndex(), 0);
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pScaleComboBox(w)->currentIndex(), 4);
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->currentIndex(), 2);
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pSlider->GetValueInt(), 50);
+    EXPECT_FLOAT_EQ(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pBlendSlider->GetValueF(), 1.0f);
+    EXPECT_DOUBLE_EQ(TavRAWDevelopmentWindowTestAccess::m_pScaleSpinBox(w)->value(), 400.0);
+    EXPECT_TRUE(
+        TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->isEnabled()); // the rule runs after reading
     // A saved value overrides the default and stays hidden.
-    EXPECT_TRUE(w.m_DeGhost.pGroupBox->isChecked());
-    EXPECT_FALSE(w.m_DeGhost.pGroupBox->isVisibleTo(&w));
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pGroupBox->isChecked());
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pGroupBox->isVisibleTo(&w));
 }
 
 TEST_F(RawDevTest, ButtonRulesAndEnabledStates)
 {
     TavRAWDevelopmentWindow w(nullptr);
-    w.m_apImageTypeButtons[3]->click();
+    TavRAWDevelopmentWindowTestAccess::m_apImageTypeButtons(w)[3]->click();
     EXPECT_EQ(w.getImageTypeIndex(), 4);
-    w.m_apImageTypeButtons[1]->click();
+    TavRAWDevelopmentWindowTestAccess::m_apImageTypeButtons(w)[1]->click();
     EXPECT_EQ(w.getImageTypeIndex(), 2);
-    EXPECT_FALSE(w.m_apImageTypeButtons[3]->isChecked());
-    w.m_apImageTypeButtons[1]->click(); // the one that is on: none is on
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_apImageTypeButtons(w)[3]->isChecked());
+    TavRAWDevelopmentWindowTestAccess::m_apImageTypeButtons(w)[1]->click(); // the one that is on: none is on
     EXPECT_EQ(w.getImageTypeIndex(), 0);
 
     // The buttons of an unchecked group take no clicks.
-    w.m_apAlignmentQualityButtons[3]->click();
+    TavRAWDevelopmentWindowTestAccess::m_apAlignmentQualityButtons(w)[3]->click();
     EXPECT_EQ(w.GetAlignQualityByCheckdState(), 1);
-    w.m_pAlignmentGroupBox->setChecked(true);
-    w.m_pDenoiseGroupBox->setChecked(true);
-    w.m_apAlignmentQualityButtons[3]->click();
+    TavRAWDevelopmentWindowTestAccess::m_pAlignmentGroupBox(w)->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::m_pDenoiseGroupBox(w)->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::m_apAlignmentQualityButtons(w)[3]->click();
     EXPECT_EQ(w.GetAlignQualityByCheckdState(), 3);
-    EXPECT_FALSE(w.m_apAlignmentQualityButtons[1]->isChecked());
-    w.m_apAlignmentQualityButtons[3]->click(); // stays on
-    EXPECT_TRUE(w.m_apAlignmentQualityButtons[3]->isChecked());
-    w.m_apDenoiseQualityButtons[2]->click();
-    w.m_apDenoiseQualityButtons[2]->click();
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_apAlignmentQualityButtons(w)[1]->isChecked());
+    TavRAWDevelopmentWindowTestAccess::m_apAlignmentQualityButtons(w)[3]->click(); // stays on
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_apAlignmentQualityButtons(w)[3]->isChecked());
+    TavRAWDevelopmentWindowTestAccess::m_apDenoiseQualityButtons(w)[2]->click();
+    TavRAWDevelopmentWindowTestAccess::m_apDenoiseQualityButtons(w)[2]->click();
     EXPECT_EQ(w.GetDenoiseQualityByCheckdState(), 2);
-    EXPECT_FALSE(w.m_apDenoiseQualityButtons[0]->isChecked());
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_apDenoiseQualityButtons(w)[0]->isChecked());
 
     // The genetic algorithm needs at least one alignment method.
-    w.m_pAlignmentAlignGeneticCheckBox->setChecked(true);
-    w.m_pAlignmentZoomCheckBox->setChecked(true);
-    EXPECT_TRUE(w.m_pAlignmentAlignGeneticCheckBox->isEnabled());
-    w.m_pAlignmentZoomCheckBox->setChecked(false);
-    EXPECT_FALSE(w.m_pAlignmentAlignGeneticCheckBox->isEnabled());
-    EXPECT_TRUE(w.m_pAlignmentAlignGeneticCheckBox->isChecked());
+    TavRAWDevelopmentWindowTestAccess::m_pAlignmentAlignGeneticCheckBox(w)->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::m_pAlignmentZoomCheckBox(w)->setChecked(true);
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pAlignmentAlignGeneticCheckBox(w)->isEnabled());
+    TavRAWDevelopmentWindowTestAccess::m_pAlignmentZoomCheckBox(w)->setChecked(false);
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_pAlignmentAlignGeneticCheckBox(w)->isEnabled());
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pAlignmentAlignGeneticCheckBox(w)->isChecked());
 
     // The local-MTB method only with the group and local MTB both on.
-    w.m_DeGhost.pGroupBox->setChecked(true);
-    w.m_DeGhost.pLocalCheckBox->setChecked(false);
-    w.deGhostLocalClicked();
-    EXPECT_FALSE(w.m_DeGhost.pLocalComboBox->isEnabled());
-    w.m_DeGhost.pLocalCheckBox->setChecked(true);
-    w.deGhostLocalClicked();
-    EXPECT_TRUE(w.m_DeGhost.pLocalComboBox->isEnabled());
-    w.m_DeGhost.pGroupBox->setChecked(false);
-    w.deGhostLocalClicked();
-    EXPECT_FALSE(w.m_DeGhost.pLocalComboBox->isEnabled());
+    TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pGroupBox->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalCheckBox->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::deGhostLocalClicked(w);
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->isEnabled());
+    TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalCheckBox->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::deGhostLocalClicked(w);
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->isEnabled());
+    TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pGroupBox->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::deGhostLocalClicked(w);
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->isEnabled());
 
     // The reset button brings the defaults back and writes nothing.
-    w.m_pScaleSpinBox->setValue(250.0);
-    w.m_pDefaultButton->click();
-    EXPECT_DOUBLE_EQ(w.m_pScaleSpinBox->value(), 100.0);
+    TavRAWDevelopmentWindowTestAccess::m_pScaleSpinBox(w)->setValue(250.0);
+    TavRAWDevelopmentWindowTestAccess::m_pDefaultButton(w)->click();
+    EXPECT_DOUBLE_EQ(TavRAWDevelopmentWindowTestAccess::m_pScaleSpinBox(w)->value(), 100.0);
     EXPECT_EQ(w.GetAlignQualityByCheckdState(), 1);
     EXPECT_FALSE(QFile::exists(IniPath()));
 }
@@ -301,42 +307,45 @@ TEST_F(RawDevTest, ColourTemperatureBarClampsAndSelectsTheHiddenRow)
         EXPECT_FLOAT_EQ(TavWhiteBalanceLabel::TemperatureAt(b.x, b.width), b.kelvin) << b.x;
 
     TavRAWDevelopmentWindow w(nullptr);
-    w.m_pWhiteBalanceGroupBox->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(w)->setChecked(true);
     const struct {
         float reported;
         int shown;
     } clamp[] = {{800.0f, 1000}, {18000.0f, 16500}, {4321.0f, 4321}};
     for (const auto &c : clamp) {
-        w.m_pWhiteBalanceListWidget->setCurrentRow(3);
-        emit w.m_pWhiteBalanceColorLabel->valueSelected(c.reported);
-        EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), c.shown) << c.reported;
-        EXPECT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), 14);
-        EXPECT_TRUE(w.m_pWhiteBalanceListWidget->currentItem()->isHidden());
+        TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->setCurrentRow(3);
+        emit TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceColorLabel(w)->valueSelected(c.reported);
+        EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->value(), c.shown) << c.reported;
+        EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->currentRow(), 14);
+        EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->currentItem()->isHidden());
         EXPECT_NEAR(Helper::RawSettings().fWhiteBalanceTemperature, float(c.shown), 1.0f);
     }
 
     // A real press in the middle of the bar.
     w.show();
-    QTest::mouseClick(w.m_pWhiteBalanceColorLabel, Qt::LeftButton, Qt::NoModifier, QPoint(135, 15));
-    EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), 8750);
+    QTest::mouseClick(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceColorLabel(w), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(135, 15));
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->value(), 8750);
 
     // A preset row: "Nebel" shows 8000 in the text colour; "automatisch"
     // draws no mark and hides the number again.
-    w.m_pWhiteBalanceListWidget->setCurrentRow(11);
-    EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), 8000);
-    EXPECT_NEAR(w.m_fWhiteBalanceTemperature, 8000.0f, 1.0f);
-    EXPECT_FALSE(w.m_pWhiteBalanceSpinBox->styleSheet().contains("transparent"));
-    w.m_pWhiteBalanceListWidget->setCurrentRow(0);
-    EXPECT_NEAR(w.m_fWhiteBalanceTemperature, -1.0f, 0.01f); // -1 up to float rounding
-    EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), 1000);
-    EXPECT_TRUE(w.m_pWhiteBalanceSpinBox->styleSheet().contains("transparent"));
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->setCurrentRow(11);
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->value(), 8000);
+    EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_fWhiteBalanceTemperature(w), 8000.0f, 1.0f);
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().contains("transparent"));
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->setCurrentRow(0);
+    EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_fWhiteBalanceTemperature(w), -1.0f,
+                0.01f); // -1 up to float rounding
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->value(), 1000);
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().contains("transparent"));
 
     // Typing a temperature shows the number and selects the hidden row.
-    w.m_pWhiteBalanceSpinBox->setValue(6000);
-    EXPECT_TRUE(w.m_pWhiteBalanceSpinBox->styleSheet().startsWith("QSpinBox { color: black; }"));
-    emit w.m_pWhiteBalanceSpinBox->editingFinished();
-    EXPECT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), 14);
-    EXPECT_NEAR(w.m_fWhiteBalanceTemperature, 6000.0f, 1.0f);
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->setValue(6000);
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().startsWith(
+        "QSpinBox { color: black; }"));
+    emit TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->editingFinished();
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->currentRow(), 14);
+    EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_fWhiteBalanceTemperature(w), 6000.0f, 1.0f);
     w.close();
 }
 
@@ -349,19 +358,20 @@ TEST_F(RawDevTest, TheLightSourceReadsBackAsItWasShown)
 {
     {
         TavRAWDevelopmentWindow w(nullptr);
-        w.m_pWhiteBalanceGroupBox->setChecked(true);
-        w.m_pWhiteBalanceSpinBox->setValue(4200);
-        emit w.m_pWhiteBalanceSpinBox->editingFinished();
-        ASSERT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), 14);
+        TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(w)->setChecked(true);
+        TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->setValue(4200);
+        emit TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->editingFinished();
+        ASSERT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->currentRow(), 14);
         w.show();
         w.close();
     }
     {
         TavRAWDevelopmentWindow w(nullptr);
-        EXPECT_TRUE(w.m_pWhiteBalanceGroupBox->isChecked());
-        EXPECT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), 14);
-        EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), 4200);
-        EXPECT_FALSE(w.m_pWhiteBalanceSpinBox->styleSheet().contains("transparent"));
+        EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(w)->isChecked());
+        EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->currentRow(), 14);
+        EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->value(), 4200);
+        EXPECT_FALSE(
+            TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceSpinBox(w)->styleSheet().contains("transparent"));
         EXPECT_NEAR(Helper::RawSettings().fWhiteBalanceTemperature, 4200.0f, 1.0f);
     }
 
@@ -394,8 +404,8 @@ TEST_F(RawDevTest, TheLightSourceReadsBackAsItWasShown)
                 s.setValue("m_fWhiteBalanceTemperature", c.kelvin);
         });
         TavRAWDevelopmentWindow w(nullptr);
-        EXPECT_EQ(w.m_pWhiteBalanceListWidget->currentRow(), c.wantRow);
-        EXPECT_NEAR(w.m_fWhiteBalanceTemperature, c.wantKelvin, 0.5f);
+        EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(w)->currentRow(), c.wantRow);
+        EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_fWhiteBalanceTemperature(w), c.wantKelvin, 0.5f);
         EXPECT_NEAR(Helper::RawSettings().fWhiteBalanceTemperature, c.wantKelvin, 0.5f);
     }
 }
@@ -414,8 +424,10 @@ public:
     void SetDeGhostValuesFromRAWDevelopment() override
     {
         ++m_iTaken;
-        m_bGroupTaken = g_pRAWDevelopment->m_DeGhost.pGroupBox->isChecked();
-        m_fBlendTaken = m_bGroupTaken ? g_pRAWDevelopment->m_DeGhost.pBlendSlider->GetValueF() : 1.0f;
+        m_bGroupTaken = TavRAWDevelopmentWindowTestAccess::m_DeGhost(g_pRAWDevelopment).pGroupBox->isChecked();
+        m_fBlendTaken = m_bGroupTaken
+                            ? TavRAWDevelopmentWindowTestAccess::m_DeGhost(g_pRAWDevelopment).pBlendSlider->GetValueF()
+                            : 1.0f;
     }
 };
 
@@ -431,13 +443,13 @@ TEST_F(RawDevTest, DeGhostSettingsGoBothWaysWithTheDock)
     dock.m_Values = {true, true, 0, 0.25f, 0.8f, true};
     w.SetDeGhostValuesFromHDROperator();
     EXPECT_EQ(dock.m_iTaken, 0);
-    EXPECT_TRUE(w.m_DeGhost.pGroupBox->isChecked());
-    EXPECT_TRUE(w.m_DeGhost.pLocalCheckBox->isChecked());
-    EXPECT_EQ(w.m_DeGhost.pLocalComboBox->currentIndex(), 0);
-    EXPECT_TRUE(w.m_DeGhost.pLocalComboBox->isEnabled());
-    EXPECT_NEAR(w.m_DeGhost.pBlendSlider->GetValueF(), 0.25f, 0.01f);
-    EXPECT_NEAR(w.m_DeGhost.pSlider->GetValueF(), 0.8f, 0.02f);
-    EXPECT_TRUE(w.m_DeGhost.pPanoramaCheckBox->isChecked());
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pGroupBox->isChecked());
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalCheckBox->isChecked());
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->currentIndex(), 0);
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->isEnabled());
+    EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pBlendSlider->GetValueF(), 0.25f, 0.01f);
+    EXPECT_NEAR(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pSlider->GetValueF(), 0.8f, 0.02f);
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pPanoramaCheckBox->isChecked());
     // The processing reads the window's copy.
     EXPECT_TRUE(Helper::RawSettings().bDeGhost);
     EXPECT_NEAR(Helper::RawSettings().fDeGhostIntensity, 0.25f, 0.01f);
@@ -446,19 +458,20 @@ TEST_F(RawDevTest, DeGhostSettingsGoBothWaysWithTheDock)
 
     dock.m_Values = {true, false, 3, 0.5f, 0.5f, false};
     w.SetDeGhostValuesFromHDROperator();
-    EXPECT_FALSE(w.m_DeGhost.pLocalComboBox->isEnabled());
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->isEnabled());
     dock.m_Values.iMethod = 9; // no such method: the window keeps its own
     w.SetDeGhostValuesFromHDROperator();
-    EXPECT_EQ(w.m_DeGhost.pLocalComboBox->currentIndex(), 3);
+    EXPECT_EQ(TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pLocalComboBox->currentIndex(), 3);
 
     // Window to dock: on confirm, on every close and on a reset.
     MP_UI_SetPainterPanoramaMode(1);
     w.show();
-    EXPECT_TRUE(w.m_DeGhost.pPanoramaCheckBox->isChecked()); // from the painter mode
-    w.m_DeGhost.pPanoramaCheckBox->setChecked(false);
-    w.m_DeGhost.pGroupBox->setChecked(false);
-    w.m_pConfirmButton->click();
-    EXPECT_TRUE(w.m_bConfirmed);
+    EXPECT_TRUE(
+        TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pPanoramaCheckBox->isChecked()); // from the painter mode
+    TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pPanoramaCheckBox->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::m_DeGhost(w).pGroupBox->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::m_pConfirmButton(w)->click();
+    EXPECT_TRUE(TavRAWDevelopmentWindowTestAccess::m_bConfirmed(w));
     EXPECT_EQ(MP_UI_GetPainterPanoramaMode(), 0);
     EXPECT_EQ(dock.m_iTaken, 2); // confirm, then the close
     EXPECT_FALSE(dock.m_bGroupTaken);
@@ -467,16 +480,16 @@ TEST_F(RawDevTest, DeGhostSettingsGoBothWaysWithTheDock)
     // A close through the title bar saves and is no confirmation.
     QFile::remove(IniPath());
     w.show();
-    EXPECT_FALSE(w.m_bConfirmed);
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_bConfirmed(w));
     int closed = 0;
     QObject::connect(&w, &TavRAWDevelopmentWindow::closed, [&closed] { ++closed; });
     w.close();
-    EXPECT_FALSE(w.m_bConfirmed);
+    EXPECT_FALSE(TavRAWDevelopmentWindowTestAccess::m_bConfirmed(w));
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(dock.m_iTaken, 3);
     EXPECT_TRUE(QFile::exists(IniPath()));
 
-    w.m_pScaleSpinBox->setValue(50.0);
+    TavRAWDevelopmentWindowTestAccess::m_pScaleSpinBox(w)->setValue(50.0);
     w.ResetToDefaultValues();
     EXPECT_EQ(dock.m_iTaken, 4);
     EXPECT_EQ(QSettings(IniPath(), QSettings::IniFormat).value("m_pScaleSpinBox").toDouble(), 100.0);

@@ -2,6 +2,9 @@
 // showing and leaving switch, the listing and loading of a folder of real
 // pictures, and whole runs into a temporary target folder.
 #include "exposure/decodechild.h"
+#include "tavrawdevelopmentwindow_testaccess.h"
+#include "tavbatchwindow_testaccess.h"
+#include "tavoperatordock_testaccess.h"
 #include "series/tavbatchwindow.h"
 #include "raw/tavrawdevelopmentwindow.h"
 
@@ -134,7 +137,7 @@ std::string SortedLines(const QString &text)
 QStringList SeriesTitles(const TavBatchWindow &w)
 {
     QStringList titles;
-    for (TavBatchExposureWidget *s : w.m_BatchExposureWidgets)
+    for (TavBatchExposureWidget *s : TavBatchWindowTestAccess::m_BatchExposureWidgets(w))
         titles << (s ? s->title() : QString("<null>"));
     return titles;
 }
@@ -170,7 +173,7 @@ protected:
     // Lists a folder and waits until loading and previews are done.
     void List(const QString &folder)
     {
-        batch->m_pSourceLineEdit->setText(folder);
+        TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(folder);
         ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     }
     // Opens the window on `folder`, which must list `series` series, with
@@ -179,27 +182,28 @@ protected:
     {
         Open(0, 0);
         List(folder);
-        EXPECT_EQ(batch->m_BatchExposureWidgets.size(), series);
-        EXPECT_GT(batch->m_pPresetComboBox->count(), 0);
-        if (batch->m_BatchExposureWidgets.size() != series || batch->m_pPresetComboBox->count() < 1)
+        EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), series);
+        EXPECT_GT(TavBatchWindowTestAccess::m_pPresetComboBox(batch)->count(), 0);
+        if (TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size() != series ||
+            TavBatchWindowTestAccess::m_pPresetComboBox(batch)->count() < 1)
             return nullptr;
-        batch->m_pPresetComboBox->setCurrentIndex(0);
-        const unsigned presetIndex = batch->m_pPresetComboBox->currentData().toUInt();
-        EXPECT_EQ(TavBatchWindow::s_uiCurrentPPPresetIdx, presetIndex) << "the tile the run takes";
+        TavBatchWindowTestAccess::m_pPresetComboBox(batch)->setCurrentIndex(0);
+        const unsigned presetIndex = TavBatchWindowTestAccess::m_pPresetComboBox(batch)->currentData().toUInt();
+        EXPECT_EQ(TavBatchWindowTestAccess::s_uiCurrentPPPresetIdx(), presetIndex) << "the tile the run takes";
         TavPresetGroupBox *tile = main->Parts().pPresetsDock->GetPresetGroupBox(presetIndex);
         return tile != nullptr && tile->m_pPostProcessing != nullptr ? tile : nullptr;
     }
     bool SelectFormat(const char *extension)
     {
-        const int index = batch->m_pFormatComboBox->findData(QString::fromLatin1(extension));
+        const int index = TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString::fromLatin1(extension));
         if (index >= 0)
-            batch->m_pFormatComboBox->setCurrentIndex(index);
+            TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(index);
         return index >= 0;
     }
     bool Run(const QString &target)
     {
-        batch->m_pTargetLineEdit->setText(target);
-        batch->startClicked();
+        TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText(target);
+        TavBatchWindowTestAccess::startClicked(batch);
         return WaitFor([this] { return !batch->IsProcessing(); }, 120000);
     }
 
@@ -212,54 +216,59 @@ protected:
 TEST_F(BatchWindowTest, HiddenControlsAndTheTwoWindowModes)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
-             batch->m_pMatchModeComboBox, batch->m_pOperatorComboBox, batch->m_pPanoramaCheckBox,
-             batch->m_pOptimizerCheckBox, batch->m_pResortCheckBox, batch->m_pResortMaskLineEdit,
-             batch->m_pDeleteOriginalsCheckBox, batch->m_pSubfolderCheckBox, batch->m_pCloseBrowserButton})
+             TavBatchWindowTestAccess::m_pMatchModeComboBox(batch),
+             TavBatchWindowTestAccess::m_pOperatorComboBox(batch), TavBatchWindowTestAccess::m_pPanoramaCheckBox(batch),
+             TavBatchWindowTestAccess::m_pOptimizerCheckBox(batch), TavBatchWindowTestAccess::m_pResortCheckBox(batch),
+             TavBatchWindowTestAccess::m_pResortMaskLineEdit(batch),
+             TavBatchWindowTestAccess::m_pDeleteOriginalsCheckBox(batch),
+             TavBatchWindowTestAccess::m_pSubfolderCheckBox(batch),
+             TavBatchWindowTestAccess::m_pCloseBrowserButton(batch)})
         EXPECT_TRUE(w->isHidden());
-    EXPECT_EQ(batch->m_pMatchModeComboBox->count(), 10);
-    EXPECT_EQ(batch->m_pMatchModeComboBox->itemText(9), QString("9-Bilder Gruppierung"));
-    EXPECT_EQ(batch->m_pExtensionComboBox->count(), 6);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pMatchModeComboBox(batch)->count(), 10);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pMatchModeComboBox(batch)->itemText(9), QString("9-Bilder Gruppierung"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pExtensionComboBox(batch)->count(), 6);
 
     Open(1, 0);
     EXPECT_EQ(batch->windowTitle(), QString("Bilddaten-Browser"));
-    EXPECT_EQ(batch->m_pSourceLineEdit->width(), 627);
-    EXPECT_FALSE(batch->m_pCloseBrowserButton->isHidden());
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{batch->m_pProcessingGroupBox, batch->m_pOutputGroupBox,
-                                          batch->m_pDefaultButton, batch->m_pCancelButton, batch->m_pStartButton})
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->width(), 627);
+    EXPECT_FALSE(TavBatchWindowTestAccess::m_pCloseBrowserButton(batch)->isHidden());
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             TavBatchWindowTestAccess::m_pProcessingGroupBox(batch), TavBatchWindowTestAccess::m_pOutputGroupBox(batch),
+             TavBatchWindowTestAccess::m_pDefaultButton(batch), TavBatchWindowTestAccess::m_pCancelButton(batch),
+             TavBatchWindowTestAccess::m_pStartButton(batch)})
         EXPECT_TRUE(w->isHidden());
-    batch->m_pCloseBrowserButton->click();
+    TavBatchWindowTestAccess::m_pCloseBrowserButton(batch)->click();
     EXPECT_FALSE(batch->isVisible());
 
     Open(0, 0);
     EXPECT_EQ(batch->windowTitle(), QString("Stapelverarbeitung"));
-    EXPECT_EQ(batch->m_pSourceLineEdit->width(), 200);
-    EXPECT_TRUE(batch->m_pCloseBrowserButton->isHidden());
-    EXPECT_FALSE(batch->m_pStartButton->isHidden());
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->width(), 200);
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_pCloseBrowserButton(batch)->isHidden());
+    EXPECT_FALSE(TavBatchWindowTestAccess::m_pStartButton(batch)->isHidden());
 }
 
 TEST_F(BatchWindowTest, FormatListsFollowTheHdrMode)
 {
     auto formats = [this] {
         QStringList f;
-        for (int i = 0; i < batch->m_pFormatComboBox->count(); ++i)
-            f << batch->m_pFormatComboBox->itemData(i).toString();
+        for (int i = 0; i < TavBatchWindowTestAccess::m_pFormatComboBox(batch)->count(); ++i)
+            f << TavBatchWindowTestAccess::m_pFormatComboBox(batch)->itemData(i).toString();
         return f;
     };
     Open(0, 1);
     EXPECT_EQ(formats(), (QStringList{".hdr", ".exr", ".tif32", ".pfm"}));
-    EXPECT_EQ(batch->m_pFormatComboBox->currentText(), QString("Radiance RGBE (*.hdr)"));
-    EXPECT_TRUE(batch->m_pPresetComboBox->isHidden());
-    batch->defaultClicked();
-    EXPECT_EQ(batch->m_pFormatComboBox->currentText(), QString("Open EXR (*.exr)"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->currentText(), QString("Radiance RGBE (*.hdr)"));
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_pPresetComboBox(batch)->isHidden());
+    TavBatchWindowTestAccess::defaultClicked(batch);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->currentText(), QString("Open EXR (*.exr)"));
     batch->close();
 
     Open(0, 0);
     EXPECT_EQ(formats(), (QStringList{".tif", ".jpg", ".tiff", ".png", ".jp2"}));
-    EXPECT_EQ(batch->m_pFormatComboBox->currentText(), QString("TIF 8-Bit (*.tif)"));
-    EXPECT_FALSE(batch->m_pPresetComboBox->isHidden());
-    batch->defaultClicked();
-    EXPECT_EQ(batch->m_pFormatComboBox->currentText(), QString("Jpeg 8-Bit (*.jpg)"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->currentText(), QString("TIF 8-Bit (*.tif)"));
+    EXPECT_FALSE(TavBatchWindowTestAccess::m_pPresetComboBox(batch)->isHidden());
+    TavBatchWindowTestAccess::defaultClicked(batch);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->currentText(), QString("Jpeg 8-Bit (*.jpg)"));
 }
 
 // Showing switches the library into batch mode and neutralises program-wide
@@ -270,20 +279,21 @@ TEST_F(BatchWindowTest, SettingsAreRestoredAfterClose)
     ASSERT_NE(dock, nullptr);
     const std::function<void()> leave[] = {[this] { batch->close(); },
                                            [this] { static_cast<QDialog *>(batch)->reject(); },
-                                           [this] { batch->m_pCancelButton->click(); }};
+                                           [this] { TavBatchWindowTestAccess::m_pCancelButton(batch)->click(); }};
     for (const auto &how : leave) {
         MP_UI_SetPanoramaMode(1);
         MP_UI_SetTonemappingMultipleMode(1);
         dock->SetStructureType(2);
         const int structure = dock->StructureType();
-        TavBatchWindow::s_uiNumExposuresPerSeries = 7;
+        TavBatchWindowTestAccess::s_uiNumExposuresPerSeries() = 7;
         Open(0, 0);
         EXPECT_EQ(MP_UI_GetIsBatchMode(), 1);
         EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
         EXPECT_EQ(MP_UI_GetTonemappingMultipleMode(), 0);
         EXPECT_EQ(dock->StructureType(), 0);
-        EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 1u);
-        EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
+        EXPECT_EQ(TavBatchWindowTestAccess::s_uiNumExposuresPerSeries(), 1u);
+        EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
+                  QString("Bitte gültigen Quell & Zielordner wählen..."));
         how();
         EXPECT_FALSE(batch->isVisible());
         EXPECT_EQ(MP_UI_GetIsBatchMode(), 0);
@@ -300,12 +310,12 @@ TEST_F(BatchWindowTest, SettingsAreRestoredAfterClose)
 
 TEST_F(BatchWindowTest, RenameMaskFieldKeepsOnlyAllowedCharacters)
 {
-    batch->m_pResortMaskLineEdit->setText("a/b:c");
-    EXPECT_EQ(batch->m_pResortMaskLineEdit->text(), QString("a_b_c"));
-    batch->m_pResortMaskLineEdit->setText(QString::fromUtf8("Bild#1 (ä)"));
-    EXPECT_EQ(batch->m_pResortMaskLineEdit->text(), QString("Bild#1 (_)"));
-    batch->resortMaskDefaultButtonClicked();
-    EXPECT_EQ(batch->m_pResortMaskLineEdit->text(), QString("Name_###_##"));
+    TavBatchWindowTestAccess::m_pResortMaskLineEdit(batch)->setText("a/b:c");
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pResortMaskLineEdit(batch)->text(), QString("a_b_c"));
+    TavBatchWindowTestAccess::m_pResortMaskLineEdit(batch)->setText(QString::fromUtf8("Bild#1 (ä)"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pResortMaskLineEdit(batch)->text(), QString("Bild#1 (_)"));
+    TavBatchWindowTestAccess::resortMaskDefaultButtonClicked(batch);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pResortMaskLineEdit(batch)->text(), QString("Name_###_##"));
 }
 
 TEST_F(BatchWindowTest, SourceFieldListsOnlyAbsoluteExistingFolders)
@@ -314,29 +324,30 @@ TEST_F(BatchWindowTest, SourceFieldListsOnlyAbsoluteExistingFolders)
     WriteJpeg(dir.path() + "/one.jpg", 640, 520);
     Open(0, 0);
     List(dir.path());
-    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 1);
     // A relative name clears the list, even where such a folder exists.
     QDir(QDir::currentPath()).mkdir("batch_relative_probe");
-    batch->m_pSourceLineEdit->setText("batch_relative_probe");
-    EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
-    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bitte gültigen Quell & Zielordner wählen..."));
+    TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText("batch_relative_probe");
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).isEmpty());
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
+              QString("Bitte gültigen Quell & Zielordner wählen..."));
     QDir(QDir::currentPath()).rmdir("batch_relative_probe");
     // An edit of the target alone never lists again.
     List(dir.path());
-    batch->m_BatchExposureWidgets[0]->setObjectName("kept");
-    batch->m_pTargetLineEdit->setText(dir.path());
-    EXPECT_EQ(batch->m_BatchExposureWidgets[0]->objectName(), QString("kept"));
+    TavBatchWindowTestAccess::m_BatchExposureWidgets(batch)[0]->setObjectName("kept");
+    TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText(dir.path());
+    EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch)[0]->objectName(), QString("kept"));
     // The same filter text again does not reload; another letter case does.
-    batch->m_pFilterLineEdit->setText("ONE");
-    batch->filterTextChanged();
+    TavBatchWindowTestAccess::m_pFilterLineEdit(batch)->setText("ONE");
+    TavBatchWindowTestAccess::filterTextChanged(batch);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
-    batch->m_BatchExposureWidgets[0]->setObjectName("kept");
-    batch->filterTextChanged();
-    EXPECT_EQ(batch->m_BatchExposureWidgets[0]->objectName(), QString("kept"));
-    batch->m_pFilterLineEdit->setText("one");
-    batch->filterTextChanged();
+    TavBatchWindowTestAccess::m_BatchExposureWidgets(batch)[0]->setObjectName("kept");
+    TavBatchWindowTestAccess::filterTextChanged(batch);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch)[0]->objectName(), QString("kept"));
+    TavBatchWindowTestAccess::m_pFilterLineEdit(batch)->setText("one");
+    TavBatchWindowTestAccess::filterTextChanged(batch);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
-    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 1);
 }
 
 // A folder dragged onto the source field becomes the source and is listed;
@@ -346,7 +357,7 @@ TEST_F(BatchWindowTest, AFolderDroppedOnTheSourceFieldIsListed)
     QTemporaryDir dir;
     WriteJpeg(dir.path() + "/one.jpg", 640, 520);
     Open(1, 0);
-    QLineEdit *edit = batch->m_pSourceLineEdit;
+    QLineEdit *edit = TavBatchWindowTestAccess::m_pSourceLineEdit(batch);
     const auto drop = [edit](const QMimeData &data) {
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(edit, &enter);
@@ -370,7 +381,7 @@ TEST_F(BatchWindowTest, AFolderDroppedOnTheSourceFieldIsListed)
     EXPECT_TRUE(drop(folder));
     EXPECT_EQ(QDir::cleanPath(edit->text()), QDir::cleanPath(dir.path()));
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
-    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 1);
 }
 
 // a.JPG, B.jpg, c.txt and a picture too small: two threads for the two
@@ -383,35 +394,38 @@ TEST_F(BatchWindowTest, ListingLoadingAndSmallPictures)
     WriteJpeg(dir.path() + "/B.jpg", 600, 700, 2);
     WriteBytes(dir.path() + "/c.txt", "text");
     Open(0, 0);
-    batch->m_pSourceLineEdit->setText(dir.path());
+    TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(dir.path());
     batch->FinishListing();
-    ASSERT_EQ(batch->m_vecLoadThreads.size(), 2);
-    EXPECT_TRUE(static_cast<TavBatchLoadThread *>(batch->m_vecLoadThreads[0])->m_strFilePath.endsWith("/B.jpg"));
+    ASSERT_EQ(TavBatchWindowTestAccess::m_vecLoadThreads(batch).size(), 2);
+    EXPECT_TRUE(static_cast<TavBatchLoadThread *>(TavBatchWindowTestAccess::m_vecLoadThreads(batch)[0])
+                    ->m_strFilePath.endsWith("/B.jpg"));
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     // Created B first, so a stands above it in the window.
     EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
-    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 2"));
-    EXPECT_EQ(batch->m_pProgressBar->value(), 100);
-    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bilder anpassen oder Berechnung starten"));
-    for (TavBatchExposureWidget *w : batch->m_BatchExposureWidgets) {
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pImagesGroupBox(batch)->title(), QString("Bilder: 2"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pProgressBar(batch)->value(), 100);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
+              QString("Bilder anpassen oder Berechnung starten"));
+    for (TavBatchExposureWidget *w : TavBatchWindowTestAccess::m_BatchExposureWidgets(batch)) {
         EXPECT_TRUE(w->m_bContextMenuEnabled);
         EXPECT_FALSE(w->m_pPreviewLabel->pixmap().isNull());
     }
 
     WriteJpeg(dir.path() + "/small.jpg", 400, 600, 3);
-    batch->reloadClicked();
+    TavBatchWindowTestAccess::reloadClicked(batch);
     batch->FinishListing();
-    ASSERT_EQ(batch->m_vecLoadThreads.size(), 3);
+    ASSERT_EQ(TavBatchWindowTestAccess::m_vecLoadThreads(batch).size(), 3);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(SeriesTitles(*batch), (QStringList{"B", "a"}));
-    EXPECT_EQ(batch->m_pProgressBar->value(), 100);
-    EXPECT_TRUE(batch->m_lstUnreadableFiles.isEmpty()); // too small is not damaged
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pProgressBar(batch)->value(), 100);
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_lstUnreadableFiles(batch).isEmpty()); // too small is not damaged
     // The photo below the size limit is not enlarged into the list, but the
     // list says at once that it was left out, and which it was.
-    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 2, Übersprungen: 1"));
-    EXPECT_EQ(batch->m_pStatusLabel->text(),
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pImagesGroupBox(batch)->title(), QString("Bilder: 2, Übersprungen: 1"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
               QString("Bilder anpassen oder Berechnung starten \u2013 Übersprungen: small.jpg"));
-    EXPECT_EQ(batch->m_pStatusLabel->toolTip(), QString("small.jpg: Bild kleiner als 500 × 500 Pixel, übersprungen"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->toolTip(),
+              QString("small.jpg: Bild kleiner als 500 × 500 Pixel, übersprungen"));
 }
 
 // Qt's hook for every signal, called on the emitting thread (the one Qt's
@@ -482,33 +496,33 @@ TEST_F(BatchWindowTest, WavesOfTheGroupSize)
     for (int i = 0; i < 5; ++i)
         WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 600, 500, i);
     Open(0, 0);
-    batch->m_pSourceLineEdit->setText(dir.path());
+    TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(dir.path());
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
-    batch->m_pMatchModeComboBox->setCurrentIndex(3); // "3-Bilder Gruppierung": reloads
+    TavBatchWindowTestAccess::m_pMatchModeComboBox(batch)->setCurrentIndex(3); // "3-Bilder Gruppierung": reloads
     batch->FinishListing();
     auto started = [this] {
         int n = 0;
-        for (QThread *t : batch->m_vecLoadThreads)
+        for (QThread *t : TavBatchWindowTestAccess::m_vecLoadThreads(batch))
             n += (t->isRunning() || t->isFinished()) ? 1 : 0;
         return n;
     };
-    ASSERT_EQ(batch->m_vecLoadThreads.size(), 5);
+    ASSERT_EQ(TavBatchWindowTestAccess::m_vecLoadThreads(batch).size(), 5);
     // The loads run ahead of the group, as many as the processor has
     // threads for, and never fewer than a group.
     const int ahead = std::min(5, CBatchRules::LoadsAtOnce(3, QThread::idealThreadCount()));
     EXPECT_GE(ahead, 3);
     EXPECT_EQ(started(), ahead);
-    EXPECT_EQ(batch->m_iRunningLoads, ahead);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iRunningLoads(batch), ahead);
     // Never at idle priority: on Linux that is SCHED_IDLE, and on a busy
     // machine the loads (and their decoders) waited minutes for a turn.
-    for (QThread *t : batch->m_vecLoadThreads) {
+    for (QThread *t : TavBatchWindowTestAccess::m_vecLoadThreads(batch)) {
         if (t->isRunning()) {
             EXPECT_NE(t->priority(), QThread::IdlePriority);
         }
     }
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
-    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 5);
-    EXPECT_EQ(TavBatchWindow::s_uiNumExposuresPerSeries, 3u);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 5);
+    EXPECT_EQ(TavBatchWindowTestAccess::s_uiNumExposuresPerSeries(), 3u);
     // Two listings, five previews each.
     EXPECT_GE(g_PreviewScheduling.asked.load(), 10);
     EXPECT_EQ(g_PreviewScheduling.idle.load(), 0) << "the previews thread ran at SCHED_IDLE";
@@ -525,14 +539,14 @@ TEST_F(BatchWindowTest, LoadsAheadAreHandledInListOrder)
     for (int i = 0; i < 6; ++i)
         WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 600 + 16 * i, 500, i);
     Open(0, 0);
-    ASSERT_EQ(batch->m_pMatchModeComboBox->currentData().toInt(), 1); // "Einzelbilder"
+    ASSERT_EQ(TavBatchWindowTestAccess::m_pMatchModeComboBox(batch)->currentData().toInt(), 1); // "Einzelbilder"
     const int ahead = CBatchRules::LoadsAtOnce(1, QThread::idealThreadCount());
     EXPECT_EQ(ahead, std::max(1, QThread::idealThreadCount()));
-    batch->m_pSourceLineEdit->setText(dir.path());
+    TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(dir.path());
     batch->FinishListing();
-    ASSERT_EQ(batch->m_vecLoadThreads.size(), 6);
+    ASSERT_EQ(TavBatchWindowTestAccess::m_vecLoadThreads(batch).size(), 6);
     QStringList listed;
-    for (QThread *t : batch->m_vecLoadThreads)
+    for (QThread *t : TavBatchWindowTestAccess::m_vecLoadThreads(batch))
         listed << QFileInfo(static_cast<TavBatchLoadThread *>(t)->m_strFilePath).completeBaseName();
     EXPECT_EQ(listed, (QStringList{"p5", "p4", "p3", "p2", "p1", "p0"}));
 
@@ -541,8 +555,9 @@ TEST_F(BatchWindowTest, LoadsAheadAreHandledInListOrder)
     int rounds = 0;
     while (batch->IsLoading() && rounds++ < 10) {
         QList<QThread *> pending;
-        for (int i = batch->m_iFinishedLoads; i < batch->m_vecLoadThreads.size(); ++i) {
-            QThread *t = batch->m_vecLoadThreads[i];
+        for (int i = TavBatchWindowTestAccess::m_iFinishedLoads(batch);
+             i < TavBatchWindowTestAccess::m_vecLoadThreads(batch).size(); ++i) {
+            QThread *t = TavBatchWindowTestAccess::m_vecLoadThreads(batch)[i];
             if (t->isRunning() || t->isFinished())
                 pending.prepend(t);
         }
@@ -550,24 +565,25 @@ TEST_F(BatchWindowTest, LoadsAheadAreHandledInListOrder)
         EXPECT_LE(pending.size(), ahead);
         for (QThread *t : pending)
             t->wait();
-        const qsizetype before = batch->m_BatchExposureWidgets.size();
+        const qsizetype before = TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size();
         for (int k = 0; k < pending.size(); ++k) {
-            batch->HandleFinishedLoad(pending[k]);
+            TavBatchWindowTestAccess::HandleFinishedLoad(batch, pending[k]);
             if (k + 1 < pending.size()) {
-                EXPECT_EQ(batch->m_BatchExposureWidgets.size(), before) << "handled before its turn";
+                EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), before)
+                    << "handled before its turn";
             }
         }
-        EXPECT_EQ(batch->m_BatchExposureWidgets.size(), before + pending.size());
+        EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), before + pending.size());
     }
     ASSERT_FALSE(batch->IsLoading());
     EXPECT_EQ(SeriesTitles(*batch), listed);
-    EXPECT_EQ(batch->m_iRunningLoads, 0);
-    EXPECT_EQ(batch->m_pProgressBar->value(), 80);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iRunningLoads(batch), 0);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pProgressBar(batch)->value(), 80);
     // The threads' own finished(), queued meanwhile, change nothing.
     ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
     EXPECT_EQ(SeriesTitles(*batch), listed);
-    EXPECT_EQ(batch->m_iRunningLoads, 0);
-    EXPECT_EQ(batch->m_iFinishedLoads, 6);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iRunningLoads(batch), 0);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iFinishedLoads(batch), 6);
 }
 
 // A listing stopped while finished threads wait to be handled frees their
@@ -579,32 +595,32 @@ TEST_F(BatchWindowTest, StoppingDropsWhatWasQueued)
     for (int i = 0; i < 4; ++i)
         WriteJpeg(dir.path() + QString("/p%1.jpg").arg(i), 640, 520, i);
     Open(0, 0);
-    batch->m_pSourceLineEdit->setText(dir.path());
+    TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(dir.path());
     batch->FinishListing();
-    ASSERT_EQ(batch->m_vecLoadThreads.size(), 4);
-    for (QThread *t : batch->m_vecLoadThreads)
-        t->wait();                                // finished, their signals queued, not yet handled
-    batch->m_pSourceLineEdit->setText(QString()); // stops and clears
-    EXPECT_TRUE(batch->m_vecLoadThreads.isEmpty());
+    ASSERT_EQ(TavBatchWindowTestAccess::m_vecLoadThreads(batch).size(), 4);
+    for (QThread *t : TavBatchWindowTestAccess::m_vecLoadThreads(batch))
+        t->wait(); // finished, their signals queued, not yet handled
+    TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(QString()); // stops and clears
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_vecLoadThreads(batch).isEmpty());
     EXPECT_FALSE(batch->IsLoading());
     QCoreApplication::processEvents();
-    EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).isEmpty());
 
     List(dir.path());
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 4);
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 4);
     batch->startPreviewCalculation(-1, -1, true);
-    ASSERT_NE(batch->m_pPreviewsThread, nullptr);
-    batch->m_pPreviewsThread->wait(); // four previews queued
+    ASSERT_NE(TavBatchWindowTestAccess::m_pPreviewsThread(batch), nullptr);
+    TavBatchWindowTestAccess::m_pPreviewsThread(batch)->wait(); // four previews queued
     batch->clearBatchExposures();
     batch->stopPreviewCalculation();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).isEmpty());
     // A new listing of fewer pictures gets no preview of the old run.
     QFile::remove(dir.path() + "/p0.jpg");
-    batch->reloadClicked();
+    TavBatchWindowTestAccess::reloadClicked(batch);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
-    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 3);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 3);
 }
 
 // The photographer's road: twelve pictures sharpened with a preset into
@@ -623,10 +639,10 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
     batch->setHDRMode(0);
     batch->DoShowBatchWindowActions();
     List(src.path());
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 12);
-    batch->m_pSharpenComboBox->setCurrentIndex(2);
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 12);
+    TavBatchWindowTestAccess::m_pSharpenComboBox(batch)->setCurrentIndex(2);
     ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
-    batch->m_pFormatComboBox->setCurrentIndex(1); // ".jpg"
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(1); // ".jpg"
 
     QThread *gui = QThread::currentThread();
     static std::atomic<int> foreignTouches{0};
@@ -640,7 +656,8 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
     QObject probe;
     QObject::connect(main->Parts().pSaveProjectAction, &QAction::changed, &probe, onGui, Qt::DirectConnection);
     QObject::connect(main.get(), &QWidget::windowTitleChanged, &probe, onGui, Qt::DirectConnection);
-    QObject::connect(batch->m_pStatusLabel, &QObject::objectNameChanged, &probe, onGui, Qt::DirectConnection);
+    QObject::connect(TavBatchWindowTestAccess::m_pStatusLabel(batch), &QObject::objectNameChanged, &probe, onGui,
+                     Qt::DirectConnection);
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &msg) {
             // The offscreen platform says this of every fixed-size window it
@@ -655,8 +672,8 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
 
     EXPECT_EQ(warnings.load(), 0);
     EXPECT_EQ(foreignTouches.load(), 0);
-    EXPECT_EQ(batch->m_iLastRunSucceeded, 12);
-    EXPECT_EQ(batch->m_iLastRunFailed, 0);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 12);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunFailed(batch), 0);
     const QStringList written = QDir(dst.path()).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(written.size(), 12);
     EXPECT_EQ(written.first(), QString("img_00.jpg"));
@@ -666,16 +683,16 @@ TEST_F(BatchWindowTest, TwelveFilesEndToEnd)
     EXPECT_EQ(FreeImage_GetWidth(out), 640u + 88u);
     EXPECT_EQ(FreeImage_GetHeight(out), 520u);
     SharedPixels::Unload(out);
-    EXPECT_EQ(batch->m_pStatusLabel->text(),
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
               QString("Stapelverarbeitung beendet: 12 gespeichert, 0 fehlgeschlagen, 0 übersprungen"));
     // The window is back at its defaults, ready for the next folder.
-    EXPECT_TRUE(batch->m_BatchExposureWidgets.isEmpty());
-    EXPECT_TRUE(batch->m_pStartButton->isEnabled());
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).isEmpty());
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_pStartButton(batch)->isEnabled());
     EXPECT_TRUE(Helper::EngineOptions().bPreview);
 
     // A second run into the same folder overwrites nothing.
     List(src.path());
-    batch->m_pFormatComboBox->setCurrentIndex(1);
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(1);
     ASSERT_TRUE(Run(dst.path()));
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files).size(), 24);
     EXPECT_TRUE(QFile::exists(dst.path() + "/img_00_0.jpg"));
@@ -693,35 +710,36 @@ TEST_F(BatchWindowTest, FailuresAreReportedAndTheRunGoesOn)
     WriteBytes(src.path() + "/damaged.jpg", broken);
     Open(0, 0);
     List(src.path());
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 3);
-    ASSERT_EQ(batch->m_lstUnreadableFiles.size(), 1);
-    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 3, Übersprungen: 1"));
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 3);
+    ASSERT_EQ(TavBatchWindowTestAccess::m_lstUnreadableFiles(batch).size(), 1);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pImagesGroupBox(batch)->title(), QString("Bilder: 3, Übersprungen: 1"));
     // ok_1 is damaged after the listing: that series fails in the run, while
     // the file the listing could not read was skipped from the start.
     WriteBytes(src.path() + "/ok_1.jpg", broken);
-    batch->m_pFormatComboBox->setCurrentIndex(3); // ".png"
-    batch->m_pTargetLineEdit->setText(dst.path());
-    batch->startClicked();
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(3); // ".png"
+    TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText(dst.path());
+    TavBatchWindowTestAccess::startClicked(batch);
     ASSERT_TRUE(batch->IsProcessing());
     // While the run lasts its settings cannot change, nor the window close.
-    EXPECT_FALSE(batch->m_pSourceLineEdit->isEnabled());
-    EXPECT_FALSE(batch->m_pFormatComboBox->isEnabled());
-    EXPECT_FALSE(batch->m_pStartButton->isEnabled());
+    EXPECT_FALSE(TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->isEnabled());
+    EXPECT_FALSE(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->isEnabled());
+    EXPECT_FALSE(TavBatchWindowTestAccess::m_pStartButton(batch)->isEnabled());
     batch->close();
     EXPECT_TRUE(batch->isVisible());
     ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }, 60000));
-    EXPECT_TRUE(batch->m_pSourceLineEdit->isEnabled());
-    EXPECT_EQ(batch->m_iLastRunSucceeded, 2);
-    EXPECT_EQ(batch->m_iLastRunFailed, 1);
-    EXPECT_EQ(batch->m_lstLastRunFailed, (QStringList{"ok_1"}));
-    EXPECT_EQ(batch->m_lstLastRunSkipped, (QStringList{"damaged.jpg"}));
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->isEnabled());
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 2);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunFailed(batch), 1);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_lstLastRunFailed(batch), (QStringList{"ok_1"}));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_lstLastRunSkipped(batch), (QStringList{"damaged.jpg"}));
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"ok_0.png", "ok_2.png"}));
     // The skipped file stays named, with the loader's own reason, until the
     // next listing.
-    EXPECT_EQ(batch->m_pStatusLabel->text().toStdString(),
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text().toStdString(),
               "Stapelverarbeitung beendet: 2 gespeichert, 1 fehlgeschlagen, 1 übersprungen \u2013 Übersprungen: "
               "damaged.jpg");
-    EXPECT_EQ(batch->m_pStatusLabel->toolTip().toStdString(), "damaged.jpg: Die Datei ist abgeschnitten.");
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->toolTip().toStdString(),
+              "damaged.jpg: Die Datei ist abgeschnitten.");
 }
 
 // A cancel request stops the run before its next series; the first request
@@ -733,20 +751,22 @@ TEST_F(BatchWindowTest, CancelStopsBeforeTheNextSeries)
         WriteJpeg(src.path() + QString("/c_%1.jpg").arg(i), 640, 520, i);
     Open(0, 0);
     List(src.path());
-    batch->m_pTargetLineEdit->setText(dst.path());
-    batch->m_bCancelRequested = true; // as if the stop button was pressed at once
+    TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText(dst.path());
+    TavBatchWindowTestAccess::m_bCancelRequested(batch) = true; // as if the stop button was pressed at once
     batch->startBatchProcess();
-    batch->progressCancelRequested();
-    batch->progressCancelRequested();
+    TavBatchWindowTestAccess::progressCancelRequested(batch);
+    TavBatchWindowTestAccess::progressCancelRequested(batch);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }, 60000));
     const int written = int(QDir(dst.path()).entryList(QDir::Files).size());
     EXPECT_LE(written, 1);
     // The report says the run was cancelled and accounts for every series.
-    EXPECT_TRUE(batch->m_bLastRunCancelled);
-    EXPECT_EQ(batch->m_iLastRunSucceeded, written);
-    EXPECT_EQ(batch->m_iLastRunSucceeded + batch->m_iLastRunFailed + batch->m_iLastRunNotProcessed, 3);
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_bLastRunCancelled(batch));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), written);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch) + TavBatchWindowTestAccess::m_iLastRunFailed(batch) +
+                  TavBatchWindowTestAccess::m_iLastRunNotProcessed(batch),
+              3);
     EXPECT_EQ(
-        batch->m_pStatusLabel->text(),
+        TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
         QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 0 fehlgeschlagen, 0 übersprungen, %2 nicht bearbeitet")
             .arg(written)
             .arg(3 - written));
@@ -766,25 +786,25 @@ TEST_F(BatchWindowTest, FolderDialogs)
         return answer;
     };
     Open(0, 0);
-    batch->selectSource();
-    EXPECT_TRUE(batch->m_pSourceLineEdit->text().isEmpty());
+    TavBatchWindowTestAccess::selectSource(batch);
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->text().isEmpty());
     answer = src.path();
-    batch->selectSource();
+    TavBatchWindowTestAccess::selectSource(batch);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
-    batch->m_BatchExposureWidgets[0]->setObjectName("listed before");
-    batch->selectSource();
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 1);
+    TavBatchWindowTestAccess::m_BatchExposureWidgets(batch)[0]->setObjectName("listed before");
+    TavBatchWindowTestAccess::selectSource(batch);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
-    EXPECT_TRUE(batch->m_BatchExposureWidgets[0]->objectName().isEmpty()); // listed again
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 1);
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch)[0]->objectName().isEmpty()); // listed again
 
     answer.clear();
     captions.clear();
-    batch->m_pTargetLineEdit->setText("relative/target");
-    batch->startClicked();
+    TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText("relative/target");
+    TavBatchWindowTestAccess::startClicked(batch);
     EXPECT_EQ(captions, QStringList{"Zielpfad auswählen"});
     EXPECT_FALSE(batch->IsProcessing());
-    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 1);
     TavBatchWindow::s_ExistingDirectory = nullptr;
 }
 
@@ -812,14 +832,14 @@ TEST_F(BatchWindowTest, OptionsChangedBeforeAFolderIsChosenListNothing)
     const SHooksReset reset;
     TavBatchListThread::s_EntryHook = [&looked](const std::atomic<bool> &) { ++looked; };
     Open(0, 0);
-    const QString status = batch->m_pStatusLabel->text();
-    batch->m_pRecursiveCheckBox->click();
-    batch->m_pFilterLineEdit->setText("x");
-    QTest::keyClick(batch->m_pFilterLineEdit, Qt::Key_Return);
+    const QString status = TavBatchWindowTestAccess::m_pStatusLabel(batch)->text();
+    TavBatchWindowTestAccess::m_pRecursiveCheckBox(batch)->click();
+    TavBatchWindowTestAccess::m_pFilterLineEdit(batch)->setText("x");
+    QTest::keyClick(TavBatchWindowTestAccess::m_pFilterLineEdit(batch), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_FALSE(batch->IsLoading());
     EXPECT_EQ(looked.load(), 0);
-    EXPECT_EQ(batch->m_pStatusLabel->text(), status);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(), status);
 }
 
 TEST_F(BatchWindowTest, TypingAPathListsNothingUntilItIsChosen)
@@ -833,45 +853,46 @@ TEST_F(BatchWindowTest, TypingAPathListsNothingUntilItIsChosen)
     TavBatchListThread::s_EntryHook = [&looked](const std::atomic<bool> &) { ++looked; };
     Open(0, 0);
     batch->activateWindow();
-    batch->m_pSourceLineEdit->setFocus();
-    batch->m_pRecursiveCheckBox->setChecked(true);
-    const QString status = batch->m_pStatusLabel->text();
+    TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setFocus();
+    TavBatchWindowTestAccess::m_pRecursiveCheckBox(batch)->setChecked(true);
+    const QString status = TavBatchWindowTestAccess::m_pStatusLabel(batch)->text();
 
     const auto typeListingNothing = [&](const QString &path) {
-        const qsizetype loads = batch->m_vecLoadThreads.size();
+        const qsizetype loads = TavBatchWindowTestAccess::m_vecLoadThreads(batch).size();
         for (const QChar c : path) {
-            QTest::keyClicks(batch->m_pSourceLineEdit, QString(c));
+            QTest::keyClicks(TavBatchWindowTestAccess::m_pSourceLineEdit(batch), QString(c));
             QCoreApplication::processEvents();
-            ASSERT_FALSE(batch->IsLoading()) << "listed at " << batch->m_pSourceLineEdit->text().toStdString();
+            ASSERT_FALSE(batch->IsLoading())
+                << "listed at " << TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->text().toStdString();
         }
-        EXPECT_EQ(batch->m_pSourceLineEdit->text(), path);
+        EXPECT_EQ(TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->text(), path);
         EXPECT_EQ(looked.load(), 0);
-        EXPECT_EQ(batch->m_vecLoadThreads.size(), loads);
+        EXPECT_EQ(TavBatchWindowTestAccess::m_vecLoadThreads(batch).size(), loads);
     };
     typeListingNothing(dir.path());
-    EXPECT_TRUE(batch->m_strSourcePath.isEmpty());
-    EXPECT_EQ(batch->m_pStatusLabel->text(), status);
-    QTest::keyClick(batch->m_pSourceLineEdit, Qt::Key_Return);
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_strSourcePath(batch).isEmpty());
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(), status);
+    QTest::keyClick(TavBatchWindowTestAccess::m_pSourceLineEdit(batch), Qt::Key_Return);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
-    EXPECT_EQ(batch->m_strSourcePath, dir.path());
+    EXPECT_EQ(TavBatchWindowTestAccess::m_strSourcePath(batch), dir.path());
     EXPECT_EQ(SeriesTitles(*batch), (QStringList{"top", "below"}));
     EXPECT_GT(looked.load(), 0);
     // Return again, with nothing changed, lists nothing again.
     looked = 0;
-    QTest::keyClick(batch->m_pSourceLineEdit, Qt::Key_Return);
+    QTest::keyClick(TavBatchWindowTestAccess::m_pSourceLineEdit(batch), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_FALSE(batch->IsLoading());
     EXPECT_EQ(looked.load(), 0);
 
     // Typing another folder keeps the list shown until that folder is
     // chosen, here by leaving the field with Tab.
-    batch->m_pSourceLineEdit->selectAll();
+    TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->selectAll();
     typeListingNothing(dir.path() + "/sub");
-    EXPECT_EQ(batch->m_strSourcePath, dir.path());
-    EXPECT_EQ(batch->m_BatchExposureWidgets.size(), 2);
-    QTest::keyClick(batch->m_pSourceLineEdit, Qt::Key_Tab);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_strSourcePath(batch), dir.path());
+    EXPECT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 2);
+    QTest::keyClick(TavBatchWindowTestAccess::m_pSourceLineEdit(batch), Qt::Key_Tab);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
-    EXPECT_EQ(batch->m_strSourcePath, dir.path() + "/sub");
+    EXPECT_EQ(TavBatchWindowTestAccess::m_strSourcePath(batch), dir.path() + "/sub");
     EXPECT_EQ(SeriesTitles(*batch), QStringList{"below"});
 }
 
@@ -913,26 +934,28 @@ TEST_F(BatchWindowTest, TheNextChoiceStopsARunningListing)
     };
     TavBatchWindow::s_ExistingDirectory = [&](QWidget *, const QString &, const QString &) { return second.path(); };
     Open(0, 0);
-    batch->m_pRecursiveCheckBox->setChecked(true);
-    batch->m_pSourceLineEdit->setText(big.path());
+    TavBatchWindowTestAccess::m_pRecursiveCheckBox(batch)->setChecked(true);
+    TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(big.path());
     ASSERT_TRUE(WaitFor([&] { return held.load(); }, 20000));
     // Meanwhile the window is the user's: keys reach it, and it says what
     // it is doing.
-    QTest::keyClicks(batch->m_pTargetLineEdit, "/ziel");
-    EXPECT_EQ(batch->m_pTargetLineEdit->text(), QString("/ziel"));
+    QTest::keyClicks(TavBatchWindowTestAccess::m_pTargetLineEdit(batch), "/ziel");
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->text(), QString("/ziel"));
     EXPECT_TRUE(batch->IsLoading());
-    EXPECT_TRUE(batch->m_vecLoadThreads.isEmpty());
-    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Der Quellordner wird nach Dateien durchsucht."));
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_vecLoadThreads(batch).isEmpty());
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
+              QString("Der Quellordner wird nach Dateien durchsucht."));
 
-    batch->selectSource();
+    TavBatchWindowTestAccess::selectSource(batch);
     EXPECT_TRUE(released.load()) << "the first walk was not asked to stop";
     EXPECT_EQ(looked.load(), 500) << "the first walk went on after it was stopped";
     EXPECT_LT(looked.load(), files);
     ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000));
-    EXPECT_EQ(batch->m_strSourcePath, second.path());
+    EXPECT_EQ(TavBatchWindowTestAccess::m_strSourcePath(batch), second.path());
     EXPECT_EQ(SeriesTitles(*batch), QStringList{"chosen"});
-    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 1"));
-    EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Bilder anpassen oder Berechnung starten"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pImagesGroupBox(batch)->title(), QString("Bilder: 1"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
+              QString("Bilder anpassen oder Berechnung starten"));
 }
 
 // Renaming copies the files under the mask; the series shown at the top is
@@ -946,10 +969,10 @@ TEST_F(BatchWindowTest, RenamingCopiesUnderTheMask)
     List(src.path());
     ASSERT_EQ(SeriesTitles(*batch), (QStringList{"IMG_0004", "IMG_0003"}));
     WriteBytes(dst.path() + "/Name_002_01.jpg", "keep");
-    batch->m_pResortCheckBox->setChecked(true);
-    batch->m_pSubfolderCheckBox->setChecked(false);
-    batch->resortMaskDefaultButtonClicked();
-    batch->m_pTargetLineEdit->setText(dst.path());
+    TavBatchWindowTestAccess::m_pResortCheckBox(batch)->setChecked(true);
+    TavBatchWindowTestAccess::m_pSubfolderCheckBox(batch)->setChecked(false);
+    TavBatchWindowTestAccess::resortMaskDefaultButtonClicked(batch);
+    TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText(dst.path());
     batch->startBatchProcess();
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"Name_001_01.jpg", "Name_002_01.jpg"}));
     QFile kept(dst.path() + "/Name_002_01.jpg");
@@ -967,10 +990,10 @@ TEST_F(BatchWindowTest, FloatRunWritesTif32AsTif)
     WriteBytes(dst.path() + "/hdr.tif", "keep");
     Open(0, 1);
     List(src.path());
-    batch->m_pFormatComboBox->setCurrentIndex(2); // ".tif32"
-    ASSERT_EQ(batch->m_pFormatComboBox->currentData().toString(), QString(".tif32"));
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(2); // ".tif32"
+    ASSERT_EQ(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->currentData().toString(), QString(".tif32"));
     ASSERT_TRUE(Run(dst.path()));
-    EXPECT_EQ(batch->m_iLastRunSucceeded, 1);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 1);
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files, QDir::Name), (QStringList{"hdr.tif", "hdr_0.tif"}));
     FIBITMAP *out = FreeImage_Load(FIF_TIFF, QFile::encodeName(dst.path() + "/hdr_0.tif").constData(), 0);
     ASSERT_NE(out, nullptr);
@@ -1003,7 +1026,7 @@ TEST_F(BatchWindowTest, BrowserOpensTheChosenSeries)
     List(src.path());
     ASSERT_EQ(SeriesTitles(*batch), (QStringList{"second", "first"}));
     // In the browser a series has no check box and its menu only opens it.
-    TavBatchExposureWidget *second = batch->m_BatchExposureWidgets[0];
+    TavBatchExposureWidget *second = TavBatchWindowTestAccess::m_BatchExposureWidgets(batch)[0];
     EXPECT_FALSE(second->isCheckable());
     QStringList entries;
     TavBatchWindow::s_RunMenu = [&entries](QMenu *menu) {
@@ -1018,15 +1041,15 @@ TEST_F(BatchWindowTest, BrowserOpensTheChosenSeries)
 
     second->m_pPreviewLabel->SigDoubleClicked();
     ASSERT_TRUE(WaitFor([this] { return !batch->isVisible(); }, 5000));
-    ASSERT_EQ(batch->m_vecOpenExposures.size(), 1);
-    EXPECT_TRUE(batch->m_vecOpenExposures[0].sFilePath.endsWith("/second.jpg"));
+    ASSERT_EQ(TavBatchWindowTestAccess::m_vecOpenExposures(batch).size(), 1);
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_vecOpenExposures(batch)[0].sFilePath.endsWith("/second.jpg"));
 
     // The main window opens what the window chose once it has closed.
-    const QString chosen = batch->m_vecOpenExposures[0].sFilePath;
+    const QString chosen = TavBatchWindowTestAccess::m_vecOpenExposures(batch)[0].sFilePath;
     TavMainWindow::s_RunToolWindow = [this, chosen](QDialog *) {
         SExposure e;
         e.sFilePath = chosen;
-        batch->m_vecOpenExposures = {e};
+        TavBatchWindowTestAccess::m_vecOpenExposures(batch) = {e};
         return 0;
     };
     TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger();
@@ -1034,7 +1057,7 @@ TEST_F(BatchWindowTest, BrowserOpensTheChosenSeries)
     ASSERT_NE(main->Document().ExposureSeries(), nullptr);
     ASSERT_NE(main->Document().ExposureSeries()->GetMaster(), nullptr);
     EXPECT_EQ(main->Document().ExposureSeries()->GetMaster()->m_sFilePath, chosen);
-    EXPECT_TRUE(batch->m_vecOpenExposures.isEmpty());
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_vecOpenExposures(batch).isEmpty());
 }
 
 // In batch mode a right click checks an unchecked series again and offers
@@ -1046,7 +1069,7 @@ TEST_F(BatchWindowTest, ContextMenuOfASeries)
     WriteJpeg(src.path() + "/two.jpg", 640, 520, 2);
     Open(0, 0);
     List(src.path());
-    TavBatchExposureWidget *w = batch->m_BatchExposureWidgets[0];
+    TavBatchExposureWidget *w = TavBatchWindowTestAccess::m_BatchExposureWidgets(batch)[0];
     w->setChecked(false);
     QList<QAction *> shown;
     TavBatchWindow::s_RunMenu = [&shown](QMenu *menu) {
@@ -1063,7 +1086,7 @@ TEST_F(BatchWindowTest, ContextMenuOfASeries)
     shown[2]->trigger(); // "Bild entfernen": the series leaves the run
     EXPECT_TRUE(w->isHidden());
     EXPECT_FALSE(w->isChecked());
-    EXPECT_EQ(batch->m_pImagesGroupBox->title(), QString("Bilder: 1"));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pImagesGroupBox(batch)->title(), QString("Bilder: 1"));
 }
 
 // A run started in the window closes the open document: its docks go with
@@ -1243,14 +1266,14 @@ TEST_F(BatchWindowTest, ResultsEqualTheSingleSaveAndTheOperator)
 
     TavPresetGroupBox *tile = ListWithFirstPreset(src.path(), 2);
     ASSERT_TRUE(tile != nullptr);
-    const unsigned presetIndex = batch->m_pPresetComboBox->currentData().toUInt();
+    const unsigned presetIndex = TavBatchWindowTestAccess::m_pPresetComboBox(batch)->currentData().toUInt();
     CPostProcessing stack;
     stack.m_veOperators.append(BrightnessContrast());
     *tile->m_pPostProcessing = stack;
     ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
     ASSERT_TRUE(SelectFormat(".tiff"));
     ASSERT_TRUE(Run(dst.path()));
-    ASSERT_EQ(batch->m_iLastRunSucceeded, 2);
+    ASSERT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 2);
     batch->close();
 
     // The same files and preset through the main window's save, at full
@@ -1331,8 +1354,8 @@ TEST_F(BatchWindowTest, OperatorWithAnEmptyTextureSlotStillGivesEveryFile)
     ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
     ASSERT_TRUE(SelectFormat(".tiff"));
     ASSERT_TRUE(Run(dst.path()));
-    EXPECT_EQ(batch->m_iLastRunSucceeded, 2);
-    EXPECT_EQ(batch->m_iLastRunFailed, 0);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 2);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunFailed(batch), 0);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         int w = 0, h = 0;
@@ -1357,10 +1380,11 @@ TEST_F(BatchWindowTest, TargetIsTheSourceFolder)
         before.insert(f, FileBytes(src.path() + "/" + f));
     Open(0, 0);
     List(src.path());
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 4);
-    batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 4);
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
     ASSERT_TRUE(Run(src.path()));
-    EXPECT_EQ(batch->m_iLastRunSucceeded, 4);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 4);
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         EXPECT_TRUE(FileBytes(src.path() + "/" + it.key()) == it.value()) << it.key().toStdString();
     EXPECT_EQ(QDir(src.path()).entryList(QDir::Files, QDir::Name),
@@ -1386,12 +1410,12 @@ TEST_F(BatchWindowTest, ResultsOfASubfolderGoIntoTheTargetAndTakeNoNameOfAnother
     for (const char *f : {"21_coffee.jpg", "Astro.JPG", "sub/21_coffee.jpg", "sub/21_coffee_sub.jpg"})
         before.insert(QString(f), FileBytes(top + "/" + f));
     Open(0, 0);
-    batch->m_pRecursiveCheckBox->setChecked(true);
+    TavBatchWindowTestAccess::m_pRecursiveCheckBox(batch)->setChecked(true);
     List(top);
     ASSERT_EQ(SeriesTitles(*batch), (QStringList{"21_coffee_sub", "21_coffee", "Astro", "21_coffee"}));
     ASSERT_TRUE(SelectFormat(".jpg"));
     ASSERT_TRUE(Run(top));
-    EXPECT_EQ(batch->m_iLastRunSucceeded, 4);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 4);
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         EXPECT_TRUE(FileBytes(top + "/" + it.key()) == it.value()) << it.key().toStdString();
     EXPECT_EQ(QDir(top + "/sub").entryList(QDir::Files, QDir::Name),
@@ -1450,7 +1474,7 @@ TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
         });
     Open(0, 0);
     List(src.path());
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 8);
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 8);
     const QString tooSmall = ": Bild kleiner als 500 × 500 Pixel, übersprungen";
     const std::string reasons = QStringList{QString("cut.jpg: Die Datei ist abgeschnitten. (640 x 520)"),
                                             QString("empty.jpg: Die Datei ist leer."),
@@ -1461,8 +1485,9 @@ TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
                                             QString("text.png: Die Datei ist kein Bild.")}
                                     .join("\n")
                                     .toStdString();
-    EXPECT_EQ(SortedLines(batch->m_pStatusLabel->toolTip()), reasons);
-    batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
+    EXPECT_EQ(SortedLines(TavBatchWindowTestAccess::m_pStatusLabel(batch)->toolTip()), reasons);
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
     const bool ran = Run(dst.path());
     TavProgressThread::SetContinueHook(previous);
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
@@ -1470,21 +1495,21 @@ TEST_F(BatchWindowTest, EveryFileOfTheFolderIsAccountedFor)
     EXPECT_EQ(waits, 0) << "a good run ended as an error:\n" << log.toStdString();
     // Every good file is written and every other one named as skipped: a
     // good run, no failure.
-    EXPECT_EQ(batch->m_iLastRunSucceeded, 8);
-    EXPECT_EQ(batch->m_iLastRunFailed, 0);
-    EXPECT_EQ(batch->m_iLastRunSkipped, 7);
-    QStringList skipped = batch->m_lstLastRunSkipped;
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 8);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunFailed(batch), 0);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSkipped(batch), 7);
+    QStringList skipped = TavBatchWindowTestAccess::m_lstLastRunSkipped(batch);
     skipped.sort();
-    EXPECT_TRUE(batch->m_lstLastRunFailed.isEmpty());
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_lstLastRunFailed(batch).isEmpty());
     EXPECT_EQ(skipped, (QStringList{"cut.jpg", "empty.jpg", "small_a.jpg", "small_b.jpg", "small_c.jpg", "small_d.jpg",
                                     "text.png"}));
-    EXPECT_FALSE(batch->m_bLastRunCancelled);
+    EXPECT_FALSE(TavBatchWindowTestAccess::m_bLastRunCancelled(batch));
     // After the run every skipped file is still named, each with the reason
     // the main window gives for it: empty, cut off and no picture apart.
-    EXPECT_TRUE(batch->m_pStatusLabel->text().startsWith(
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text().startsWith(
         "Stapelverarbeitung beendet: 8 gespeichert, 0 fehlgeschlagen, 7 übersprungen \u2013 Übersprungen: "))
-        << batch->m_pStatusLabel->text().toStdString();
-    EXPECT_EQ(SortedLines(batch->m_pStatusLabel->toolTip()), reasons);
+        << TavBatchWindowTestAccess::m_pStatusLabel(batch)->text().toStdString();
+    EXPECT_EQ(SortedLines(TavBatchWindowTestAccess::m_pStatusLabel(batch)->toolTip()), reasons);
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files).size(), 8);
 }
 
@@ -1551,9 +1576,10 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
     const auto runFolder = [this](const QString &folder, const QString &target) {
         Open(0, 0);
         List(folder);
-        batch->m_pSharpenComboBox->setCurrentIndex(2);
+        TavBatchWindowTestAccess::m_pSharpenComboBox(batch)->setCurrentIndex(2);
         EXPECT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
-        batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+            TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
     };
 
     // Each good file alone, one run per file: no series beside it.
@@ -1573,14 +1599,14 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
 
     // The whole folder in one run; m_broken.jpg breaks after the listing.
     runFolder(src.path(), QString());
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 6);
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 6);
     WriteBytes(src.path() + "/m_broken.jpg", QByteArray("\xFF\xD8\xFF\xE0 not really a jpeg", 24));
     ASSERT_TRUE(Run(dst.path()));
-    EXPECT_EQ(batch->m_iLastRunSucceeded, 5);
-    EXPECT_EQ(batch->m_iLastRunFailed, 1);
-    EXPECT_EQ(batch->m_lstLastRunFailed, QStringList{"m_broken"});
-    EXPECT_EQ(batch->m_lstLastRunSkipped, QStringList{"s_small.jpg"});
-    EXPECT_EQ(batch->m_pStatusLabel->text().toStdString(),
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 5);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunFailed(batch), 1);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_lstLastRunFailed(batch), QStringList{"m_broken"});
+    EXPECT_EQ(TavBatchWindowTestAccess::m_lstLastRunSkipped(batch), QStringList{"s_small.jpg"});
+    EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text().toStdString(),
               "Stapelverarbeitung beendet: 5 gespeichert, 1 fehlgeschlagen, 1 übersprungen \u2013 Übersprungen: "
               "s_small.jpg");
     const QMap<QString, QByteArray> written = FolderBytes(dst.path());
@@ -1604,34 +1630,36 @@ TEST_F(BatchWindowTest, OverlappedRunWritesWhatEachFileAloneWrites)
     // unreadable at the listing already, skipped from the run's start.
     QTemporaryDir cancelled;
     runFolder(src.path(), QString());
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 5);
-    batch->m_pTargetLineEdit->setText(cancelled.path());
-    batch->startClicked();
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 5);
+    TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText(cancelled.path());
+    TavBatchWindowTestAccess::startClicked(batch);
     ASSERT_TRUE(batch->IsProcessing());
     ASSERT_TRUE(WaitFor(
         [this, &cancelled] {
             if (!QDir(cancelled.path()).entryList(QDir::Files).isEmpty())
-                batch->progressCancelRequested();
+                TavBatchWindowTestAccess::progressCancelRequested(batch);
             return !batch->IsProcessing();
         },
         120000));
-    EXPECT_TRUE(batch->m_bLastRunCancelled);
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_bLastRunCancelled(batch));
     const QMap<QString, QByteArray> kept = FolderBytes(cancelled.path());
     EXPECT_GE(kept.size(), 1);
     EXPECT_LT(kept.size(), 5) << "the cancel stopped the run";
-    EXPECT_EQ(batch->m_iLastRunSucceeded, kept.size());
-    EXPECT_EQ(batch->m_iLastRunFailed, 0);
-    EXPECT_GE(batch->m_iLastRunNotProcessed, 1);
-    EXPECT_EQ(batch->m_iLastRunSucceeded + batch->m_iLastRunNotProcessed, 5);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), kept.size());
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunFailed(batch), 0);
+    EXPECT_GE(TavBatchWindowTestAccess::m_iLastRunNotProcessed(batch), 1);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch) +
+                  TavBatchWindowTestAccess::m_iLastRunNotProcessed(batch),
+              5);
     for (auto it = kept.cbegin(); it != kept.cend(); ++it)
         EXPECT_TRUE(std::find(single.cbegin(), single.cend(), it.value()) != single.cend())
             << it.key().toStdString() << " is a whole result";
-    EXPECT_TRUE(batch->m_pStatusLabel->text().startsWith(
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text().startsWith(
         QString("Stapelverarbeitung abgebrochen: %1 gespeichert, 0 fehlgeschlagen, 2 übersprungen, %2 nicht bearbeitet "
                 "\u2013 Übersprungen: ")
-            .arg(batch->m_iLastRunSucceeded)
-            .arg(batch->m_iLastRunNotProcessed)))
-        << batch->m_pStatusLabel->text().toStdString();
+            .arg(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch))
+            .arg(TavBatchWindowTestAccess::m_iLastRunNotProcessed(batch))))
+        << TavBatchWindowTestAccess::m_pStatusLabel(batch)->text().toStdString();
 }
 
 // A disk that fills up while one result is written: that series fails in its
@@ -1651,9 +1679,10 @@ TEST_F(BatchWindowTest, AFullDiskFailsOneSeriesAndKeepsEveryOtherFileWhole)
     const auto run = [this, &src, &report](const QString &target) {
         Open(0, 0);
         List(src.path());
-        batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+            TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
         const bool done = Run(target);
-        report = batch->m_pStatusLabel->text();
+        report = TavBatchWindowTestAccess::m_pStatusLabel(batch)->text();
         batch->close();
         return done;
     };
@@ -1678,9 +1707,9 @@ TEST_F(BatchWindowTest, AFullDiskFailsOneSeriesAndKeepsEveryOtherFileWhole)
     ASSERT_TRUE(done);
     EXPECT_GE(refused.load(), 1);
 
-    EXPECT_EQ(batch->m_iLastRunSucceeded, 3);
-    EXPECT_EQ(batch->m_iLastRunFailed, 1);
-    EXPECT_EQ(batch->m_lstLastRunFailed, QStringList{"d_2"});
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 3);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunFailed(batch), 1);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_lstLastRunFailed(batch), QStringList{"d_2"});
     EXPECT_EQ(report.toStdString(), "Stapelverarbeitung beendet: 3 gespeichert, 1 fehlgeschlagen, 0 übersprungen");
     const QMap<QString, QByteArray> written = FolderBytes(full.path());
     // The file the user had keeps its name and bytes; d_1's result takes the
@@ -1736,33 +1765,34 @@ TEST_F(BatchWindowTest, ALightSourceChosenForRawDoesNotTintTheBatch)
     mean(photo, in);
 
     ASSERT_NE(g_pRAWDevelopment, nullptr);
-    g_pRAWDevelopment->m_pWhiteBalanceGroupBox->setChecked(true);
-    g_pRAWDevelopment->m_pWhiteBalanceListWidget->setCurrentRow(2); // "Glühbirne 60 Watt", 2680 K
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(g_pRAWDevelopment)->setChecked(true);
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceListWidget(g_pRAWDevelopment)
+        ->setCurrentRow(2); // "Glühbirne 60 Watt", 2680 K
     g_pRAWDevelopment->PublishSettings();
     ASSERT_TRUE(Helper::RawSettings().bWhiteBalance);
     ASSERT_GT(Helper::RawSettings().fWhiteBalanceTemperature, 2000.0f);
 
     Open(0, 0);
     List(src.path());
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
-    batch->m_pPresetComboBox->setCurrentIndex(0);
-    TavPresetGroupBox *tile =
-        main->Parts().pPresetsDock->GetPresetGroupBox(batch->m_pPresetComboBox->currentData().toUInt());
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 1);
+    TavBatchWindowTestAccess::m_pPresetComboBox(batch)->setCurrentIndex(0);
+    TavPresetGroupBox *tile = main->Parts().pPresetsDock->GetPresetGroupBox(
+        TavBatchWindowTestAccess::m_pPresetComboBox(batch)->currentData().toUInt());
     ASSERT_TRUE(tile != nullptr && tile->m_pPostProcessing != nullptr);
     *tile->m_pPostProcessing = CPostProcessing();
     ASSERT_TRUE(WaitFor([this] { return batch->ArePreviewsDone(); }, 30000));
-    const int jpeg = batch->m_pFormatComboBox->findData(QString(".jpg"));
+    const int jpeg = TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg"));
     ASSERT_GE(jpeg, 0);
-    batch->m_pFormatComboBox->setCurrentIndex(jpeg);
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(jpeg);
     ASSERT_TRUE(Run(dst.path()));
-    ASSERT_EQ(batch->m_iLastRunSucceeded, 1);
+    ASSERT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 1);
 
     double out[3];
     mean(dst.path() + "/flat.jpg", out);
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(out[c], in[c], 3.0) << "channel " << c << ": " << in[0] << "/" << in[1] << "/" << in[2]
                                         << " saved as " << out[0] << "/" << out[1] << "/" << out[2];
-    g_pRAWDevelopment->m_pWhiteBalanceGroupBox->setChecked(false);
+    TavRAWDevelopmentWindowTestAccess::m_pWhiteBalanceGroupBox(g_pRAWDevelopment)->setChecked(false);
     g_pRAWDevelopment->PublishSettings();
 }
 
@@ -1786,28 +1816,33 @@ TEST_F(BatchWindowTest, TheWindowsCancelStopsTheRunWithoutAnError)
         });
     Open(0, 0);
     List(src.path());
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 4);
-    batch->m_pTargetLineEdit->setText(dst.path());
-    batch->startClicked();
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 4);
+    TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText(dst.path());
+    TavBatchWindowTestAccess::startClicked(batch);
     ASSERT_TRUE(batch->IsProcessing());
-    EXPECT_TRUE(batch->m_pCancelButton->isEnabled()) << "the window's cancel works while the run lasts";
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_pCancelButton(batch)->isEnabled())
+        << "the window's cancel works while the run lasts";
     ASSERT_TRUE(WaitFor([this] {
-        TavProgressWindow *w = batch->m_pProgressThread ? batch->m_pProgressThread->Window() : nullptr;
+        TavProgressWindow *w = TavBatchWindowTestAccess::m_pProgressThread(batch)
+                                   ? TavBatchWindowTestAccess::m_pProgressThread(batch)->Window()
+                                   : nullptr;
         return w && w->isVisible();
     })) << "the progress window is not up";
     // Clicked as the user clicks it, through the window system, which gives
     // no input to a window that a modal progress window blocks.
     ASSERT_NE(batch->windowHandle(), nullptr);
     QTest::mouseClick(batch->windowHandle(), Qt::LeftButton, {},
-                      batch->m_pCancelButton->mapTo(batch, batch->m_pCancelButton->rect().center()));
-    EXPECT_TRUE(batch->m_bCancelRequested.load()) << "the click did not reach the window under the progress window";
+                      TavBatchWindowTestAccess::m_pCancelButton(batch)->mapTo(
+                          batch, TavBatchWindowTestAccess::m_pCancelButton(batch)->rect().center()));
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_bCancelRequested(batch).load())
+        << "the click did not reach the window under the progress window";
     EXPECT_TRUE(batch->isVisible()) << "cancelling the run does not close the window under it";
     ASSERT_TRUE(WaitFor([this] { return !batch->IsProcessing(); }, 60000));
     TavProgressThread::SetContinueHook(previous);
     TavProgressThread::SetOptionsSnapshot(true, TavProgressThread::kChoiceNever);
 
-    EXPECT_TRUE(batch->m_bLastRunCancelled);
-    EXPECT_LT(batch->m_iLastRunSucceeded, 4);
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_bLastRunCancelled(batch));
+    EXPECT_LT(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 4);
     EXPECT_EQ(waits, 0) << log.toStdString();
     EXPECT_TRUE(batch->isVisible());
 }
@@ -1948,9 +1983,9 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
     // The series in the order of the files, named as before, each with the
     // picture's own size and the preview of that size.
     ASSERT_EQ(SeriesTitles(*batch), (QStringList{"small", "q_upright", "q_turned", "p2", "p1", "p0"}));
-    EXPECT_EQ(batch->m_lstUnreadableFiles, (QStringList{src.path() + "/cut.jpg"}));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_lstUnreadableFiles(batch), (QStringList{src.path() + "/cut.jpg"}));
     QMap<QString, CExposure *> exposures;
-    for (TavBatchExposureWidget *s : batch->m_BatchExposureWidgets) {
+    for (TavBatchExposureWidget *s : TavBatchWindowTestAccess::m_BatchExposureWidgets(batch)) {
         ASSERT_EQ(s->NumExposures(), 1);
         exposures[s->title()] = s->m_pBatchSeries->GetExposures()[0];
         EXPECT_FALSE(s->m_pPreviewLabel->pixmap().isNull()) << s->title().toStdString();
@@ -1968,8 +2003,8 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
         // The hover preview still shows the exposure's preview at its size.
         CExposure *e = s->m_pBatchSeries->GetExposures()[0];
         emit s->m_ExposureLabels[0]->entered();
-        ASSERT_NE(TavBatchWindow::s_pPreviewLabel, nullptr);
-        EXPECT_EQ(TavBatchWindow::s_pPreviewLabel->pixmap().size(),
+        ASSERT_NE(TavBatchWindowTestAccess::s_pPreviewLabel(), nullptr);
+        EXPECT_EQ(TavBatchWindowTestAccess::s_pPreviewLabel()->pixmap().size(),
                   e->CreatePixmap(int(e->m_uiPreviewWidth), int(e->m_uiPreviewHeight)).size())
             << s->title().toStdString();
         emit s->m_ExposureLabels[0]->left();
@@ -2024,11 +2059,12 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
 
     // The run decodes in full: every picture is written at its size, the
     // cut-off file is named as skipped.
-    batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
     ASSERT_TRUE(Run(dst.path()));
-    EXPECT_EQ(batch->m_iLastRunSucceeded, 6);
-    EXPECT_TRUE(batch->m_lstLastRunFailed.isEmpty());
-    EXPECT_EQ(batch->m_lstLastRunSkipped, (QStringList{"cut.jpg"}));
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 6);
+    EXPECT_TRUE(TavBatchWindowTestAccess::m_lstLastRunFailed(batch).isEmpty());
+    EXPECT_EQ(TavBatchWindowTestAccess::m_lstLastRunSkipped(batch), (QStringList{"cut.jpg"}));
     for (const auto &c : sizes) {
         FIBITMAP *out = FreeImage_Load(FIF_JPEG, QFile::encodeName(dst.path() + "/" + c.title + ".jpg").constData(), 0);
         ASSERT_NE(out, nullptr) << c.title;
@@ -2044,7 +2080,7 @@ TEST_F(BatchWindowTest, ListingDecodesNoPictureAtFullSize)
 TEST_F(BatchWindowTest, TheSharpnessListShowsEveryEntryWhole)
 {
     Open(0, 0);
-    GUI::CComboBox *combo = batch->m_pSharpenComboBox;
+    GUI::CComboBox *combo = TavBatchWindowTestAccess::m_pSharpenComboBox(batch);
     ASSERT_GT(combo->count(), 10);
     combo->showPopup();
     QAbstractItemView *view = combo->view();
@@ -2106,15 +2142,16 @@ TEST_F(BatchWindowTest, SixteenBitTiffOutputSaysNothingOfUnknownTags)
     QFile::remove(src.path() + "/b.jpg.plain.jpg");
     Open(0, 0);
     List(src.path());
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 2);
-    batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".tiff")));
-    ASSERT_GE(batch->m_pFormatComboBox->currentIndex(), 0);
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 2);
+    TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".tiff")));
+    ASSERT_GE(TavBatchWindowTestAccess::m_pFormatComboBox(batch)->currentIndex(), 0);
     g_FreeImageMessages.clear();
     FreeImage_SetOutputMessage(RecordFreeImageMessage);
     const bool ran = Run(dst.path());
     FreeImage_SetOutputMessage(nullptr);
     ASSERT_TRUE(ran);
-    EXPECT_EQ(batch->m_iLastRunSucceeded, 2);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 2);
     ASSERT_EQ(QDir(dst.path()).entryList({"*.tiff"}, QDir::Files).size(), 2);
     for (const std::string &m : g_FreeImageMessages)
         EXPECT_EQ(m.find("TIFFFieldWithTag"), std::string::npos) << m;
@@ -2135,12 +2172,13 @@ TEST_F(BatchWindowTest, OneDecoderStartPerPictureListedAndPerPictureProcessed)
         Open(0, 0);
         const int beforeListing = DecodeChild::DecoderStarts();
         List(src.path());
-        ASSERT_EQ(batch->m_BatchExposureWidgets.size(), n);
+        ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), n);
         EXPECT_EQ(DecodeChild::DecoderStarts() - beforeListing, n) << n << " files listed";
-        batch->m_pFormatComboBox->setCurrentIndex(batch->m_pFormatComboBox->findData(QString(".jpg")));
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(
+            TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString(".jpg")));
         const int beforeRun = DecodeChild::DecoderStarts();
         ASSERT_TRUE(Run(dst.path()));
-        EXPECT_EQ(batch->m_iLastRunSucceeded, n);
+        EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), n);
         EXPECT_EQ(DecodeChild::DecoderStarts() - beforeRun, 2 * n) << n << " files processed";
         batch->close();
     }
@@ -2169,9 +2207,9 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
     const treecost::CMeter tree;
     Open(0, 0);
     List(src.path());
-    ASSERT_EQ(batch->m_BatchExposureWidgets.size(), 1);
+    ASSERT_EQ(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size(), 1);
     QStringList unreadable;
-    for (const QString &f : batch->m_lstUnreadableFiles)
+    for (const QString &f : TavBatchWindowTestAccess::m_lstUnreadableFiles(batch))
         unreadable << QFileInfo(f).fileName();
     unreadable.sort();
     EXPECT_EQ(unreadable, tiny);
@@ -2179,10 +2217,10 @@ TEST_F(BatchWindowTest, TinyFilesStatingHugePicturesAreSkippedCheaply)
     ASSERT_TRUE(Run(dst.path()));
     const treecost::SCost whole = tree.Stop();
     const decodercost::SCost cost = meter.Stop();
-    EXPECT_EQ(batch->m_iLastRunSucceeded, 1);
-    EXPECT_EQ(batch->m_iLastRunFailed, 0);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 1);
+    EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunFailed(batch), 0);
     EXPECT_EQ(QDir(dst.path()).entryList(QDir::Files), QStringList{"gut.png"});
-    QStringList skipped = batch->m_lstLastRunSkipped;
+    QStringList skipped = TavBatchWindowTestAccess::m_lstLastRunSkipped(batch);
     skipped.sort();
     EXPECT_EQ(skipped, tiny);
     std::printf("%d files: %s\n", int(tiny.size()) + 1, cost.Describe().c_str());
@@ -2220,8 +2258,8 @@ SKeptDocument KeptDocumentOf(TavMainWindow &w)
     s.master = s.series && s.series->GetMaster() ? s.series->GetMaster()->m_sFilePath : QString();
     s.detail =
         TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(w.Parts().pPostProcessingDock)->GetValueF();
-    if (w.Parts().pOperatorDock && w.Parts().pOperatorDock->m_pHDRPresetComboBox)
-        s.operatorPreset = w.Parts().pOperatorDock->m_pHDRPresetComboBox->currentText();
+    if (w.Parts().pOperatorDock && TavOperatorDockTestAccess::m_pHDRPresetComboBox(w.Parts().pOperatorDock))
+        s.operatorPreset = TavOperatorDockTestAccess::m_pHDRPresetComboBox(w.Parts().pOperatorDock)->currentText();
     s.changed = w.Document().HasUnsavedChanges();
     s.title = w.windowTitle();
     return s;
@@ -2263,7 +2301,8 @@ TEST_F(BatchWindowTest, TheChangedPhotoStaysUntilNewContentIsThere)
         TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(main->Parts().pPostProcessingDock)
             ->SetValueF(0.62f);
         main->Parts().pPostProcessingDock->UpdatePostProcessing(true, true);
-        if (QComboBox *box = main->Parts().pOperatorDock->m_pHDRPresetComboBox; box && box->count() > 2)
+        if (QComboBox *box = TavOperatorDockTestAccess::m_pHDRPresetComboBox(main->Parts().pOperatorDock);
+            box && box->count() > 2)
             box->setCurrentIndex(2);
         main->Parts().pSaveProjectAction->setEnabled(true);
         QCoreApplication::processEvents();
@@ -2287,7 +2326,7 @@ TEST_F(BatchWindowTest, TheChangedPhotoStaysUntilNewContentIsThere)
         return int(QDialog::Rejected);
     };
     const auto chooseSecondListed = [&] {
-        batch->m_BatchExposureWidgets[0]->m_pPreviewLabel->SigDoubleClicked();
+        TavBatchWindowTestAccess::m_BatchExposureWidgets(batch)[0]->m_pPreviewLabel->SigDoubleClicked();
         ASSERT_TRUE(WaitFor([this] { return !batch->isVisible(); }, 5000));
     };
     const struct {
@@ -2303,9 +2342,10 @@ TEST_F(BatchWindowTest, TheChangedPhotoStaysUntilNewContentIsThere)
         {"browser on a folder without pictures",
          [&] { TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger(); },
          [&] {
-             batch->m_pSourceLineEdit->setText(empty.path());
+             TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(empty.path());
              ASSERT_TRUE(WaitFor([this] { return !batch->IsLoading(); }, 30000));
-             EXPECT_EQ(batch->m_pStatusLabel->text(), QString("Der Quellordner enthält keine Bilddateien."));
+             EXPECT_EQ(TavBatchWindowTestAccess::m_pStatusLabel(batch)->text(),
+                       QString("Der Quellordner enthält keine Bilddateien."));
          },
          {"batch_window"}},
         {"folder dropped, without pictures",
@@ -2315,14 +2355,14 @@ TEST_F(BatchWindowTest, TheChangedPhotoStaysUntilNewContentIsThere)
              QDropEvent event(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
              TavMainWindowTestAccess::dropEvent(main, &event);
          },
-         [&] { EXPECT_EQ(batch->m_pSourceLineEdit->text(), empty.path()); },
+         [&] { EXPECT_EQ(TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->text(), empty.path()); },
          {"batch_window"}},
         {"browser hands over a picture that does not decode",
          [&] { TavMainWindowTestAccess::exposureSeriesBrowseAct(main)->trigger(); },
          [&] {
              SExposure e;
              e.sFilePath = src.path() + "/broken.jpg";
-             batch->m_vecOpenExposures = {e};
+             TavBatchWindowTestAccess::m_vecOpenExposures(batch) = {e};
              batch->close();
          },
          {"batch_window"}},
@@ -2330,9 +2370,9 @@ TEST_F(BatchWindowTest, TheChangedPhotoStaysUntilNewContentIsThere)
          [&] { TavMainWindowTestAccess::batchProcessingAct(main)->trigger(); },
          [&] {
              List(src.path());
-             batch->m_pOperatorComboBox->setCurrentIndex(0);
-             batch->m_pSharpenComboBox->setCurrentIndex(3);
-             batch->cancelClicked();
+             TavBatchWindowTestAccess::m_pOperatorComboBox(batch)->setCurrentIndex(0);
+             TavBatchWindowTestAccess::m_pSharpenComboBox(batch)->setCurrentIndex(3);
+             TavBatchWindowTestAccess::cancelClicked(batch);
          },
          {g_pRAWDevelopment->objectName(), "batch_window"}},
     };

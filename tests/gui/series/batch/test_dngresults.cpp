@@ -6,6 +6,8 @@
 // opens again in the program with the pixels it holds, also in the next
 // batch listing.
 #include "dng_fixture.h"
+#include "tavrawdevelopmentwindow_testaccess.h"
+#include "tavbatchwindow_testaccess.h"
 
 #include "series/tavbatchwindow.h"
 #include "series/tavbatchexposurewidget.h"
@@ -206,8 +208,8 @@ protected:
         ASSERT_NE(batch, nullptr);
         ASSERT_NE(g_pRAWDevelopment, nullptr);
         // Results upright, however the DNG says it is shown.
-        rotate = g_pRAWDevelopment->m_pOrientationCheckBox->isChecked();
-        g_pRAWDevelopment->m_pOrientationCheckBox->setChecked(true);
+        rotate = TavRAWDevelopmentWindowTestAccess::m_pOrientationCheckBox(g_pRAWDevelopment)->isChecked();
+        TavRAWDevelopmentWindowTestAccess::m_pOrientationCheckBox(g_pRAWDevelopment)->setChecked(true);
         // Two DNGs: R G / G B as stored, and B G / G R shown turned a
         // quarter clockwise (orientation 6).
         for (int i = 0; i < 2; ++i) {
@@ -237,7 +239,7 @@ protected:
         if (batch->isVisible())
             batch->close();
         batch->DoLeaveBatchWindowActions();
-        g_pRAWDevelopment->m_pOrientationCheckBox->setChecked(rotate);
+        TavRAWDevelopmentWindowTestAccess::m_pOrientationCheckBox(g_pRAWDevelopment)->setChecked(rotate);
         main.reset();
         TavProgressThread::SetOptionsSnapshot(false, TavProgressThread::kChoiceUnknown);
     }
@@ -248,29 +250,29 @@ protected:
         batch->setWindowMode(0);
         batch->setHDRMode(0);
         batch->show();
-        batch->m_pSourceLineEdit->setText(folder);
+        TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(folder);
         if (!WaitFor([this] { return !batch->IsLoading() && batch->ArePreviewsDone(); }, 30000))
             return -1;
-        return int(batch->m_BatchExposureWidgets.size());
+        return int(TavBatchWindowTestAccess::m_BatchExposureWidgets(batch).size());
     }
     bool RunBatch(const char *extension, const QString &target)
     {
-        if (batch->m_pPresetComboBox->count() < 1)
+        if (TavBatchWindowTestAccess::m_pPresetComboBox(batch)->count() < 1)
             return false;
-        batch->m_pPresetComboBox->setCurrentIndex(0);
-        TavPresetGroupBox *tile =
-            main->Parts().pPresetsDock->GetPresetGroupBox(batch->m_pPresetComboBox->currentData().toUInt());
+        TavBatchWindowTestAccess::m_pPresetComboBox(batch)->setCurrentIndex(0);
+        TavPresetGroupBox *tile = main->Parts().pPresetsDock->GetPresetGroupBox(
+            TavBatchWindowTestAccess::m_pPresetComboBox(batch)->currentData().toUInt());
         if (tile == nullptr || tile->m_pPostProcessing == nullptr)
             return false;
         *tile->m_pPostProcessing = CPostProcessing();
         if (!WaitFor([this] { return batch->ArePreviewsDone(); }, 30000))
             return false;
-        const int index = batch->m_pFormatComboBox->findData(QString::fromLatin1(extension));
+        const int index = TavBatchWindowTestAccess::m_pFormatComboBox(batch)->findData(QString::fromLatin1(extension));
         if (index < 0)
             return false;
-        batch->m_pFormatComboBox->setCurrentIndex(index);
-        batch->m_pTargetLineEdit->setText(target);
-        batch->startClicked();
+        TavBatchWindowTestAccess::m_pFormatComboBox(batch)->setCurrentIndex(index);
+        TavBatchWindowTestAccess::m_pTargetLineEdit(batch)->setText(target);
+        TavBatchWindowTestAccess::startClicked(batch);
         return WaitFor([this] { return !batch->IsProcessing(); }, 120000);
     }
 
@@ -359,7 +361,7 @@ TEST_F(DngResults, BatchResultsArePlainPicturesWithTheShotsTags)
         QTemporaryDir dst;
         ASSERT_EQ(List(src.path()), 2);
         ASSERT_TRUE(RunBatch(ext, dst.path()));
-        EXPECT_EQ(batch->m_iLastRunSucceeded, 2);
+        EXPECT_EQ(TavBatchWindowTestAccess::m_iLastRunSucceeded(batch), 2);
         // The next listing takes every result as a picture.
         EXPECT_EQ(List(dst.path()), 2) << "the results are listed";
         batch->close();

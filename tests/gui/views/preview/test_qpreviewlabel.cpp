@@ -1,6 +1,7 @@
 // The preview's label and scroll area: the navigator decision, the overlay
 // texts, wheel, drag, source swap and the colour magnifier.
 #include "views/_qpreviewlabel.h"
+#include "tavimagepreview_testaccess.h"
 #include "open_window_document.h"
 #include "views/_qscrollarea.h"
 #include "views/tavimagepreview.h"
@@ -34,8 +35,8 @@ struct ShownPreview {
         pixmap.fill(QColor(40, 90, 160));
         preview.SetPixmap(pixmap);
     }
-    _QScrollArea *Area() { return preview.m_pScrollArea; }
-    _QPreviewLabel *Label() { return preview.m_pPreviewLabel; }
+    _QScrollArea *Area() { return TavImagePreviewTestAccess::m_pScrollArea(preview); }
+    _QPreviewLabel *Label() { return TavImagePreviewTestAccess::m_pPreviewLabel(preview); }
     TavImagePreview preview{nullptr, OpenWindowDocument()};
 };
 
@@ -161,7 +162,7 @@ TEST(PreviewLabel, WheelZoomsAndDoesNotScroll)
 {
     ShownPreview shown;
     shown.SetPicture(3000, 2000);
-    shown.preview.m_pZoomSlider->SetValueInt(100);
+    TavImagePreviewTestAccess::m_pZoomSlider(shown.preview)->SetValueInt(100);
     shown.preview.resizeLabel(false);
     QScrollBar *v = shown.Area()->verticalScrollBar();
     v->setValue(v->maximum() / 2);
@@ -193,7 +194,7 @@ TEST(PreviewLabel, MagnifierShowsTheSevenBySevenBlockWhileColourPicking)
     image.setPixel(20, 15, qRgb(255, 0, 0));
     image.setPixel(0, 0, qRgb(0, 255, 0));
     shown.preview.SetPixmap(QPixmap::fromImage(image));
-    shown.preview.m_pZoomSlider->SetValueInt(100);
+    TavImagePreviewTestAccess::m_pZoomSlider(shown.preview)->SetValueInt(100);
     shown.preview.resizeLabel(false);
     _QPreviewLabel *label = shown.Label();
 

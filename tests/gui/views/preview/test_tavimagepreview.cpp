@@ -1,6 +1,7 @@
 // The main preview: zoom steps, wheel, fit, label size, scroll position,
 // status-bar texts and the refresh bookkeeping.
 #include "views/tavimagepreview.h"
+#include "tavimagepreview_testaccess.h"
 #include "open_window_document.h"
 
 #include "views/_qpreviewlabel.h"
@@ -45,8 +46,8 @@ struct ShownPreview {
         preview.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&preview));
     }
-    QScrollBar *H() { return preview.m_pScrollArea->horizontalScrollBar(); }
-    QScrollBar *V() { return preview.m_pScrollArea->verticalScrollBar(); }
+    QScrollBar *H() { return TavImagePreviewTestAccess::m_pScrollArea(preview)->horizontalScrollBar(); }
+    QScrollBar *V() { return TavImagePreviewTestAccess::m_pScrollArea(preview)->verticalScrollBar(); }
     TavImagePreview preview{nullptr, OpenWindowDocument()};
 };
 
@@ -77,11 +78,11 @@ TEST(TavImagePreviewZoom, StepsRoundToQuartersAndClampToTheSliderRange)
                           {25, false, 5},   {5, false, 5},    {1000, false, 975}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << (c.in ? " in" : " out"));
-        preview.m_pZoomSlider->SetValueInt(c.from);
-        preview.m_pFitToScreenButton->setChecked(true);
-        c.in ? preview.zoomInClicked() : preview.zoomOutClicked();
+        TavImagePreviewTestAccess::m_pZoomSlider(preview)->SetValueInt(c.from);
+        TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->setChecked(true);
+        c.in ? TavImagePreviewTestAccess::zoomInClicked(preview) : TavImagePreviewTestAccess::zoomOutClicked(preview);
         EXPECT_EQ(preview.GetZoom(), c.to);
-        EXPECT_FALSE(preview.m_pFitToScreenButton->isChecked());
+        EXPECT_FALSE(TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked());
     }
 }
 
@@ -97,26 +98,26 @@ TEST(TavImagePreviewZoom, WheelNotchesTakeTenPercentAndAlwaysMove)
                           {100, 0, 100},   {11, -120, 10}, {1000, 120, 1000}, {6, -120, 5}};
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " by " << c.delta);
-        preview.m_pZoomSlider->SetValueInt(c.from);
-        preview.m_pFitToScreenButton->setChecked(true);
-        preview.wheelZoom(c.delta, QPoint(0, 0));
+        TavImagePreviewTestAccess::m_pZoomSlider(preview)->SetValueInt(c.from);
+        TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->setChecked(true);
+        TavImagePreviewTestAccess::wheelZoom(preview, c.delta, QPoint(0, 0));
         EXPECT_EQ(preview.GetZoom(), c.to);
-        EXPECT_FALSE(preview.m_pFitToScreenButton->isChecked());
+        EXPECT_FALSE(TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked());
     }
 }
 
 TEST(TavImagePreviewZoom, ActualSizeAndSliderMovesLeaveFitMode)
 {
     TavImagePreview preview(nullptr, OpenWindowDocument());
-    preview.m_pZoomSlider->SetValueInt(333);
-    preview.m_pFitToScreenButton->setChecked(true);
+    TavImagePreviewTestAccess::m_pZoomSlider(preview)->SetValueInt(333);
+    TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->setChecked(true);
     preview.actualSizeClicked();
     EXPECT_EQ(preview.GetZoom(), 100);
-    EXPECT_FALSE(preview.m_pFitToScreenButton->isChecked());
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked());
 
-    preview.m_pFitToScreenButton->setChecked(true);
-    emit preview.m_pZoomSlider->valueUpdated();
-    EXPECT_FALSE(preview.m_pFitToScreenButton->isChecked());
+    TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->setChecked(true);
+    emit TavImagePreviewTestAccess::m_pZoomSlider(preview)->valueUpdated();
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked());
 }
 
 TEST(TavImagePreviewFit, FactorUsesTheNarrowerSideAndNinetyNinePercent)
@@ -141,19 +142,22 @@ TEST(TavImagePreviewFit, FitFollowsTheScrollAreaOnlyWhileChecked)
     TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(4000, 1000));
     p.FitToScreen();
-    EXPECT_TRUE(p.m_pFitToScreenButton->isChecked());
-    const int fitted = TavImagePreview::FitZoomValue(p.m_pScrollArea->size(), QSize(4000, 1000));
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(p)->isChecked());
+    const int fitted =
+        TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(p)->size(), QSize(4000, 1000));
     EXPECT_EQ(p.GetZoom(), fitted);
-    EXPECT_EQ(p.m_pPreviewLabel->size(), QSize(int(4000 * (fitted / 100.0f)), int(1000 * (fitted / 100.0f))));
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pPreviewLabel(p)->size(),
+              QSize(int(4000 * (fitted / 100.0f)), int(1000 * (fitted / 100.0f))));
 
     // A larger window refits.
     p.resize(1100, 500);
     QApplication::processEvents();
-    EXPECT_EQ(p.GetZoom(), TavImagePreview::FitZoomValue(p.m_pScrollArea->size(), QSize(4000, 1000)));
+    EXPECT_EQ(p.GetZoom(),
+              TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(p)->size(), QSize(4000, 1000)));
     EXPECT_NE(p.GetZoom(), fitted);
 
     // After an explicit zoom, resizing leaves the zoom alone.
-    p.zoomInClicked();
+    TavImagePreviewTestAccess::zoomInClicked(p);
     const int zoomed = p.GetZoom();
     p.resize(700, 500);
     QApplication::processEvents();
@@ -165,22 +169,23 @@ TEST(TavImagePreviewFit, DoubleClickSwitchesBetweenFitAndActualSize)
     ShownPreview shown;
     TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(3000, 2000));
-    p.doubleClick();
-    EXPECT_TRUE(p.m_pFitToScreenButton->isChecked());
+    TavImagePreviewTestAccess::doubleClick(p);
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(p)->isChecked());
     EXPECT_LT(p.GetZoom(), 100);
-    p.doubleClick();
-    EXPECT_FALSE(p.m_pFitToScreenButton->isChecked());
+    TavImagePreviewTestAccess::doubleClick(p);
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pFitToScreenButton(p)->isChecked());
     EXPECT_EQ(p.GetZoom(), 100);
 
     // A left double click in the scroll area reaches the same switch.
-    QTest::mouseDClick(p.m_pScrollArea->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-    EXPECT_TRUE(p.m_pFitToScreenButton->isChecked());
+    QTest::mouseDClick(TavImagePreviewTestAccess::m_pScrollArea(p)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(20, 20));
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(p)->isChecked());
 }
 
 TEST(TavImagePreviewLabel, LabelIsPixmapTimesZoomInSinglePrecision)
 {
     TavImagePreview preview(nullptr, OpenWindowDocument());
-    EXPECT_EQ(preview.m_PixmapSize, QSize(-1, -1));
+    EXPECT_EQ(TavImagePreviewTestAccess::m_PixmapSize(preview), QSize(-1, -1));
     preview.SetPixmap(Picture(333, 101));
     struct Case {
         int zoom;
@@ -189,9 +194,9 @@ TEST(TavImagePreviewLabel, LabelIsPixmapTimesZoomInSinglePrecision)
     const Case cases[] = {{100, {333, 101}}, {150, {499, 151}}, {5, {16, 5}}, {1000, {3330, 1010}}, {33, {109, 33}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.zoom);
-        preview.m_pZoomSlider->SetValueInt(c.zoom);
+        TavImagePreviewTestAccess::m_pZoomSlider(preview)->SetValueInt(c.zoom);
         preview.resizeLabel(false);
-        EXPECT_EQ(preview.m_pPreviewLabel->size(), c.label);
+        EXPECT_EQ(TavImagePreviewTestAccess::m_pPreviewLabel(preview)->size(), c.label);
     }
 }
 
@@ -222,7 +227,7 @@ TEST(TavImagePreviewLabel, ZoomKeepsTheRelativeScrollPosition)
     p.SetPixmap(Picture(2000, 1500));
     shown.H()->setValue(shown.H()->maximum() / 4);
     const float before = float(shown.H()->value()) / shown.H()->maximum();
-    p.zoomInClicked();
+    TavImagePreviewTestAccess::zoomInClicked(p);
     const float after = float(shown.H()->value()) / shown.H()->maximum();
     EXPECT_NEAR(after, before, 0.01f);
 }
@@ -246,7 +251,7 @@ TEST(TavImagePreviewPosition, MoveAndGetAreInverseAndClamp)
     ShownPreview shown;
     TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(3000, 2000));
-    const float A = float(p.m_pScrollArea->width());
+    const float A = float(TavImagePreviewTestAccess::m_pScrollArea(p)->width());
     const float M = float(shown.H()->maximum());
     ASSERT_GT(M, 0.0f);
     struct Case {
@@ -272,15 +277,15 @@ TEST(TavImagePreviewPosition, DragMovesFromTheStartValueAndClamps)
     ShownPreview shown;
     TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(3000, 2000));
-    p.cursorDrag(40, -30, 100, 200);
+    TavImagePreviewTestAccess::cursorDrag(p, 40, -30, 100, 200);
     EXPECT_EQ(shown.H()->value(), 140);
     EXPECT_EQ(shown.V()->value(), 170);
-    p.cursorDrag(-500, 0, 100, 200);
+    TavImagePreviewTestAccess::cursorDrag(p, -500, 0, 100, 200);
     EXPECT_EQ(shown.H()->value(), 0);
 
     // A picture without scroll range stays put.
     p.SetPixmap(Picture(30, 20));
-    p.cursorDrag(40, 40, 10, 10);
+    TavImagePreviewTestAccess::cursorDrag(p, 40, 40, 10, 10);
     EXPECT_EQ(shown.H()->value(), 0);
     EXPECT_EQ(shown.V()->value(), 0);
 }
@@ -290,12 +295,12 @@ TEST(TavImagePreviewPosition, RememberAndRecoverZoomAndScroll)
     ShownPreview shown;
     TavImagePreview &p = shown.preview;
     p.SetPixmap(Picture(3000, 2000));
-    p.m_pZoomSlider->SetValueInt(150);
+    TavImagePreviewTestAccess::m_pZoomSlider(p)->SetValueInt(150);
     p.resizeLabel(false);
     shown.H()->setValue(321);
     shown.V()->setValue(123);
     p.RememberImagePosition();
-    p.m_pZoomSlider->SetValueInt(40);
+    TavImagePreviewTestAccess::m_pZoomSlider(p)->SetValueInt(40);
     p.resizeLabel(false);
     p.RecoverImagePosition();
     EXPECT_EQ(p.GetZoom(), 150);
@@ -307,30 +312,30 @@ TEST(TavImagePreviewButtons, PreviewButtonIsHiddenByVisibleCallAndShownByInitial
 {
     TavImagePreview preview(nullptr, OpenWindowDocument());
     preview.SetPreviewButtonVisible(true);
-    EXPECT_TRUE(preview.m_pPreviewModeButton->isHidden());
-    EXPECT_FALSE(preview.m_pPreviewModeAction->isVisible());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pPreviewModeButton(preview)->isHidden());
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pPreviewModeAction(preview)->isVisible());
     preview.EnableShowLimits();
-    preview.m_pBorderPixelButton->setChecked(true);
+    TavImagePreviewTestAccess::m_pBorderPixelButton(preview)->setChecked(true);
     MP_UI_SetDisplayQualityMode(0);
     preview.SetInitialButtonState();
-    EXPECT_FALSE(preview.m_pPreviewModeButton->isHidden());
-    EXPECT_TRUE(preview.m_pPreviewModeAction->isVisible());
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pPreviewModeButton(preview)->isHidden());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pPreviewModeAction(preview)->isVisible());
     EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 1);
-    EXPECT_FALSE(preview.m_pBorderPixelButton->isChecked());
-    EXPECT_TRUE(preview.m_pBorderPixelButton->isHidden());
-    EXPECT_FALSE(preview.m_pBorderPixelAction->isVisible());
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pBorderPixelButton(preview)->isChecked());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pBorderPixelButton(preview)->isHidden());
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pBorderPixelAction(preview)->isVisible());
 }
 
 TEST(TavImagePreviewButtons, AdditionalFunctionsAndPlaceholderAlternate)
 {
     TavImagePreview preview(nullptr, OpenWindowDocument());
-    EXPECT_FALSE(preview.m_pAdditionalButton->isChecked());
-    EXPECT_TRUE(preview.m_pAdditionalPlaceholderAction->isVisible());
-    for (QAction *a : preview.m_pAdditionalActions)
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pAdditionalButton(preview)->isChecked());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pAdditionalPlaceholderAction(preview)->isVisible());
+    for (QAction *a : TavImagePreviewTestAccess::m_pAdditionalActions(preview))
         EXPECT_FALSE(a->isVisible());
-    preview.m_pAdditionalButton->click();
-    EXPECT_FALSE(preview.m_pAdditionalPlaceholderAction->isVisible());
-    for (QAction *a : preview.m_pAdditionalActions)
+    TavImagePreviewTestAccess::m_pAdditionalButton(preview)->click();
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pAdditionalPlaceholderAction(preview)->isVisible());
+    for (QAction *a : TavImagePreviewTestAccess::m_pAdditionalActions(preview))
         EXPECT_TRUE(a->isVisible());
 }
 
@@ -338,15 +343,15 @@ TEST(TavImagePreviewButtons, DisplayQualityAndLimitsReachTheLibrary)
 {
     TavImagePreview preview(nullptr, OpenWindowDocument());
     EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 1);
-    preview.m_pDisplayQualityButton->click();
+    TavImagePreviewTestAccess::m_pDisplayQualityButton(preview)->click();
     EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 0);
-    preview.m_pDisplayQualityButton->click();
+    TavImagePreviewTestAccess::m_pDisplayQualityButton(preview)->click();
     EXPECT_EQ(MP_UI_GetDisplayQualityMode(), 1);
 
     QSignalSpy limits(&preview, &TavImagePreview::showLimitsClicked);
     preview.EnableShowLimits();
-    preview.m_pBorderPixelButton->click();
-    preview.m_pBorderPixelButton->click();
+    TavImagePreviewTestAccess::m_pBorderPixelButton(preview)->click();
+    TavImagePreviewTestAccess::m_pBorderPixelButton(preview)->click();
     EXPECT_EQ(limits.count(), 2);
     preview.DisableShowLimits();
 }
@@ -361,10 +366,10 @@ TEST(TavImagePreviewButtons, FrameTakesTheAmbientColourOfTheResult)
     IExposure::sm_pbBackgroundColor[2] = 56;
     preview.updateFrameColor(true);
     preview.SetPixmap(Picture(10, 10));
-    EXPECT_TRUE(preview.m_pScrollArea->styleSheet().contains("rgb(12, 34, 56)"));
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pScrollArea(preview)->styleSheet().contains("rgb(12, 34, 56)"));
     preview.updateFrameColor(false);
-    EXPECT_FALSE(preview.m_pScrollArea->styleSheet().contains("rgb("));
-    EXPECT_FALSE(preview.m_bAmbient);
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pScrollArea(preview)->styleSheet().contains("rgb("));
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_bAmbient(preview));
     std::copy(saved, saved + 3, IExposure::sm_pbBackgroundColor);
 }
 
@@ -372,28 +377,28 @@ TEST(TavImagePreviewState, ClearReturnsToAnEmptyViewAtActualSize)
 {
     TavImagePreview preview(nullptr, OpenWindowDocument());
     preview.SetPixmap(Picture(200, 100));
-    preview.m_pZoomSlider->SetValueInt(300);
-    preview.m_pFitToScreenButton->setChecked(true);
-    preview.m_pStatusFileLabel->setText("x");
+    TavImagePreviewTestAccess::m_pZoomSlider(preview)->SetValueInt(300);
+    TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->setChecked(true);
+    TavImagePreviewTestAccess::m_pStatusFileLabel(preview)->setText("x");
     preview.Clear();
     EXPECT_TRUE(preview.GetPixmap().isNull());
     EXPECT_EQ(preview.GetZoom(), 100);
-    EXPECT_FALSE(preview.m_pFitToScreenButton->isChecked());
-    EXPECT_TRUE(preview.m_pStatusFileLabel->text().isEmpty());
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pStatusFileLabel(preview)->text().isEmpty());
 }
 
 TEST(TavImagePreviewState, HistogramFlagRefitsOnChangeAndResetsWithAPicture)
 {
     TavImagePreview preview(nullptr, OpenWindowDocument());
     preview.SetPixmap(Picture(200, 100));
-    preview.m_pZoomSlider->SetValueInt(700);
+    TavImagePreviewTestAccess::m_pZoomSlider(preview)->SetValueInt(700);
     preview.SetIsHistogram(false); // unchanged: no refit
     EXPECT_EQ(preview.GetZoom(), 700);
     preview.SetIsHistogram(true);
     EXPECT_NE(preview.GetZoom(), 700);
-    EXPECT_TRUE(preview.m_bIsHistogram);
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_bIsHistogram(preview));
     preview.SetPixmap(Picture(200, 100));
-    EXPECT_FALSE(preview.m_bIsHistogram);
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_bIsHistogram(preview));
 }
 
 TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
@@ -411,7 +416,7 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
 
     preview.SetNextRefreshButtonEnabledIgnore(true);
     preview.SetRefreshButtonEnabled(false);
-    EXPECT_FALSE(preview.m_bNextRefreshIgnore);
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_bNextRefreshIgnore(preview));
     EXPECT_FALSE(window.Parts().pSaveProjectAction->isEnabled());
     EXPECT_EQ(window.Document().RecalcCounter(), 0);
     EXPECT_FALSE(preview.GetRefreshButtonEnabled());
@@ -435,7 +440,7 @@ TEST(TavImagePreviewState, ThirdRecalculationClearsTheTimelineSelection)
     preview.SetNextRefreshButtonEnabledIgnore(true);
     preview.SetRefreshButtonEnabled(true);
     EXPECT_FALSE(preview.GetRefreshButtonEnabled());
-    EXPECT_FALSE(preview.m_bNextRefreshIgnore);
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_bNextRefreshIgnore(preview));
     EXPECT_EQ(window.Document().RecalcCounter(), 4);
     preview.SetRefreshButtonEnabled(true);
     EXPECT_TRUE(preview.GetRefreshButtonEnabled());
@@ -491,25 +496,30 @@ TEST(TavImagePreviewStatusBar, ReadsOutFileCameraPositionAndColour)
         SCOPED_TRACE(c.position);
         COptions::getInstance()->m_bPreviewMode = c.previewFlag;
         MP_UI_SetImageSizeMode(c.sizeMode);
-        preview.updateStatusBar(c.pixel, qRgb(10, 200, 30));
-        EXPECT_EQ(preview.m_pStatusPositionLabel->text(), QString(c.position));
+        TavImagePreviewTestAccess::updateStatusBar(preview, c.pixel, qRgb(10, 200, 30));
+        EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusPositionLabel(preview)->text(), QString(c.position));
     }
-    EXPECT_EQ(preview.m_pStatusFileLabel->text(), "/photos/a.jpg - 4096x3072 Pixel (12.58 Abkürzung Megapixel)");
-    EXPECT_EQ(preview.m_pStatusCameraLabel->text(), " - ISO 200 - X100");
-    EXPECT_EQ(preview.m_pStatusPositionTitleLabel->text(), "Position");
-    EXPECT_EQ(preview.m_pStatusRedLabel->text(), "10");
-    EXPECT_EQ(preview.m_pStatusGreenLabel->text(), "200");
-    EXPECT_EQ(preview.m_pStatusBlueLabel->text(), "30");
-    EXPECT_EQ(preview.m_pStatusRedLabel->styleSheet(), "QLabel { color: #ff3f3f; }");
-    EXPECT_EQ(preview.m_pStatusColorLabel->styleSheet(),
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusFileLabel(preview)->text(),
+              "/photos/a.jpg - 4096x3072 Pixel (12.58 Abkürzung Megapixel)");
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusCameraLabel(preview)->text(), " - ISO 200 - X100");
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusPositionTitleLabel(preview)->text(), "Position");
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusRedLabel(preview)->text(), "10");
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusGreenLabel(preview)->text(), "200");
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusBlueLabel(preview)->text(), "30");
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusRedLabel(preview)->styleSheet(), "QLabel { color: #ff3f3f; }");
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusColorLabel(preview)->styleSheet(),
               "QLabel { background: rgb(10, 200, 30); border: 1px solid; border-color: #6f6f7f; }");
 
-    preview.clearStatusBar();
-    for (QLabel *label : {preview.m_pStatusFileLabel, preview.m_pStatusCameraLabel, preview.m_pStatusPositionTitleLabel,
-                          preview.m_pStatusPositionLabel, preview.m_pStatusRedLabel, preview.m_pStatusGreenLabel,
-                          preview.m_pStatusBlueLabel})
+    TavImagePreviewTestAccess::clearStatusBar(preview);
+    for (QLabel *label : {TavImagePreviewTestAccess::m_pStatusFileLabel(preview),
+                          TavImagePreviewTestAccess::m_pStatusCameraLabel(preview),
+                          TavImagePreviewTestAccess::m_pStatusPositionTitleLabel(preview),
+                          TavImagePreviewTestAccess::m_pStatusPositionLabel(preview),
+                          TavImagePreviewTestAccess::m_pStatusRedLabel(preview),
+                          TavImagePreviewTestAccess::m_pStatusGreenLabel(preview),
+                          TavImagePreviewTestAccess::m_pStatusBlueLabel(preview)})
         EXPECT_TRUE(label->text().isEmpty());
-    EXPECT_TRUE(preview.m_pStatusColorLabel->styleSheet().isEmpty());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pStatusColorLabel(preview)->styleSheet().isEmpty());
 }
 
 TEST(TavImagePreviewStatusBar, CameraLabelShowsOnlyWhatTheFileCarries)
@@ -525,8 +535,8 @@ TEST(TavImagePreviewStatusBar, CameraLabelShowsOnlyWhatTheFileCarries)
         SCOPED_TRACE(c.text);
         Document doc("p.tif", c.iso, c.model);
         TavImagePreview preview(nullptr, OpenWindowDocument());
-        preview.updateStatusBar(QPoint(1, 1), qRgb(0, 0, 0));
-        EXPECT_EQ(preview.m_pStatusCameraLabel->text(), QString(c.text));
+        TavImagePreviewTestAccess::updateStatusBar(preview, QPoint(1, 1), qRgb(0, 0, 0));
+        EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusCameraLabel(preview)->text(), QString(c.text));
     }
 }
 
@@ -534,9 +544,9 @@ TEST(TavImagePreviewStatusBar, WithoutADocumentNothingIsShown)
 {
     ASSERT_EQ(g_pExposureSeries, nullptr);
     TavImagePreview preview(nullptr, OpenWindowDocument());
-    preview.updateStatusBar(QPoint(3, 3), qRgb(1, 2, 3));
-    EXPECT_TRUE(preview.m_pStatusFileLabel->text().isEmpty());
-    EXPECT_TRUE(preview.m_pStatusRedLabel->text().isEmpty());
+    TavImagePreviewTestAccess::updateStatusBar(preview, QPoint(3, 3), qRgb(1, 2, 3));
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pStatusFileLabel(preview)->text().isEmpty());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pStatusRedLabel(preview)->text().isEmpty());
 }
 
 TEST(TavImagePreviewStatusBar, DocumentWithoutSizeShowsNoPosition)
@@ -547,9 +557,9 @@ TEST(TavImagePreviewStatusBar, DocumentWithoutSizeShowsNoPosition)
     doc.series.m_uiWidth = 0;
     COptions::getInstance()->m_bPreviewMode = true;
     TavImagePreview preview(nullptr, OpenWindowDocument());
-    preview.updateStatusBar(QPoint(3, 3), qRgb(1, 2, 3));
-    EXPECT_TRUE(preview.m_pStatusPositionLabel->text().isEmpty());
-    EXPECT_EQ(preview.m_pStatusRedLabel->text(), "1");
+    TavImagePreviewTestAccess::updateStatusBar(preview, QPoint(3, 3), qRgb(1, 2, 3));
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pStatusPositionLabel(preview)->text().isEmpty());
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusRedLabel(preview)->text(), "1");
 }
 
 TEST(TavImagePreviewStatusBar, MovingOverThePictureFillsLeavingClears)
@@ -563,20 +573,21 @@ TEST(TavImagePreviewStatusBar, MovingOverThePictureFillsLeavingClears)
     image.fill(qRgb(0, 0, 255));
     image.setPixel(10, 20, qRgb(250, 0, 0));
     p.SetPixmap(QPixmap::fromImage(image));
-    p.m_pZoomSlider->SetValueInt(200);
+    TavImagePreviewTestAccess::m_pZoomSlider(p)->SetValueInt(200);
     p.resizeLabel(false);
 
     // Label position (21, 41) at 200 % is picture pixel (10, 20).
-    QMouseEvent move(QEvent::MouseMove, QPointF(21, 41), p.m_pPreviewLabel->mapToGlobal(QPointF(21, 41)), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, QPointF(21, 41),
+                     TavImagePreviewTestAccess::m_pPreviewLabel(p)->mapToGlobal(QPointF(21, 41)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(p.m_pPreviewLabel, &move);
-    EXPECT_EQ(p.m_pStatusRedLabel->text(), "250");
-    EXPECT_EQ(p.m_pStatusBlueLabel->text(), "0");
-    EXPECT_EQ(p.m_pStatusPositionLabel->text(), "(42,82) -");
+    QApplication::sendEvent(TavImagePreviewTestAccess::m_pPreviewLabel(p), &move);
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusRedLabel(p)->text(), "250");
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusBlueLabel(p)->text(), "0");
+    EXPECT_EQ(TavImagePreviewTestAccess::m_pStatusPositionLabel(p)->text(), "(42,82) -");
 
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(p.m_pPreviewLabel, &leave);
-    EXPECT_TRUE(p.m_pStatusRedLabel->text().isEmpty());
-    EXPECT_TRUE(p.m_pStatusFileLabel->text().isEmpty());
-    EXPECT_FALSE(p.m_pPreviewLabel->m_bMouseInside);
+    QApplication::sendEvent(TavImagePreviewTestAccess::m_pPreviewLabel(p), &leave);
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pStatusRedLabel(p)->text().isEmpty());
+    EXPECT_TRUE(TavImagePreviewTestAccess::m_pStatusFileLabel(p)->text().isEmpty());
+    EXPECT_FALSE(TavImagePreviewTestAccess::m_pPreviewLabel(p)->m_bMouseInside);
 }

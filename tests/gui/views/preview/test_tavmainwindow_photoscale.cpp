@@ -3,6 +3,7 @@
 // buffer behind the picture, a fitted picture stays fitted when a dock takes
 // room from the view, and the point under the mouse reaches the radar.
 #include "mainwindow/tavmainwindow.h"
+#include "tavimagepreview_testaccess.h"
 
 #include "views/_qpreviewlabel.h"
 #include "views/_qscrollarea.h"
@@ -69,10 +70,10 @@ struct SWindow {
     // The user's press on the fit button, which checks it.
     void Fit() const
     {
-        Preview()->m_pFitToScreenButton->setChecked(false);
-        Preview()->m_pFitToScreenButton->click();
+        TavImagePreviewTestAccess::m_pFitToScreenButton(Preview())->setChecked(false);
+        TavImagePreviewTestAccess::m_pFitToScreenButton(Preview())->click();
     }
-    QSize Label() const { return Preview()->m_pPreviewLabel->size(); }
+    QSize Label() const { return TavImagePreviewTestAccess::m_pPreviewLabel(Preview())->size(); }
     // The scale on screen of a photo of that size, in percent, as the label shows it.
     double ShownScale(QSize photo) const { return 100.0 * Label().width() / photo.width(); }
     QTemporaryDir dir;
@@ -99,37 +100,38 @@ TEST(TavMainWindowPhotoScale, ZoomFieldReadsThePhotosScaleOnScreen)
         ASSERT_NE(s.window.Document().ExposureSeries(), nullptr);
         TavImagePreview *preview = s.Preview();
         if (c.userPreview) {
-            preview->m_pPreviewModeButton->toggle();
+            TavImagePreviewTestAccess::m_pPreviewModeButton(preview)->toggle();
             ASSERT_TRUE(COptions::getInstance()->m_bPreviewMode);
         }
         s.Fit();
-        ASSERT_TRUE(preview->m_pFitToScreenButton->isChecked());
+        ASSERT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked());
         if (c.photo.width() > 1000) { // the buffer behind the picture is smaller than the photo
-            ASSERT_LT(preview->m_PixmapSize.width(), c.photo.width());
+            ASSERT_LT(TavImagePreviewTestAccess::m_PixmapSize(preview).width(), c.photo.width());
         } else if (c.photo.height() < 500) { // the load enlarged the photo
             ASSERT_GT(s.Photo().width(), c.photo.width());
         }
 
         // Fitted: the whole photo in the view, the field its scale.
-        const QSize area = preview->m_pScrollArea->size();
+        const QSize area = TavImagePreviewTestAccess::m_pScrollArea(preview)->size();
         EXPECT_LE(s.Label().width(), area.width());
         EXPECT_LE(s.Label().height(), area.height());
         EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(area, c.photo));
         EXPECT_NEAR(preview->GetZoom(), s.ShownScale(c.photo), 1.0);
 
         // One step in.
-        preview->zoomInClicked();
+        TavImagePreviewTestAccess::zoomInClicked(preview);
         EXPECT_NEAR(preview->GetZoom(), s.ShownScale(c.photo), 1.0);
         EXPECT_EQ(s.Label().width(), int(float(c.photo.width()) * float(preview->GetZoom()) / 100.0f));
 
         // 1:1: one photo pixel per screen pixel.
-        preview->m_pZoom1to1Button->click();
+        TavImagePreviewTestAccess::m_pZoom1to1Button(preview)->click();
         EXPECT_EQ(preview->GetZoom(), 100);
         EXPECT_EQ(s.Label(), c.photo);
 
         // Fitted again, back at the program's preview scale where it chose one.
         s.Fit();
-        EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(preview->m_pScrollArea->size(), c.photo));
+        EXPECT_EQ(preview->GetZoom(),
+                  TavImagePreview::FitZoomValue(TavImagePreviewTestAccess::m_pScrollArea(preview)->size(), c.photo));
         EXPECT_NEAR(preview->GetZoom(), s.ShownScale(c.photo), 1.0);
     }
 }
@@ -152,7 +154,7 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
         preview->FitToScreen();
         const int fitted = preview->GetZoom();
         ASSERT_FALSE(TavMainWindowTestAccess::timelineWindowAct(s.window)->isChecked());
-        const QSize before = preview->m_pScrollArea->size();
+        const QSize before = TavImagePreviewTestAccess::m_pScrollArea(preview)->size();
 
         ASSERT_NE(s.window.Parts().pOptionsWindow, nullptr);
         TavOptionsWindowTestAccess::m_pAutoUndoSelectivePaintCheckBox(s.window.Parts().pOptionsWindow)
@@ -165,10 +167,10 @@ TEST(TavMainWindowPhotoScale, FittedPictureIsRefittedWhenTheTimelineDockAppears)
 
         ASSERT_TRUE(TavMainWindowTestAccess::timelineWindowAct(s.window)->isChecked());
         ASSERT_TRUE(s.window.Parts().pTimelineDock->isVisible());
-        const QSize area = preview->m_pScrollArea->size();
+        const QSize area = TavImagePreviewTestAccess::m_pScrollArea(preview)->size();
         ASSERT_LT(area.height(), before.height()); // the dock took room from the view
         ASSERT_LT(TavImagePreview::FitZoomValue(area, photo), fitted);
-        EXPECT_TRUE(preview->m_pFitToScreenButton->isChecked());
+        EXPECT_TRUE(TavImagePreviewTestAccess::m_pFitToScreenButton(preview)->isChecked());
         EXPECT_LE(s.Label().height(), area.height());
         EXPECT_LE(s.Label().width(), area.width());
         EXPECT_EQ(preview->GetZoom(), TavImagePreview::FitZoomValue(area, photo));
@@ -202,7 +204,7 @@ TEST(TavMainWindowPhotoScale, ThePointUnderTheMouseReachesTheRadar)
     TavPostProcessingDockWidget *dock = s.window.Parts().pPostProcessingDock;
     ASSERT_NE(dock, nullptr);
     TavPostProcessingDockTestAccess::m_fRadarLastX(dock) = TavPostProcessingDockTestAccess::m_fRadarLastY(dock) = -2.0f;
-    s.Preview()->wheelZoom(120, QPoint(30, 20));
+    TavImagePreviewTestAccess::wheelZoom(s.Preview(), 120, QPoint(30, 20));
     const CExposureSeries *series = s.window.Document().ExposureSeries();
     const bool preview =
         TavPostProcessingDockTestAccess::m_fRadarLastX(dock) == 30.5f / float(series->m_uiPreviewWidth);
