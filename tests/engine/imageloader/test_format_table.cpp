@@ -566,7 +566,7 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
         SharedPixels::Unload(source);
         ASSERT_GT(QFileInfo(path).size(), 0) << w.name;
         SSinkScope scope;
-        FIBITMAP *b = PictureFile::Load(w.fif, path, 0);
+        FIBITMAP *b = PictureFile::Load(w.fif, path, 0).bitmap;
         EXPECT_NE(b, nullptr) << w.name << " (" << QFileInfo(path).size() << " bytes)";
         if (b == nullptr)
             continue;
@@ -641,7 +641,7 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(m.bytes);
         f.close();
-        FIBITMAP *b = PictureFile::Load(m.fif, path, 0);
+        FIBITMAP *b = PictureFile::Load(m.fif, path, 0).bitmap;
         EXPECT_NE(b, nullptr) << m.name;
         if (b == nullptr)
             continue;
