@@ -19,7 +19,7 @@ void LoadAs(int format, const QString &path)
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
         return;
     const int flags = format == FIF_JPEG ? JPEG_ACCURATE | JPEG_EXIFROTATE : format == FIF_RAW ? RAW_DEFAULT : 0;
-    FIBITMAP *bitmap = mw.MP_FreeImage_Load(format, path, flags);
+    FIBITMAP *bitmap = mw.MP_FreeImage_Load(format, path, flags).bitmap;
     if (bitmap == nullptr)
         return;
     // The inputs are a few kilobytes. A picture of many megapixels from them

@@ -69,19 +69,21 @@ class CBenchWindow : public TavMainWindow {
 public:
     using TavMainWindow::TavMainWindow;
     bool m_bDecodeInProcess = false;
-    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
+    PictureFile::SLoadResult MP_FreeImage_Load(int format, const QString &path, int flags) override
     {
         if (!m_bDecodeInProcess)
             return TavMainWindow::MP_FreeImage_Load(format, path, flags);
+        flags &= ~PictureFile::kHeaderWithExif; // the program's own flag, not FreeImage's
         if (format == FIF_JPEG && (flags & FIF_LOAD_NOPIXELS) == 0) {
             QFile f(path);
             if (f.open(QIODevice::ReadOnly)) {
                 const QByteArray jpeg = f.readAll();
                 if (FIBITMAP *b = JpegBands::Decode(jpeg, flags, std::min(6, MP_UI_GetIdealThreadCount())))
-                    return b;
+                    return PictureFile::SLoadResult(b);
             }
         }
-        return FreeImage_Load(FREE_IMAGE_FORMAT(format), QFile::encodeName(path).constData(), flags);
+        return PictureFile::SLoadResult(
+            FreeImage_Load(FREE_IMAGE_FORMAT(format), QFile::encodeName(path).constData(), flags));
     }
 };
 

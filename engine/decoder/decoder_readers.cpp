@@ -5,8 +5,6 @@
 #include <exiv2/exiv2.hpp>
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,35 +23,13 @@
 
 namespace DecoderReaders {
 
-namespace {
+#ifdef MP_DECODER_CRASHING_READERS
+// The tests' reader that crashes on a file marked for it, built into the
+// tests' decoder only.
+void CrashingReader(const char *reader, const unsigned char *bytes, std::size_t size, const char *path);
+#endif
 
-// A stand-in, for the tests only, of a reader that crashes on a file: with
-// QUORVELS_TEST_CRASHING_READER naming the reader in the environment (a
-// list, such as "metadata,preview"), a file that holds the mark
-// "quorvels-test-crash:<reader>" ends the process as a reader's fault does,
-// where the reader would read it. Without the variable nothing is looked at.
-void CrashWhereATestAsks(const char *reader, const unsigned char *bytes, std::size_t size, const char *path)
-{
-    const char *asked = std::getenv("QUORVELS_TEST_CRASHING_READER");
-    if (asked == nullptr || std::strstr(asked, reader) == nullptr)
-        return;
-    const std::string mark = std::string("quorvels-test-crash:") + reader;
-    std::string file;
-    if (bytes == nullptr && path != nullptr) {
-        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        char chunk[65536];
-        ssize_t n;
-        while (file.size() < (std::size_t(64) << 20) && (n = ::read(fd, chunk, sizeof(chunk))) > 0)
-            file.append(chunk, std::size_t(n));
-        ::close(fd);
-        bytes = reinterpret_cast<const unsigned char *>(file.data());
-        size = file.size();
-    }
-    if (bytes != nullptr && ::memmem(bytes, size, mark.data(), mark.size()) != nullptr)
-        ::raise(SIGSEGV);
-}
+namespace {
 
 // Exiv2's errors go to standard error, a few per file; its warnings are
 // dropped.
@@ -288,7 +264,9 @@ bool DropDamagedExif(QByteArray &jpeg)
 void ReadExif(const unsigned char *bytes, std::size_t size, const char *path, DecodeProtocol::SExif *out)
 {
     *out = DecodeProtocol::SExif();
-    CrashWhereATestAsks("metadata", bytes, size, path);
+#ifdef MP_DECODER_CRASHING_READERS
+    CrashingReader("metadata", bytes, size, path);
+#endif
     InitExiv();
     try {
         auto image = bytes != nullptr ? Exiv2::ImageFactory::open(bytes, long(size))
@@ -384,7 +362,9 @@ bool AddPhotoExif(const char *photo, Exiv2::ExifData &exif, int32_t *state)
         *state = -1;
         return false;
     }
-    CrashWhereATestAsks("copy", nullptr, 0, photo);
+#ifdef MP_DECODER_CRASHING_READERS
+    CrashingReader("copy", nullptr, 0, photo);
+#endif
     bool added = false;
     try {
         if (Exiv2::ImageFactory::getType(std::string(photo)) == Exiv2::ImageType::none)
@@ -493,7 +473,9 @@ void CopyMetadata(const unsigned char *file, std::size_t size, const char *photo
 
 DecodeProtocol::ERawPreview ProbeRawPreview(const char *path)
 {
-    CrashWhereATestAsks("preview", nullptr, 0, path);
+#ifdef MP_DECODER_CRASHING_READERS
+    CrashingReader("preview", nullptr, 0, path);
+#endif
     static const SLibRawApi api;
     if (!api.Usable())
         return DecodeProtocol::kPreviewUnknown;

@@ -138,26 +138,30 @@ void CExposure::LoadExif()
     const bool models =
         format != -1 && FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)) &&
         (format == FIF_JPEG || format == FIF_PNG || format == FIF_TIFF || format == FIF_GIF || format == FIF_RAW);
-    ExifReader::SValues exiv;
-    bool haveExiv = false;
-    FIBITMAP *bitmap = nullptr;
     // What is kept stays for the save that carries the metadata over into
     // the result.
-    const bool kept = PictureFile::TakeDecodedMetadata(m_sFilePath, &bitmap, &exiv, &haveExiv, true);
+    const PictureFile::SKeptMetadata kept = PictureFile::CopyKeptMetadata(m_sFilePath);
+    ExifReader::SValues exiv = kept.exif;
+    bool haveExiv = kept.exifRead;
+    FIBITMAP *bitmap = kept.metadata;
     if (bitmap != nullptr && !models) {
         SharedPixels::Unload(bitmap);
         bitmap = nullptr;
     }
-    if (!kept && models) {
+    if (!kept.kept && models) {
         // The metadata needs no pixels where FreeImage can leave them out; a
-        // RAW file is not developed for it.
+        // RAW file is not developed for it. Exiv2's values come from the
+        // same decoding process.
         int flags = format == FIF_RAW ? PictureFile::RawMetadataFlags() : 0;
         if (format != FIF_RAW && FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
             flags |= FIF_LOAD_NOPIXELS;
-        const PictureFile::CExifRequest withExif;
-        bitmap = mw.MP_FreeImage_Load(format, m_sFilePath, flags);
-        haveExiv = PictureFile::LastLoadExif(&exiv);
-    } else if (!kept) {
+        const PictureFile::SLoadResult loaded =
+            mw.MP_FreeImage_Load(format, m_sFilePath, flags | PictureFile::kHeaderWithExif);
+        bitmap = loaded.bitmap;
+        haveExiv = loaded.exifRead;
+        if (haveExiv)
+            exiv = loaded.exif;
+    } else if (!kept.kept) {
         haveExiv = PictureFile::ReadExif(m_sFilePath, &exiv);
     }
     t_pExiv = haveExiv ? &exiv : nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 // The loading road for picture files written by other programs. Before
 // FreeImage decodes a file, its header is read without pixels (or, where
-// FreeImage's header read is itself unsafe or slow, parsed here) and a
+// FreeImage's header read is itself unsafe or slow, parsed by the readers
+// of pictureheaders.h) and a
 // picture beyond PictureLimits or beyond the memory at hand is refused with
 // a message that names its size. A JPEG's EXIF segment that does not parse
 // is left out before decoding. The decoded bitmap is upright: PFM rows are
 // put in order and every format's EXIF orientation is applied once, after
 // which the bitmap's orientation tag is 1.
+#include "exposure/decodechild.h"
 #include "exposure/exifreader.h"
 
 #include <QByteArray>
@@ -30,21 +32,60 @@ struct SHeader {
     unsigned bytesPerPixel = 4; // of the decoded bitmap
 };
 
-// Reads the header of the file's bytes (the first 64 bytes, for a GIF those
-// up to its first frame descriptor, and the true file size) for the formats
-// parsed here: TGA, WebP, GIF, SGI and Sun raster (the formats checked with
-// random access to the file are in pictureheaders.h). A file shorter than
-// the fixed header of a TGA, GIF, SGI or Sun raster picture is damaged,
-// whether its content or only its name gave the format.
-SHeader ParseHeader(int format, const unsigned char *data, std::size_t available, uint64_t fileSize);
+// What a Load gave: the picture, or why there is none, and what the
+// decoding process read besides it.
+struct SLoadResult {
+    SLoadResult() = default;
+    // A picture alone (a stand-in decoder's).
+    explicit SLoadResult(FIBITMAP *picture) : bitmap(picture) {}
 
-// Loads a picture with FreeImage's flags through the checks above; null
-// (with a message) when the picture is refused or cannot be read. The
-// message names the cause: a missing or empty file, one that is no picture,
-// one that is cut off or damaged, a size beyond the limits or the memory.
-// A header-only read and a RAW file's missing preview stay silent. The
-// caller unloads the bitmap with SharedPixels::Unload.
-FIBITMAP *Load(int format, const QString &path, int flags);
+    // The decoded bitmap, the caller's to unload with SharedPixels::Unload;
+    // null when the picture was refused or could not be read.
+    FIBITMAP *bitmap = nullptr;
+    // Why there is no picture, in the words its message gave (a missing,
+    // empty, cut-off or damaged file, one that is no picture, a size beyond
+    // the limits or the memory, a decoder that failed); for a quiet load,
+    // whose failure posts no message, where the file was missing or empty
+    // or the decoder failed. Empty when there is a picture or no cause is
+    // known.
+    QString failure;
+    // The load told the user why it failed (or the user's stop ended it),
+    // so that a caller adds no second, vaguer line.
+    bool reported = false;
+    bool stopped = false; // the caller's stop ended the decode
+    bool cutOff = false;  // the decoder found the picture's data ending before its last row
+    // The format FreeImage's type detection in the decoding process gave the
+    // bytes (-1 none, -2 not asked).
+    int content = -2;
+    // Exiv2's EXIF values of the file (every read with pixels asks for them,
+    // a header-only read with kHeaderWithExif); exifRead is false where they
+    // were not asked for or Exiv2 could not read them.
+    bool exifRead = false;
+    ExifReader::SValues exif;
+    // What LibRaw found of a RAW file's embedded preview, where it was asked.
+    DecodeChild::ERawPreview rawPreview = DecodeChild::ERawPreview::NotAsked;
+    // For kRawPreviewElseDevelopment: the file has no embedded preview, so
+    // the load gave (or tried) its development.
+    bool developed = false;
+};
+
+// Loads a picture with FreeImage's flags through the checks above; no
+// bitmap (with a message) when the picture is refused or cannot be read.
+// The message names the cause: a missing or empty file, one that is no
+// picture, one that is cut off or damaged, a size beyond the limits or the
+// memory. A header-only read and a RAW file's missing preview stay silent.
+SLoadResult Load(int format, const QString &path, int flags);
+
+// A flag of Load for a RAW file: its embedded preview (as RAW_PREVIEW) where
+// LibRaw finds one in the file, else its whole development (as RAW_DEFAULT,
+// never FreeImage's 8-bit development in the preview's place), in one read.
+// The result's `developed` tells which it gave. A preview's failure is
+// quiet, a development's is told.
+constexpr int kRawPreviewElseDevelopment = 0x20000000;
+
+// A flag of Load for a header-only read: Exiv2's EXIF values are read as
+// well, in the same decoding process (a read with pixels always reads them).
+constexpr int kHeaderWithExif = 0x10000000;
 
 // The picture size a file's header states, as the header readers of this
 // process give it (no decoder runs, so formats whose size only FreeImage's
@@ -58,17 +99,6 @@ bool StatedSize(int format, const QString &path, uint64_t *width, uint64_t *heig
 // after the decode needs no decode of its own. Given once; null when there
 // is none. The caller unloads it.
 FIBITMAP *TakeMetadata(const QString &path);
-
-// True when the last Load on the calling thread failed and said why, so
-// that a caller adds no second, vaguer line.
-bool LastLoadReported();
-
-// Why the last Load on the calling thread gave no picture, in the words its
-// message gave (a missing, empty, cut-off or damaged file, one that is no
-// picture, a size beyond the limits or the memory, a decoder that failed);
-// for a quiet load, whose failure posts no message, where the file was
-// missing or empty. Empty when the load gave a picture or no cause is known.
-QString LastLoadFailure();
 
 // For the tests of the decoder's caps: a CPU time cap (ms) that the decoders
 // of Load and the metadata reads take in place of a longer one of their own,
@@ -90,41 +120,18 @@ int RawMetadataFlags();
 // free memory and the address-space limit).
 uint64_t AvailableMemory();
 
-// A flag of Load for a RAW file: its embedded preview (as RAW_PREVIEW) where
-// LibRaw finds one in the file, else its whole development (as RAW_DEFAULT,
-// never FreeImage's 8-bit development in the preview's place), in one read.
-// LastLoadDeveloped tells which it gave. A preview's failure is quiet, a
-// development's is told.
-constexpr int kRawPreviewElseDevelopment = 0x20000000;
-
-// Whether the last Load on the calling thread gave (or tried) a RAW file's
-// development for kRawPreviewElseDevelopment, the file having no embedded
-// preview.
-bool LastLoadDeveloped();
-
-// Exiv2's EXIF values of the file the last Load on the calling thread read
-// (every read with pixels asks for them, a header-only read within a
-// CExifRequest); false when it did not ask or Exiv2 could not read them.
-bool LastLoadExif(ExifReader::SValues *values);
-
-// While one lives, the header-only Loads of the calling thread read the EXIF
-// values as well, in the same decoding process.
-class CExifRequest {
-public:
-    CExifRequest();
-    ~CExifRequest();
-    CExifRequest(const CExifRequest &) = delete;
-    CExifRequest &operator=(const CExifRequest &) = delete;
+// What Load kept of the picture it last decoded from a file (see
+// TakeMetadata), as long as the file has not changed since.
+struct SKeptMetadata {
+    bool kept = false;            // something is kept of the file as it is now
+    FIBITMAP *metadata = nullptr; // a copy of the kept metadata bitmap (the caller unloads it); null where none
+    bool exifRead = false;        // Exiv2 read the values below
+    ExifReader::SValues exif;
 };
 
-// What Load kept of the picture it last decoded from the file (see
-// TakeMetadata): the metadata bitmap (null where it kept none) and Exiv2's
-// values (*exifRead false where it could not read them). False when nothing
-// is kept of the file as it is now. Given once, unless `keep` asks for a
-// copy of the bitmap and leaves what is kept for a later reader (the save
-// that takes the picture's metadata over into its result).
-bool TakeDecodedMetadata(const QString &path, FIBITMAP **metadata, ExifReader::SValues *exif, bool *exifRead,
-                         bool keep = false);
+// A copy of what Load kept of the file, leaving what is kept for a later
+// reader (the save that takes the picture's metadata over into its result).
+SKeptMetadata CopyKeptMetadata(const QString &path);
 
 // Exiv2's EXIF values of a file that was not decoded, read in a decoding
 // process of their own; false when they cannot be read.

@@ -1,13 +1,14 @@
 #pragma once
-// Header checks of the formats whose readers FreeImage gives no safe header
-// read: the stated size, and whether the file's bytes can hold the picture
-// it states (uncompressed data in full, compressed data at the format's best
-// ratio or its longest run; run-length and LZW codes by the pixels they
-// make, walked without writing them), before the decoder allocates or loops
-// on it.
+// The header readers, every one that pictureformats.def names: the stated
+// size, and whether the file's bytes can hold the picture it states
+// (uncompressed data in full, compressed data at the format's best ratio or
+// its longest run; run-length and LZW codes by the pixels they make, walked
+// without writing them), before the decoder allocates or loops on it.
 #include "exposure/picturefile.h"
 
+class QByteArray;
 class QFile;
+class QString;
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,35 @@ inline uint32_t BE32(const unsigned char *p) { return (BE16(p) << 16) | BE16(p +
 // JOINED); *header then holds what the file's header says. The file is open
 // for reading.
 bool ReadCheckedHeader(int format, QFile &file, SHeader *header);
+
+// True when the format is one whose check reads the whole file first and
+// alone (pictureformats.def: ALONE); *header then holds what the file's
+// header says. The file is open for reading.
+bool ReadAloneHeader(int format, QFile &file, SHeader *header);
+
+// Reads the header of the file's bytes (the first 64 bytes, for a GIF those
+// up to its first frame descriptor, and the true file size) for the formats
+// parsed here: TGA, WebP, GIF, SGI and Sun raster (the first step of the
+// checks of all but WebP, which read on in the file). A file shorter than
+// the fixed header of a TGA, GIF, SGI or Sun raster picture is damaged,
+// whether its content or only its name gave the format.
+SHeader ParseHeader(int format, const unsigned char *data, std::size_t available, uint64_t fileSize);
+
+// The checks run on what FreeImage's header read in the decoding process
+// states (pictureformats.def: FREEIMAGE): a JPEG whose Huffman-coded blocks
+// the file's bytes cannot hold, a Windows bitmap shorter than its stored
+// rows, a Netpbm file shorter than its samples.
+bool JpegTooShort(const QByteArray &jpeg, uint64_t width, uint64_t height);
+bool BmpTooShort(QFile &file, uint64_t width, uint64_t height);
+bool PnmTooShort(int format, const QString &path, uint64_t width, uint64_t height);
+
+// A JPEG of more marker segments or scans than a decoder of untrusted files
+// takes: true, with *header saying which (and the frame's size).
+bool JpegTooManySegments(const QByteArray &jpeg, SHeader *header);
+// A JPEG whose first scan is not followed by the end-of-picture marker.
+bool JpegCutOff(const QByteArray &jpeg);
+// The size a JPEG's frame header states; false when there is none.
+bool JpegFrameSize(const QByteArray &jpeg, uint64_t *width, uint64_t *height);
 
 // A PNG stream in the file's bytes from start up to end (a whole PNG file,
 // or one inside an icon).

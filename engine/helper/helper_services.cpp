@@ -37,7 +37,7 @@ int IMainWindowServices::MP_FreeImage_GetFIFFromFilename(const QString &path)
     return int(FreeImage_GetFIFFromFilename(QFile::encodeName(path).constData()));
 }
 
-FIBITMAP *IMainWindowServices::MP_FreeImage_Load(int format, const QString &path, int flags)
+PictureFile::SLoadResult IMainWindowServices::MP_FreeImage_Load(int format, const QString &path, int flags)
 {
     QString p = path;
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -4,6 +4,8 @@
 // window goes through these two interfaces, installed by the GUI at start-up
 // and by fakes in tests. With nothing installed, messages are dropped and
 // main-window services report failure.
+#include "exposure/picturefile.h"
+
 #include <QString>
 
 class QImage;
@@ -37,8 +39,9 @@ public:
     // call FreeImage directly with the path's 8-bit local form.
     virtual int MP_FreeImage_GetFileType(const QString &path, int size);
     virtual int MP_FreeImage_GetFIFFromFilename(const QString &path);
-    // A loaded bitmap is unloaded with SharedPixels::Unload.
-    virtual FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags);
+    // PictureFile::Load: the result's bitmap is unloaded with
+    // SharedPixels::Unload.
+    virtual PictureFile::SLoadResult MP_FreeImage_Load(int format, const QString &path, int flags);
     // Turns a bitmap upright by its EXIF orientation (the returned pointer
     // replaces the argument). The default follows the EXIF standard and
     // FreeImage (6 = turn 90 degrees clockwise) and sets the tag to 1.

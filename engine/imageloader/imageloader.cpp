@@ -157,10 +157,10 @@ void CLoadThread::run()
     }
 
     const double t0 = MP_UI_GetActualTime();
-    FIBITMAP *bitmap = nullptr;
+    PictureFile::SLoadResult loaded;
     bool turnedByFreeImage = false;
     if (format == FIF_JPEG) {
-        bitmap = mw.MP_FreeImage_Load(format, m_sPath, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        loaded = mw.MP_FreeImage_Load(format, m_sPath, JPEG_ACCURATE | JPEG_EXIFROTATE);
         turnedByFreeImage = true;
     } else if (format == FIF_RAW) {
         // The brightness is that of the 8-bit preview FreeImage gives: the
@@ -168,24 +168,24 @@ void CLoadThread::run()
         // 8 bits, which is made here from the one full development.
         // The decoder looks for the preview and gives the development at
         // once where there is none.
-        FIBITMAP *first = mw.MP_FreeImage_Load(format, m_sPath, RAW_PREVIEW | PictureFile::kRawPreviewElseDevelopment);
-        if (PictureFile::LastLoadDeveloped() || (first == nullptr && PictureFile::LastLoadReported())) {
-            bitmap = first;
-            m_fValue = PreviewLuminanceOfDevelopment(bitmap, m_fValue);
+        loaded = mw.MP_FreeImage_Load(format, m_sPath, RAW_PREVIEW | PictureFile::kRawPreviewElseDevelopment);
+        if (loaded.developed || (loaded.bitmap == nullptr && loaded.reported)) {
+            m_fValue = PreviewLuminanceOfDevelopment(loaded.bitmap, m_fValue);
         } else {
-            if (first != nullptr) {
-                m_fValue = PreviewLuminance(first, m_fValue);
-                SharedPixels::Unload(first);
+            if (loaded.bitmap != nullptr) {
+                m_fValue = PreviewLuminance(loaded.bitmap, m_fValue);
+                SharedPixels::Unload(loaded.bitmap);
             }
-            bitmap = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
+            loaded = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
         }
     } else {
-        bitmap = mw.MP_FreeImage_Load(format, m_sPath, 0);
+        loaded = mw.MP_FreeImage_Load(format, m_sPath, 0);
     }
+    FIBITMAP *bitmap = loaded.bitmap;
     if (MP_UI_GetShowExecuteKernelOutput())
         qCDebug(lcTiming, "%6.2f ms Load: %s", MP_UI_CalcTimeDifference(t0), m_sPath.toLocal8Bit().constData());
 
-    m_bReported = bitmap == nullptr && PictureFile::LastLoadReported();
+    m_bReported = bitmap == nullptr && loaded.reported;
     if (turnedByFreeImage) {
         // FreeImage turned the JPEG upright while decoding; the tag says so
         // from now on, so that nothing turns it a second time.

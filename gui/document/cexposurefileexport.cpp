@@ -31,7 +31,7 @@ FIBITMAP *LoadMaster(const QString &masterPath)
         return nullptr;
     Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
     FIBITMAP *master =
-        mw.MP_FreeImage_Load(format, masterPath, format == FIF_RAW ? PictureFile::RawMetadataFlags() : 0);
+        mw.MP_FreeImage_Load(format, masterPath, format == FIF_RAW ? PictureFile::RawMetadataFlags() : 0).bitmap;
     if (master != nullptr && MP_UI_GetShowExecuteKernelOutput()) {
         qCDebug(lcTrace, "Load Master to CloneMetaData: %s", qPrintable(masterPath));
         if (FIICCPROFILE *icc = FreeImage_GetICCProfile(master); icc != nullptr && icc->size > 0)

@@ -68,10 +68,10 @@ FIBITMAP *CImageFileAccess::LoadImageToFiBitmap(const QString &path, float *lumi
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
         return nullptr;
     if (format == FIF_JPEG)
-        return mw.MP_FreeImage_Load(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        return mw.MP_FreeImage_Load(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE).bitmap;
     if (format == FIF_RAW) {
         if (luminance) {
-            if (FIBITMAP *preview = mw.MP_FreeImage_Load(format, path, RAW_PREVIEW)) {
+            if (FIBITMAP *preview = mw.MP_FreeImage_Load(format, path, RAW_PREVIEW).bitmap) {
                 const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
                 std::vector<unsigned short> buffer;
                 try {
@@ -84,9 +84,9 @@ FIBITMAP *CImageFileAccess::LoadImageToFiBitmap(const QString &path, float *lumi
                 SharedPixels::Unload(preview);
             }
         }
-        return mw.MP_FreeImage_Load(format, path, RAW_DEFAULT);
+        return mw.MP_FreeImage_Load(format, path, RAW_DEFAULT).bitmap;
     }
-    return mw.MP_FreeImage_Load(format, path, 0);
+    return mw.MP_FreeImage_Load(format, path, 0).bitmap;
 }
 
 namespace {

@@ -149,7 +149,7 @@ FIBITMAP *LoadMaster(const QString &masterPath)
     int flags = format == FIF_RAW ? RAW_PREVIEW : 0;
     if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)))
         flags |= FIF_LOAD_NOPIXELS;
-    return mw.MP_FreeImage_Load(format, masterPath, flags);
+    return mw.MP_FreeImage_Load(format, masterPath, flags).bitmap;
 }
 
 void StampMetadata(FIBITMAP *target, FIBITMAP *master, int masterDpi)

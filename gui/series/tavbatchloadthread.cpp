@@ -68,9 +68,10 @@ void TavBatchLoadThread::run()
         if (const int side = ReducedSide(width, height))
             flags |= side << 16;
     }
-    FIBITMAP *bitmap = mw.MP_FreeImage_Load(format, m_strFilePath, flags);
+    const PictureFile::SLoadResult loaded = mw.MP_FreeImage_Load(format, m_strFilePath, flags);
+    FIBITMAP *bitmap = loaded.bitmap;
     if (bitmap == nullptr) {
-        m_strFailure = PictureFile::LastLoadFailure();
+        m_strFailure = loaded.failure;
         return;
     }
     // Other formats are turned by their EXIF orientation here (a JPEG's

@@ -12,9 +12,10 @@ namespace dngtest {
 struct SPreviewMetadataServices : Helper::IMainWindowServices {
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
-    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
+    PictureFile::SLoadResult MP_FreeImage_Load(int format, const QString &path, int flags) override
     {
-        if (format == FIF_RAW && flags == PictureFile::RawMetadataFlags())
+        // (A read with pixels brings Exiv2's values along in any case.)
+        if (format == FIF_RAW && (flags & ~PictureFile::kHeaderWithExif) == PictureFile::RawMetadataFlags())
             flags = RAW_PREVIEW;
         return Helper::IMainWindowServices::MP_FreeImage_Load(format, path, flags);
     }

@@ -101,12 +101,13 @@ TEST_F(DecoderCaps, ALoadThatSpinsPastItsCapIsRefusedAsTooLong)
 {
     PictureFile::SetShorterDecodeCapForTests(1000);
     const QString spins = Picture("spins.png"), busy = Picture("spins-300.png");
-    FIBITMAP *none = PictureFile::Load(FIF_PNG, spins, 0);
-    EXPECT_EQ(none, nullptr);
-    EXPECT_EQ(PictureFile::LastLoadFailure(), QString::fromUtf8(kTooLong));
-    EXPECT_TRUE(PictureFile::LastLoadReported());
-    FIBITMAP *loaded = PictureFile::Load(FIF_PNG, busy, 0);
-    ASSERT_NE(loaded, nullptr) << PictureFile::LastLoadFailure().toStdString();
+    const PictureFile::SLoadResult none = PictureFile::Load(FIF_PNG, spins, 0);
+    EXPECT_EQ(none.bitmap, nullptr);
+    EXPECT_EQ(none.failure, QString::fromUtf8(kTooLong));
+    EXPECT_TRUE(none.reported);
+    const PictureFile::SLoadResult busyLoad = PictureFile::Load(FIF_PNG, busy, 0);
+    FIBITMAP *loaded = busyLoad.bitmap;
+    ASSERT_NE(loaded, nullptr) << busyLoad.failure.toStdString();
     EXPECT_EQ(FreeImage_GetWidth(loaded), 64u);
     SharedPixels::Unload(loaded);
     EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
@@ -121,18 +122,19 @@ TEST_F(DecoderCaps, ALoadThatWaitsIsEndedByTheClockAtTenTimesItsCap)
     PictureFile::SetShorterDecodeCapForTests(300);
     const QString sleeps = Picture("sleeps.png"), waits = Picture("sleeps-1000.png");
     const auto t0 = Clock::now();
-    FIBITMAP *none = PictureFile::Load(FIF_PNG, sleeps, 0);
+    const PictureFile::SLoadResult none = PictureFile::Load(FIF_PNG, sleeps, 0);
     const long long ms = MsSince(t0);
-    EXPECT_EQ(none, nullptr);
-    EXPECT_EQ(PictureFile::LastLoadFailure(), QString::fromUtf8(kTooLong));
+    EXPECT_EQ(none.bitmap, nullptr);
+    EXPECT_EQ(none.failure, QString::fromUtf8(kTooLong));
     EXPECT_GE(ms, 3000) << "ended before the clock's cap";
     EXPECT_LT(ms, 15000) << "ended long after the clock's cap";
     EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
 
     const auto t1 = Clock::now();
-    FIBITMAP *loaded = PictureFile::Load(FIF_PNG, waits, 0);
+    const PictureFile::SLoadResult waited = PictureFile::Load(FIF_PNG, waits, 0);
+    FIBITMAP *loaded = waited.bitmap;
     EXPECT_GE(MsSince(t1), 1000);
-    ASSERT_NE(loaded, nullptr) << PictureFile::LastLoadFailure().toStdString();
+    ASSERT_NE(loaded, nullptr) << waited.failure.toStdString();
     EXPECT_EQ(FreeImage_GetWidth(loaded), 64u);
     SharedPixels::Unload(loaded);
 }

@@ -202,8 +202,9 @@ TEST_F(DecodeChildTest, AnAbortingDecoderIsARefusalNotTheEndOfTheProgram)
         EXPECT_EQ(outcome.bitmap, nullptr);
 
         SSinkScope scope;
-        EXPECT_EQ(PictureFile::Load(FIF_TIFF, path, 0), nullptr);
-        EXPECT_TRUE(PictureFile::LastLoadReported());
+        const PictureFile::SLoadResult result = PictureFile::Load(FIF_TIFF, path, 0);
+        EXPECT_EQ(result.bitmap, nullptr);
+        EXPECT_TRUE(result.reported);
         const auto errors = scope.sink.OfType(2);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_TRUE(errors[0].text.startsWith(name + ": ")) << errors[0].text.toStdString();
@@ -212,7 +213,7 @@ TEST_F(DecodeChildTest, AnAbortingDecoderIsARefusalNotTheEndOfTheProgram)
     const QString png = Save(good, FIF_PNG, dir, "after.png");
     SharedPixels::Unload(good);
     SSinkScope scope;
-    FIBITMAP *loaded = PictureFile::Load(FIF_PNG, png, 0);
+    FIBITMAP *loaded = PictureFile::Load(FIF_PNG, png, 0).bitmap;
     EXPECT_NE(loaded, nullptr);
     for (const auto &m : scope.sink.messages)
         ADD_FAILURE() << m.text.toStdString();
@@ -722,7 +723,7 @@ TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
         SCOPED_TRACE(c.path.toStdString());
         const int before = DecodeChild::DecoderStarts();
         SSinkScope scope;
-        FIBITMAP *loaded = PictureFile::Load(c.format, c.path, c.flags);
+        FIBITMAP *loaded = PictureFile::Load(c.format, c.path, c.flags).bitmap;
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(FreeImage_GetWidth(loaded), 64u);
         SharedPixels::Unload(loaded);
@@ -754,7 +755,7 @@ TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
 
     // The metadata kept is that of the file as it was decoded: a file
     // written again since is read again.
-    FIBITMAP *again = PictureFile::Load(FIF_PNG, png, 0);
+    FIBITMAP *again = PictureFile::Load(FIF_PNG, png, 0).bitmap;
     ASSERT_NE(again, nullptr);
     SharedPixels::Unload(again);
     {
@@ -769,7 +770,7 @@ TEST_F(DecodeChildTest, OnePictureIsOneDecoderStart)
     ASSERT_FALSE(lying.isEmpty());
     const int before = DecodeChild::DecoderStarts();
     SSinkScope scope;
-    EXPECT_EQ(PictureFile::Load(FIF_JPEG, lying, JPEG_ACCURATE | JPEG_EXIFROTATE), nullptr);
+    EXPECT_EQ(PictureFile::Load(FIF_JPEG, lying, JPEG_ACCURATE | JPEG_EXIFROTATE).bitmap, nullptr);
     EXPECT_EQ(DecodeChild::DecoderStarts(), before + 1);
     EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
     const auto errors = scope.sink.OfType(2);
@@ -1107,7 +1108,7 @@ TEST_F(DecodeChildTest, ABusyMachineStillDecodesEveryGoodFile)
     ASSERT_EQ(busy.size(), std::size_t(3 * cores));
     SSinkScope scope;
     for (const SPicture &p : folder) {
-        FIBITMAP *loaded = PictureFile::Load(p.format, p.path, p.flags);
+        FIBITMAP *loaded = PictureFile::Load(p.format, p.path, p.flags).bitmap;
         EXPECT_NE(loaded, nullptr) << p.path.toStdString();
         if (loaded != nullptr) {
             EXPECT_GE(FreeImage_GetWidth(loaded), 1200u);

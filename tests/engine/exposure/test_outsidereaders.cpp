@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -82,7 +83,8 @@ TEST_F(OutsideReaders, TheExifValuesComeWithThePictureFromItsOneDecoder)
         WriteExif(path, path == tif ? longDate : std::string("2021:02:03 04:05:06"));
         SSinkScope scope;
         const int starts = DecodeChild::DecoderStarts();
-        FIBITMAP *b = PictureFile::Load(path == tif ? FIF_TIFF : FIF_PNG, path, 0);
+        const PictureFile::SLoadResult loaded = PictureFile::Load(path == tif ? FIF_TIFF : FIF_PNG, path, 0);
+        FIBITMAP *b = loaded.bitmap;
         ASSERT_NE(b, nullptr);
         // The orientation Exiv2 read is the bitmap's: turned upright where
         // the development settings ask for it, else tagged.
@@ -93,8 +95,8 @@ TEST_F(OutsideReaders, TheExifValuesComeWithThePictureFromItsOneDecoder)
             EXPECT_EQ(Helper::ExifOrientation(b), 6);
         }
         FreeImage_Unload(b);
-        ExifReader::SValues v;
-        ASSERT_TRUE(PictureFile::LastLoadExif(&v));
+        ASSERT_TRUE(loaded.exifRead);
+        const ExifReader::SValues &v = loaded.exif;
         EXPECT_EQ(v.orientation, 6);
         EXPECT_DOUBLE_EQ(v.fNumber, 5.6);
         EXPECT_EQ(v.exposureNum, 1u);
@@ -151,13 +153,13 @@ TEST_F(OutsideReaders, AMetadataReaderThatCrashesCostsThePictureNothing)
         Mark(c.path, "metadata");
         SSinkScope scope;
         const int starts = DecodeChild::DecoderStarts();
-        FIBITMAP *b = PictureFile::Load(c.format, c.path, c.flags);
+        const PictureFile::SLoadResult loaded = PictureFile::Load(c.format, c.path, c.flags);
+        FIBITMAP *b = loaded.bitmap;
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(FreeImage_GetWidth(b), 48u);
         EXPECT_EQ(FreeImage_GetHeight(b), 40u);
         FreeImage_Unload(b);
-        ExifReader::SValues v;
-        EXPECT_FALSE(PictureFile::LastLoadExif(&v));
+        EXPECT_FALSE(loaded.exifRead);
         CExposure opened;
         opened.SetFilePath(c.path);
         opened.GetExif();
@@ -165,6 +167,24 @@ TEST_F(OutsideReaders, AMetadataReaderThatCrashesCostsThePictureNothing)
         EXPECT_TRUE(scope.sink.OfType(2).empty()) << "the picture's load is no failure";
         EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
     }
+}
+
+// The crashing reader is the tests' own: the decoder the tests run holds
+// it, the program's decoder (the one installed beside the program) holds no
+// trace of it, not even the name of its switch.
+TEST_F(OutsideReaders, OnlyTheTestsDecoderHoldsTheCrashingReader)
+{
+    const auto holds = [](const QString &path, const char *text) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains(text);
+    };
+    const QString tests = DecodeChild::DecoderPath();
+    const QString shipped = QStringLiteral(MP_SHIPPED_DECODER);
+    ASSERT_TRUE(QFileInfo(tests).isFile());
+    ASSERT_TRUE(QFileInfo(shipped).isFile());
+    ASSERT_NE(QFileInfo(tests).canonicalFilePath(), QFileInfo(shipped).canonicalFilePath());
+    EXPECT_TRUE(holds(tests, "QUORVELS_TEST_CRASHING_READER"));
+    EXPECT_FALSE(holds(shipped, "QUORVELS_TEST_CRASHING_READER"));
 }
 
 // LibRaw's look for a RAW file's embedded preview runs in the decoder of
@@ -186,9 +206,10 @@ TEST_F(OutsideReaders, TheRawPreviewProbeRunsInTheReadItChooses)
         const QString path = dir.path() + (preview ? "/with.dng" : "/without.dng");
         ASSERT_TRUE(WriteDng(path, dng));
         const int starts = DecodeChild::DecoderStarts();
-        FIBITMAP *b = PictureFile::Load(FIF_RAW, path, flags);
+        const PictureFile::SLoadResult loaded = PictureFile::Load(FIF_RAW, path, flags);
+        FIBITMAP *b = loaded.bitmap;
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(PictureFile::LastLoadDeveloped(), !preview);
+        EXPECT_EQ(loaded.developed, !preview);
         EXPECT_EQ(FreeImage_GetWidth(b), preview ? 32u : unsigned(kWidth));
         EXPECT_EQ(FreeImage_GetImageType(b), preview ? FIT_BITMAP : FIT_RGB16);
         FreeImage_Unload(b);
@@ -202,11 +223,12 @@ TEST_F(OutsideReaders, TheRawPreviewProbeRunsInTheReadItChooses)
     ASSERT_TRUE(WriteDng(path, dng));
     Mark(path, "preview");
     SSinkScope scope;
-    EXPECT_EQ(PictureFile::Load(FIF_RAW, path, flags), nullptr);
-    EXPECT_FALSE(PictureFile::LastLoadDeveloped());
-    EXPECT_TRUE(PictureFile::LastLoadReported()) << "a crash is told, not taken for a missing preview";
-    EXPECT_TRUE(PictureFile::LastLoadFailure().startsWith("Der Dekoder ist beim Lesen der Datei abgestürzt"))
-        << PictureFile::LastLoadFailure().toStdString();
+    const PictureFile::SLoadResult crashed = PictureFile::Load(FIF_RAW, path, flags);
+    EXPECT_EQ(crashed.bitmap, nullptr);
+    EXPECT_FALSE(crashed.developed);
+    EXPECT_TRUE(crashed.reported) << "a crash is told, not taken for a missing preview";
+    EXPECT_TRUE(crashed.failure.startsWith("Der Dekoder ist beim Lesen der Datei abgestürzt"))
+        << crashed.failure.toStdString();
     EXPECT_TRUE(DecodeChild::RunningDecoders().empty());
 }
 

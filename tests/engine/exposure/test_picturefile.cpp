@@ -92,15 +92,16 @@ TEST_F(PictureFileRefusals, EachFailureNamesItsCauseOnce)
         SCOPED_TRACE(c.name);
         const QString path = Write(c.name, c.bytes);
         SSinkScope scope;
-        FIBITMAP *loaded = PictureFile::Load(FIF_JPEG, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        const PictureFile::SLoadResult result = PictureFile::Load(FIF_JPEG, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+        FIBITMAP *loaded = result.bitmap;
         const auto errors = scope.sink.OfType(2);
         if (c.message == nullptr) {
             ASSERT_NE(loaded, nullptr);
             EXPECT_EQ(FreeImage_GetWidth(loaded), 96u);
             SharedPixels::Unload(loaded);
             EXPECT_TRUE(errors.empty());
-            EXPECT_FALSE(PictureFile::LastLoadReported());
-            EXPECT_TRUE(PictureFile::LastLoadFailure().isEmpty());
+            EXPECT_FALSE(result.reported);
+            EXPECT_TRUE(result.failure.isEmpty());
             continue;
         }
         EXPECT_EQ(loaded, nullptr);
@@ -109,25 +110,27 @@ TEST_F(PictureFileRefusals, EachFailureNamesItsCauseOnce)
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].text,
                   QString::fromLatin1(c.name) + ": Datei konnte nicht geladen werden. " + QString::fromUtf8(c.message));
-        EXPECT_TRUE(PictureFile::LastLoadReported());
+        EXPECT_TRUE(result.reported);
         // The cause alone, for a caller that names it in its own list.
-        EXPECT_EQ(PictureFile::LastLoadFailure(), QString::fromUtf8(c.message));
+        EXPECT_EQ(result.failure, QString::fromUtf8(c.message));
     }
 
     // A file that is not there, and a read of the header alone, which stays
     // silent (its callers only look).
     {
         SSinkScope scope;
-        EXPECT_EQ(PictureFile::Load(FIF_PNG, dir.filePath("gone.png"), 0), nullptr);
+        EXPECT_EQ(PictureFile::Load(FIF_PNG, dir.filePath("gone.png"), 0).bitmap, nullptr);
         ASSERT_EQ(scope.sink.OfType(2).size(), 1u);
         EXPECT_EQ(scope.sink.OfType(2)[0].text,
                   "gone.png: Datei konnte nicht geladen werden. Die Datei ist nicht vorhanden oder nicht lesbar.");
         scope.sink.messages.clear();
-        EXPECT_EQ(PictureFile::Load(FIF_JPEG, dir.filePath("empty.jpg"), FIF_LOAD_NOPIXELS), nullptr);
+        const PictureFile::SLoadResult empty =
+            PictureFile::Load(FIF_JPEG, dir.filePath("empty.jpg"), FIF_LOAD_NOPIXELS);
+        EXPECT_EQ(empty.bitmap, nullptr);
         EXPECT_TRUE(scope.sink.messages.empty());
-        EXPECT_FALSE(PictureFile::LastLoadReported());
+        EXPECT_FALSE(empty.reported);
         // Silent, but a caller that asks learns why.
-        EXPECT_EQ(PictureFile::LastLoadFailure(), QString("Die Datei ist leer."));
+        EXPECT_EQ(empty.failure, QString("Die Datei ist leer."));
     }
 }
 
@@ -157,7 +160,8 @@ TEST_F(PictureFileRefusals, WhatIsNoRegularFileIsRefusedAtOnceForWhatItIs)
         const auto t0 = std::chrono::steady_clock::now();
         EXPECT_EQ(PictureMagic::Detect(c.path), FIF_UNKNOWN);
         SSinkScope scope;
-        FIBITMAP *loaded = PictureFile::Load(c.format, c.path, 0);
+        const PictureFile::SLoadResult result = PictureFile::Load(c.format, c.path, 0);
+        FIBITMAP *loaded = result.bitmap;
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
         alarm(0);
@@ -170,6 +174,6 @@ TEST_F(PictureFileRefusals, WhatIsNoRegularFileIsRefusedAtOnceForWhatItIs)
         EXPECT_EQ(errors[0].text, QString::fromLatin1(c.name) +
                                       ": Datei konnte nicht geladen werden. Die Datei ist keine gewöhnliche Datei "
                                       "(sondern eine FIFO, ein Socket oder ein Gerät).");
-        EXPECT_TRUE(PictureFile::LastLoadReported());
+        EXPECT_TRUE(result.reported);
     }
 }

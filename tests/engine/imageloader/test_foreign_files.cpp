@@ -400,7 +400,7 @@ TEST_F(ForeignFiles, PfmRowsAreStoredBottomFirst)
     const float rows[6] = {1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
     pfm.append(reinterpret_cast<const char *>(rows), sizeof(rows));
     const QString path = Write("rows.pfm", pfm);
-    FIBITMAP *b = PictureFile::Load(FIF_PFM, path, 0);
+    FIBITMAP *b = PictureFile::Load(FIF_PFM, path, 0).bitmap;
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(FreeImage_GetImageType(b), FIT_RGBF);
     const FIRGBF *top =
@@ -421,13 +421,13 @@ TEST_F(ForeignFiles, PicturesBeyondTheProjectLimitsAreRefusedWithTheirSize)
     SharedPixels::Unload(wide);
     SharedPixels::Unload(fits);
     SSinkScope scope;
-    EXPECT_EQ(PictureFile::Load(FIF_PNG, tooWide, 0), nullptr);
+    EXPECT_EQ(PictureFile::Load(FIF_PNG, tooWide, 0).bitmap, nullptr);
     const auto errors = scope.sink.OfType(2);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].text.startsWith("wide.png: Datei konnte nicht geladen werden."))
         << errors[0].text.toStdString();
     EXPECT_TRUE(errors[0].text.contains("16384 x 1")) << errors[0].text.toStdString();
-    FIBITMAP *b = PictureFile::Load(FIF_PNG, ok, 0);
+    FIBITMAP *b = PictureFile::Load(FIF_PNG, ok, 0).bitmap;
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(b), PictureLimits::kMaxSide);
     SharedPixels::Unload(b);
@@ -583,7 +583,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         const int rc = InChild(
             [&] {
                 SSinkScope scope;
-                FIBITMAP *b = PictureFile::Load(f.fif, path, 0);
+                FIBITMAP *b = PictureFile::Load(f.fif, path, 0).bitmap;
                 if (b != nullptr)
                     return 1;
                 const auto errors = scope.sink.OfType(2);
@@ -630,7 +630,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     for (const Whole &w : wholes) {
         const QString path = Save(w.bitmap, w.fif, dir, w.name, w.flags);
         const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
-        FIBITMAP *b = PictureFile::Load(fif, path, 0);
+        FIBITMAP *b = PictureFile::Load(fif, path, 0).bitmap;
         ASSERT_NE(b, nullptr) << w.name;
         EXPECT_EQ(FreeImage_GetWidth(b), 5u) << w.name;
         EXPECT_EQ(FreeImage_GetHeight(b), 3u) << w.name;
@@ -648,7 +648,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     for (const Written &w : written) {
         const QString path = Write(w.name, w.bytes);
         ASSERT_EQ(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0), w.fif) << w.name;
-        FIBITMAP *b = PictureFile::Load(w.fif, path, 0);
+        FIBITMAP *b = PictureFile::Load(w.fif, path, 0).bitmap;
         ASSERT_NE(b, nullptr) << w.name;
         EXPECT_EQ(FreeImage_GetWidth(b), 5u) << w.name;
         EXPECT_EQ(FreeImage_GetHeight(b), 3u) << w.name;
@@ -668,7 +668,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
         const int rc = InChild(
             [&] {
                 SSinkScope scope;
-                FIBITMAP *b = PictureFile::Load(FIF_JXR, path, 0);
+                FIBITMAP *b = PictureFile::Load(FIF_JXR, path, 0).bitmap;
                 if (b != nullptr)
                     SharedPixels::Unload(b);
                 for (const auto &m : scope.sink.OfType(2))
@@ -681,7 +681,7 @@ TEST_F(ForeignFiles, TinyFilesClaimingHugePicturesAreRefusedCheaply)
     }
     for (bool runLength : {true, false}) {
         const QString path = Write(runLength ? "rle.psd" : "raw.psd", PsdFile(5, 3, runLength));
-        FIBITMAP *b = PictureFile::Load(FIF_PSD, path, 0);
+        FIBITMAP *b = PictureFile::Load(FIF_PSD, path, 0).bitmap;
         ASSERT_NE(b, nullptr) << runLength;
         EXPECT_EQ(FreeImage_GetWidth(b), 5u) << runLength;
         EXPECT_EQ(FreeImage_GetHeight(b), 3u) << runLength;
@@ -736,7 +736,7 @@ TEST_F(ForeignFiles, JpegXrMetadataTheLibraryAssertsOnIsRefusedInAFileOfKnownSiz
         const int rc = InChild(
             [&] {
                 SSinkScope scope;
-                FIBITMAP *b = PictureFile::Load(FIF_JXR, path, 0);
+                FIBITMAP *b = PictureFile::Load(FIF_JXR, path, 0).bitmap;
                 if (b != nullptr)
                     return 1;
                 const auto errors = scope.sink.OfType(2);
@@ -811,7 +811,7 @@ TEST_F(ForeignFiles, ADamagedExifSegmentIsLeftOutAndThePictureLoads)
     const QString out = dir.filePath("out.txt");
     const int rc = InChild(
         [&] {
-            FIBITMAP *b = PictureFile::Load(FIF_JPEG, damaged, JPEG_ACCURATE | JPEG_EXIFROTATE);
+            FIBITMAP *b = PictureFile::Load(FIF_JPEG, damaged, JPEG_ACCURATE | JPEG_EXIFROTATE).bitmap;
             if (b == nullptr)
                 return 1;
             if (FreeImage_GetWidth(b) != 8 || FreeImage_GetHeight(b) != 8)
@@ -863,7 +863,7 @@ TEST_F(ForeignFiles, ADamagedExifSegmentBehindStrayBytesOrCutOffIsLeftOut)
         const QString out = dir.filePath("out.txt");
         const int rc = InChild(
             [&] {
-                FIBITMAP *b = PictureFile::Load(FIF_JPEG, path, JPEG_ACCURATE | JPEG_EXIFROTATE);
+                FIBITMAP *b = PictureFile::Load(FIF_JPEG, path, JPEG_ACCURATE | JPEG_EXIFROTATE).bitmap;
                 if ((b != nullptr) != c.loads)
                     return 1;
                 if (b != nullptr && (FreeImage_GetWidth(b) != 8 || FreeImage_GetHeight(b) != 8))
@@ -896,7 +896,7 @@ TEST_F(ForeignFiles, LibTiffWarningsGoThroughFreeImagesMessageHook)
     const int rc = InChild(
         [&] {
             FreeImage_SetOutputMessage([](FREE_IMAGE_FORMAT, const char *m) { std::printf("hook: %s\n", m); });
-            FIBITMAP *b = PictureFile::Load(FIF_TIFF, tif, 0);
+            FIBITMAP *b = PictureFile::Load(FIF_TIFF, tif, 0).bitmap;
             if (b == nullptr)
                 return 1;
             SharedPixels::Unload(b);

@@ -12,7 +12,9 @@
 #include "mp_address_limit.h"
 #include "tree_cost.h"
 
+#include "exposure/pictureformats.h"
 #include "exposure/picturefile.h"
+#include "helper/helper_services.h"
 #include "imageloader/imageloader.h"
 #include "exposure/sharedpixels.h"
 
@@ -224,120 +226,135 @@ QByteArray PictLie()
 }
 
 struct SFormat {
-    const char *name;   // the row of the table and the file's extension
-    QByteArray whole;   // a complete header stating 16383 x 16383 (or a whole fixed-size file)
-    unsigned realW = 0; // nonzero: the whole file is a real picture of this size
+    const char *name;      // the row of the table and the file's extension
+    FREE_IMAGE_FORMAT fif; // the format of the format table whose file it is
+    QByteArray whole;      // a complete header stating 16383 x 16383 (or a whole fixed-size file)
+    unsigned realW = 0;    // nonzero: the whole file is a real picture of this size
     unsigned realH = 0;
+    const char *extension = nullptr; // the file's extension where it is not the name
 };
 
 std::vector<SFormat> Formats()
 {
     std::vector<SFormat> f;
     const QByteArray side = Le(kSide, 4);
-    f.push_back({"bmp", QByteArray("BM") + Le(54, 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) + side + side + Le(1, 2) +
-                            Le(24, 2) + Le(0, 4) + Le(0, 4) + Le(2835, 4) + Le(2835, 4) + Le(0, 4) + Le(0, 4)});
-    f.push_back({"ico", Le(0, 2) + Le(1, 2) + Le(1, 2) + QByteArray::fromHex("00000000") + Le(1, 2) + Le(32, 2) +
-                            Le(40, 4) + Le(22, 4) + Le(40, 4) + side + Le(2 * kSide, 4) + Le(1, 2) + Le(32, 2) +
-                            QByteArray(24, '\0')});
+    f.push_back({"bmp", FIF_BMP,
+                 QByteArray("BM") + Le(54, 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) + side + side + Le(1, 2) + Le(24, 2) +
+                     Le(0, 4) + Le(0, 4) + Le(2835, 4) + Le(2835, 4) + Le(0, 4) + Le(0, 4)});
+    f.push_back({"ico", FIF_ICO,
+                 Le(0, 2) + Le(1, 2) + Le(1, 2) + QByteArray::fromHex("00000000") + Le(1, 2) + Le(32, 2) + Le(40, 4) +
+                     Le(22, 4) + Le(40, 4) + side + Le(2 * kSide, 4) + Le(1, 2) + Le(32, 2) + QByteArray(24, '\0')});
     {
         QByteArray j = QByteArray::fromHex("ffd8ffdb0043") + QByteArray(65, '\1');
         j += QByteArray::fromHex("ffc0000b08") + Be(kSide, 2) + Be(kSide, 2) + QByteArray::fromHex("01011100");
         j += QByteArray::fromHex("ffc4001f0000010501010101010100000000000000000102030405060708090a0b");
         j += QByteArray::fromHex("ffda0008010100003f00ffd9");
-        f.push_back({"jpg", j});
+        f.push_back({"jpg", FIF_JPEG, j});
     }
-    f.push_back({"jng", QByteArray("\x8bJNG\r\n\x1a\n", 8) +
-                            PngChunk("JHDR", Be(kSide, 4) + Be(kSide, 4) + QByteArray::fromHex("0a08080000000000")) +
-                            PngChunk("IEND", QByteArray())});
-    f.push_back({"mng", QByteArray("\x8aMNG\r\n\x1a\n", 8) +
-                            PngChunk("MHDR", Be(kSide, 4) + Be(kSide, 4) + Be(1, 4) + Be(0, 4) + Be(0, 4) + Be(0, 4) +
-                                                 Be(1, 4)) +
-                            PngChunk("MEND", QByteArray())});
+    f.push_back({"jng", FIF_JNG,
+                 QByteArray("\x8bJNG\r\n\x1a\n", 8) +
+                     PngChunk("JHDR", Be(kSide, 4) + Be(kSide, 4) + QByteArray::fromHex("0a08080000000000")) +
+                     PngChunk("IEND", QByteArray())});
+    f.push_back(
+        {"mng", FIF_MNG,
+         QByteArray("\x8aMNG\r\n\x1a\n", 8) +
+             PngChunk("MHDR", Be(kSide, 4) + Be(kSide, 4) + Be(1, 4) + Be(0, 4) + Be(0, 4) + Be(0, 4) + Be(1, 4)) +
+             PngChunk("MEND", QByteArray())});
     {
         QByteArray koala = QByteArray::fromHex("0060") + QByteArray(10001, '\x11');
-        f.push_back({"koa", koala, 320, 200});
+        f.push_back({"koa", FIF_KOALA, koala, 320, 200});
     }
     const QByteArray bmhd = Be(kSide, 2) + Be(kSide, 2) + Be(0, 4) + QByteArray::fromHex("18000000") + Be(0, 2) +
                             QByteArray::fromHex("0a0b") + Be(kSide, 2) + Be(kSide, 2);
-    f.push_back({"iff", QByteArray("FORM") + Be(4 + 8 + 20, 4) + QByteArray("ILBM") + IffChunk("BMHD", bmhd)});
+    f.push_back({"iff", FIF_IFF, QByteArray("FORM") + Be(4 + 8 + 20, 4) + QByteArray("ILBM") + IffChunk("BMHD", bmhd)});
     {
         QByteArray pbm = bmhd;
         pbm[8] = 8;
         const QByteArray form = QByteArray("PBM ") + IffChunk("BMHD", pbm) + IffChunk("BODY", QByteArray(8, '\0'));
-        f.push_back({"lbm", QByteArray("FORM") + Be(quint32(form.size()), 4) + form});
+        f.push_back({"lbm", FIF_IFF, QByteArray("FORM") + Be(quint32(form.size()), 4) + form});
     }
-    f.push_back({"pbm", QByteArray("P4\n16383 16383\n")});
-    f.push_back({"pgm", QByteArray("P5\n16383 16383\n255\n")});
-    f.push_back({"ppm", QByteArray("P6\n16383 16383\n255\n")});
+    f.push_back({"pbm", FIF_PBMRAW, QByteArray("P4\n16383 16383\n")});
+    f.push_back({"pgm", FIF_PGMRAW, QByteArray("P5\n16383 16383\n255\n")});
+    f.push_back({"ppm", FIF_PPMRAW, QByteArray("P6\n16383 16383\n255\n")});
+    // The plain (text) forms, a digit or more per sample.
+    f.push_back({"pbm-p1", FIF_PBM, QByteArray("P1\n16383 16383\n"), 0, 0, "pbm"});
+    f.push_back({"pgm-p2", FIF_PGM, QByteArray("P2\n16383 16383\n255\n"), 0, 0, "pgm"});
+    f.push_back({"ppm-p3", FIF_PPM, QByteArray("P3\n16383 16383\n255\n"), 0, 0, "ppm"});
     {
         // Without its signature (with it, LibRaw's reader takes the file by
         // its content), only the size tells a Photo CD picture.
         // LibRaw takes some sizes for those of a camera: this is none of them.
-        f.push_back({"pcd", QByteArray(788480, '\0'), 768, 512});
+        f.push_back({"pcd", FIF_PCD, QByteArray(788480, '\0'), 768, 512});
     }
     {
         QByteArray pcx = QByteArray::fromHex("0a050108") + Le(0, 2) + Le(0, 2) + Le(kSide - 1, 2) + Le(kSide - 1, 2) +
                          Le(300, 2) + Le(300, 2) + QByteArray(48, '\0') + QByteArray(1, '\0') + QByteArray(1, '\3') +
                          Le(16384, 2) + Le(1, 2);
         pcx += QByteArray(128 - pcx.size(), '\0');
-        f.push_back({"pcx", pcx});
+        f.push_back({"pcx", FIF_PCX, pcx});
     }
-    f.push_back({"png", QByteArray("\x89PNG\r\n\x1a\n", 8) +
-                            PngChunk("IHDR", Be(kSide, 4) + Be(kSide, 4) + QByteArray::fromHex("0802000000")) +
-                            PngChunk("IDAT", QByteArray::fromHex("789c63000000010001")) +
-                            PngChunk("IEND", QByteArray())});
-    f.push_back({"ras", Be(0x59A66A95u, 4) + Be(kSide, 4) + Be(kSide, 4) + Be(24, 4) + Be(0, 4) + Be(2, 4) + Be(0, 4) +
-                            Be(0, 4)});
-    f.push_back({"tga", QByteArray::fromHex("000002000000000000000000") + Le(kSide, 2) + Le(kSide, 2) +
-                            QByteArray::fromHex("1800")});
-    f.push_back({"tif", TiffLie()});
-    f.push_back({"wbmp", QByteArray::fromHex("0000ff7fff7f")});
-    f.push_back({"psd", QByteArray("8BPS") + Be(1, 2) + QByteArray(6, '\0') + Be(3, 2) + Be(kSide, 4) + Be(kSide, 4) +
-                            Be(8, 2) + Be(3, 2) + Be(0, 4) + Be(0, 4) + Be(0, 4) + Be(0, 2)});
-    f.push_back({"cut", Le(kSide, 2) + Le(kSide, 2) + Le(0, 2)});
-    f.push_back({"xbm", QByteArray("#define t_width 16383\n#define t_height 16383\nstatic char t_bits[] = {\n")});
-    f.push_back({"xpm", QByteArray("/* XPM */\nstatic char *t[] = {\n\"16383 16383 1 1\",\n\"  c #000000\",\n")});
+    f.push_back({"png", FIF_PNG,
+                 QByteArray("\x89PNG\r\n\x1a\n", 8) +
+                     PngChunk("IHDR", Be(kSide, 4) + Be(kSide, 4) + QByteArray::fromHex("0802000000")) +
+                     PngChunk("IDAT", QByteArray::fromHex("789c63000000010001")) + PngChunk("IEND", QByteArray())});
+    f.push_back(
+        {"ras", FIF_RAS,
+         Be(0x59A66A95u, 4) + Be(kSide, 4) + Be(kSide, 4) + Be(24, 4) + Be(0, 4) + Be(2, 4) + Be(0, 4) + Be(0, 4)});
+    f.push_back(
+        {"tga", FIF_TARGA,
+         QByteArray::fromHex("000002000000000000000000") + Le(kSide, 2) + Le(kSide, 2) + QByteArray::fromHex("1800")});
+    f.push_back({"tif", FIF_TIFF, TiffLie()});
+    f.push_back({"wbmp", FIF_WBMP, QByteArray::fromHex("0000ff7fff7f")});
+    f.push_back({"psd", FIF_PSD,
+                 QByteArray("8BPS") + Be(1, 2) + QByteArray(6, '\0') + Be(3, 2) + Be(kSide, 4) + Be(kSide, 4) +
+                     Be(8, 2) + Be(3, 2) + Be(0, 4) + Be(0, 4) + Be(0, 4) + Be(0, 2)});
+    f.push_back({"cut", FIF_CUT, Le(kSide, 2) + Le(kSide, 2) + Le(0, 2)});
+    f.push_back(
+        {"xbm", FIF_XBM, QByteArray("#define t_width 16383\n#define t_height 16383\nstatic char t_bits[] = {\n")});
+    f.push_back(
+        {"xpm", FIF_XPM, QByteArray("/* XPM */\nstatic char *t[] = {\n\"16383 16383 1 1\",\n\"  c #000000\",\n")});
     {
         QByteArray d = QByteArray("DDS ") + Le(124, 4) + Le(0x1007, 4) + side + side + Le(0, 4) + Le(0, 4) + Le(0, 4) +
                        QByteArray(44, '\0') + Le(32, 4) + Le(4, 4) + QByteArray("DXT1") + QByteArray(20, '\0') +
                        Le(0x1000, 4) + QByteArray(16, '\0');
-        f.push_back({"dds", d});
+        f.push_back({"dds", FIF_DDS, d});
     }
-    f.push_back({"gif", QByteArray("GIF89a") + Le(kSide, 2) + Le(kSide, 2) + QByteArray::fromHex("000000") +
-                            QByteArray::fromHex("2c00000000") + Le(kSide, 2) + Le(kSide, 2) +
-                            QByteArray::fromHex("0002023b")});
-    f.push_back({"hdr", QByteArray("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 16383 +X 16383\n")});
+    f.push_back({"gif", FIF_GIF,
+                 QByteArray("GIF89a") + Le(kSide, 2) + Le(kSide, 2) + QByteArray::fromHex("000000") +
+                     QByteArray::fromHex("2c00000000") + Le(kSide, 2) + Le(kSide, 2) +
+                     QByteArray::fromHex("0002023b")});
+    f.push_back({"hdr", FIF_HDR, QByteArray("#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 16383 +X 16383\n")});
     // Raw fax data: end-of-line codes and white runs, no header.
-    f.push_back({"g3", QByteArray::fromHex("0010") + QByteArray(56, '\x4d')});
+    f.push_back({"g3", FIF_FAXG3, QByteArray::fromHex("0010") + QByteArray(56, '\x4d')});
     {
         QByteArray sgi = Be(474, 2) + QByteArray::fromHex("0001") + Be(3, 2) + Be(kSide, 2) + Be(kSide, 2) + Be(3, 2);
         sgi += QByteArray(512 - sgi.size(), '\0');
-        f.push_back({"sgi", sgi});
+        f.push_back({"sgi", FIF_SGI, sgi});
     }
-    f.push_back({"exr", ExrLie()});
-    f.push_back({"j2k", J2kCodestream(kSide)});
-    f.push_back({"jp2", Jp2(kSide)});
-    f.push_back({"pfm", QByteArray("PF\n16383 16383\n-1.0\n")});
-    f.push_back({"pct", PictLie()});
-    f.push_back({"pic", PictLie()});
+    f.push_back({"exr", FIF_EXR, ExrLie()});
+    f.push_back({"j2k", FIF_J2K, J2kCodestream(kSide)});
+    f.push_back({"jp2", FIF_JP2, Jp2(kSide)});
+    f.push_back({"pfm", FIF_PFM, QByteArray("PF\n16383 16383\n-1.0\n")});
+    f.push_back({"pct", FIF_PICT, PictLie()});
+    f.push_back({"pic", FIF_PICT, PictLie()});
     {
         // A DNG's first directory: a TIFF of the raw picture's size.
         QByteArray dng = TiffLie();
         dng.replace(8, 2, Le(10, 2));
         dng.chop(4);
         dng += Le(50706, 2) + Le(1, 2) + Le(4, 4) + QByteArray::fromHex("01040000") + Le(0, 4);
-        f.push_back({"dng", dng});
+        f.push_back({"dng", FIF_RAW, dng});
     }
     {
         QByteArray w = QByteArray("RIFF") + Le(22, 4) + QByteArray("WEBPVP8X") + Le(10, 4) + Le(0, 4) +
                        Le(kSide - 1, 3) + Le(kSide - 1, 3);
-        f.push_back({"webp", w});
+        f.push_back({"webp", FIF_WEBP, w});
     }
     {
         QByteArray x = QByteArray("II\xbc\x01", 4) + Le(8, 4) + Le(2, 2);
         x += Le(0xBC80, 2) + Le(4, 2) + Le(1, 4) + Le(kSide, 4);
         x += Le(0xBC81, 2) + Le(4, 2) + Le(1, 4) + Le(kSide, 4);
-        f.push_back({"jxr", x + Le(0, 4)});
+        f.push_back({"jxr", FIF_JXR, x + Le(0, 4)});
     }
     return f;
 }
@@ -394,8 +411,10 @@ SRow RunFormat(const SFormat &format, const QTemporaryDir &dir)
     for (int n = 1; n <= 65; ++n) {
         const bool whole = n == 65;
         const QByteArray bytes = whole ? format.whole : format.whole.left(n);
-        const QString path =
-            dir.filePath(QStringLiteral("%1-%2.%3").arg(whole ? 0 : n).arg(format.name).arg(format.name));
+        const QString path = dir.filePath(QStringLiteral("%1-%2.%3")
+                                              .arg(whole ? 0 : n)
+                                              .arg(format.name)
+                                              .arg(format.extension != nullptr ? format.extension : format.name));
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -496,6 +515,37 @@ TEST(FormatTable, EveryFormatCutOrLyingIsRefusedCheaplyOrIsARealPicture)
     }
 }
 
+// The rows of Formats() are kept by hand beside the format table: every
+// format the table lists has its row, so that a format added to the table
+// without its lying file fails here. The loading road (by the file's
+// content, else by its extension) checks each row's whole file with the
+// header check of the row's format (FreeImage takes every Netpbm file for
+// its plain bitmap format, whose reader reads all six kinds).
+TEST(FormatTable, EveryListedFormatHasItsLyingRow)
+{
+    InitLibrary();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
+    std::map<int, std::string> rows;
+    for (const SFormat &format : Formats()) {
+        SCOPED_TRACE(format.name);
+        const std::string name = std::string("whole.") + (format.extension != nullptr ? format.extension : format.name);
+        const QString path = WriteFile(dir, name.c_str(), format.whole);
+        int road = mw.MP_FreeImage_GetFileType(path, 0);
+        if (road == FIF_UNKNOWN)
+            road = mw.MP_FreeImage_GetFIFFromFilename(path);
+        EXPECT_TRUE(PictureFormats::Listed(format.fif));
+        EXPECT_TRUE(PictureFormats::Listed(road)) << road;
+        EXPECT_EQ(PictureFormats::HeaderCheck(road), PictureFormats::HeaderCheck(format.fif)) << road;
+        EXPECT_STREQ(PictureFormats::HeaderReader(road), PictureFormats::HeaderReader(format.fif)) << road;
+        rows[format.fif] += std::string(format.name) + " ";
+    }
+    for (const int format : PictureFormats::ListedFormats())
+        EXPECT_EQ(rows.count(format), 1u) << FreeImage_GetFormatFromFIF(FREE_IMAGE_FORMAT(format))
+                                          << " is listed in the format table and has no row here";
+}
+
 namespace {
 
 unsigned Pattern(unsigned x, unsigned y) { return ((x * 40u) << 16) | ((y * 60u) << 8) | ((x ^ y) * 9u); }
@@ -566,7 +616,7 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
         SharedPixels::Unload(source);
         ASSERT_GT(QFileInfo(path).size(), 0) << w.name;
         SSinkScope scope;
-        FIBITMAP *b = PictureFile::Load(w.fif, path, 0);
+        FIBITMAP *b = PictureFile::Load(w.fif, path, 0).bitmap;
         EXPECT_NE(b, nullptr) << w.name << " (" << QFileInfo(path).size() << " bytes)";
         if (b == nullptr)
             continue;
@@ -641,7 +691,7 @@ TEST(FormatTable, RealPicturesOfTheCheckedFormatsStillLoad)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(m.bytes);
         f.close();
-        FIBITMAP *b = PictureFile::Load(m.fif, path, 0);
+        FIBITMAP *b = PictureFile::Load(m.fif, path, 0).bitmap;
         EXPECT_NE(b, nullptr) << m.name;
         if (b == nullptr)
             continue;

@@ -201,10 +201,10 @@ struct SPassDecoder : Helper::IMainWindowServices {
     {
         return path.endsWith(".nef") ? FIF_RAW : FIF_TIFF;
     }
-    FIBITMAP *MP_FreeImage_Load(int format, const QString &, int flags) override
+    PictureFile::SLoadResult MP_FreeImage_Load(int format, const QString &, int flags) override
     {
         if (format == FIF_RAW && (flags & RAW_PREVIEW) != 0)
-            return MakeRGB24(8, 8, [](unsigned, unsigned) { return 0x808080u; });
+            return PictureFile::SLoadResult(MakeRGB24(8, 8, [](unsigned, unsigned) { return 0x808080u; }));
         {
             std::unique_lock<std::mutex> l(m);
             const int k = started++;
@@ -217,7 +217,7 @@ struct SPassDecoder : Helper::IMainWindowServices {
                 ++waitedInVain;
             ++finished;
         }
-        return MakeRGB24(4, 4, [](unsigned, unsigned) { return 0x202020u; });
+        return PictureFile::SLoadResult(MakeRGB24(4, 4, [](unsigned, unsigned) { return 0x202020u; }));
     }
     FIBITMAP *RotateFreeImageByExifOrientation(FIBITMAP *bitmap) override { return bitmap; }
     int Finished()
@@ -376,7 +376,7 @@ struct SStuckDecoder : Helper::IMainWindowServices {
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MP_FreeImage_GetFileType(const QString &, int) override { return FIF_TIFF; }
-    FIBITMAP *MP_FreeImage_Load(int, const QString &path, int) override
+    PictureFile::SLoadResult MP_FreeImage_Load(int, const QString &path, int) override
     {
         if (path.contains("stuck")) {
             std::unique_lock<std::mutex> l(m);
@@ -386,7 +386,7 @@ struct SStuckDecoder : Helper::IMainWindowServices {
             // fails the test instead of hanging it.
             cv.wait_for(l, std::chrono::seconds(3), [&] { return released; });
         }
-        return MakeRGB24(4, 4, [](unsigned, unsigned) { return 0x202020u; });
+        return PictureFile::SLoadResult(MakeRGB24(4, 4, [](unsigned, unsigned) { return 0x202020u; }));
     }
     FIBITMAP *RotateFreeImageByExifOrientation(FIBITMAP *bitmap) override { return bitmap; }
     void Release()

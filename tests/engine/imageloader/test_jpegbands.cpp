@@ -308,14 +308,14 @@ TEST_F(JpegBandsTest, TheLoaderDecodesAnOpenedPhotoInBands)
     const int threads = MP_UI_GetIdealThreadCount();
     MP_UI_SetIdealThreadCount(4);
     const int before = JpegBands::DecodedCount();
-    FIBITMAP *ours = PictureFile::Load(FIF_JPEG, path, kDocumentFlags);
+    FIBITMAP *ours = PictureFile::Load(FIF_JPEG, path, kDocumentFlags).bitmap;
     EXPECT_EQ(JpegBands::DecodedCount(), before + 1);
     FIBITMAP *theirs = FreeImageLoad(ReadAll(path), kDocumentFlags);
     ExpectSameBitmap(ours, theirs, "through the loader");
 
     const int batch = MP_UI_GetIsBatchMode();
     MP_UI_SetIsBatchMode(1);
-    FIBITMAP *inBatch = PictureFile::Load(FIF_JPEG, path, kDocumentFlags);
+    FIBITMAP *inBatch = PictureFile::Load(FIF_JPEG, path, kDocumentFlags).bitmap;
     MP_UI_SetIsBatchMode(batch);
     EXPECT_EQ(JpegBands::DecodedCount(), before + 1) << "a batch series decoded in bands";
     ExpectSameBitmap(inBatch, theirs, "in a batch");

@@ -27,14 +27,14 @@ struct SProcessDecoder : Helper::IMainWindowServices {
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MP_FreeImage_GetFileType(const QString &, int) override { return FIF_TIFF; }
-    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
+    PictureFile::SLoadResult MP_FreeImage_Load(int format, const QString &path, int flags) override
     {
         DecodeChild::SRequest r;
         r.format = format;
         r.path = path;
         r.flags = flags;
         r.timeLimitMs = 60000;
-        return DecodeChild::Decode(r).bitmap;
+        return PictureFile::SLoadResult(DecodeChild::Decode(r).bitmap);
     }
     FIBITMAP *RotateFreeImageByExifOrientation(FIBITMAP *bitmap) override { return bitmap; }
 };

@@ -221,7 +221,7 @@ TEST(PixelCodes, WholeFilesInEachCodingOpenWithTheirPixels)
         FIBITMAP *quantised = FreeImage_ColorQuantize(source, FIQ_WUQUANT);
         const QString path = Save(quantised, FIF_GIF, dir, source == flat ? "flat.gif" : "pattern.gif");
         EXPECT_EQ(Refusal(path), "") << path.toStdString();
-        FIBITMAP *b = PictureFile::Load(FIF_GIF, path, 0);
+        FIBITMAP *b = PictureFile::Load(FIF_GIF, path, 0).bitmap;
         ASSERT_NE(b, nullptr);
         ASSERT_EQ(FreeImage_GetWidth(b), FreeImage_GetWidth(source));
         ASSERT_EQ(FreeImage_GetHeight(b), FreeImage_GetHeight(source));
@@ -240,7 +240,7 @@ TEST(PixelCodes, WholeFilesInEachCodingOpenWithTheirPixels)
     for (const bool four : {false, true}) {
         const QString path = Write(dir, four ? "whole-rle4.bmp" : "whole-rle8.bmp", RleBitmapOf(203, 77, four, false));
         EXPECT_EQ(Refusal(path), "") << path.toStdString();
-        FIBITMAP *b = PictureFile::Load(FIF_BMP, path, 0);
+        FIBITMAP *b = PictureFile::Load(FIF_BMP, path, 0).bitmap;
         ASSERT_NE(b, nullptr) << four;
         EXPECT_EQ(FreeImage_GetWidth(b), 203u);
         EXPECT_EQ(FreeImage_GetHeight(b), 77u);
@@ -370,7 +370,7 @@ TEST(PixelCodes, WholeFilesOfOtherProgramsOpen)
     for (const auto &s : stored) {
         const QString path = Write(dir, s.name, s.bytes);
         EXPECT_EQ(Refusal(path), "") << s.name;
-        FIBITMAP *b = PictureFile::Load(FIF_BMP, path, 0);
+        FIBITMAP *b = PictureFile::Load(FIF_BMP, path, 0).bitmap;
         EXPECT_NE(b, nullptr) << s.name;
         if (b == nullptr)
             continue;
@@ -403,7 +403,7 @@ TEST(PixelCodes, WholeFilesOfOtherProgramsOpen)
     for (const auto &r : runs) {
         const QString path = Write(dir, r.name, RleBitmapOf(37, 9, r.four, true, r.infoSize));
         EXPECT_EQ(Refusal(path), "") << r.name;
-        FIBITMAP *b = PictureFile::Load(FIF_BMP, path, 0);
+        FIBITMAP *b = PictureFile::Load(FIF_BMP, path, 0).bitmap;
         EXPECT_NE(b, nullptr) << r.name;
         if (b == nullptr)
             continue;
@@ -420,7 +420,7 @@ TEST(PixelCodes, WholeFilesOfOtherProgramsOpen)
     }
     const QString pfm = Write(dir, "vips.pfm", QByteArray("Pf\n#vips2ppm - 2026-12-31T13:28:25\n3 2\n-1.0\n") + floats);
     EXPECT_EQ(Refusal(pfm), "");
-    FIBITMAP *b = PictureFile::Load(FIF_PFM, pfm, 0);
+    FIBITMAP *b = PictureFile::Load(FIF_PFM, pfm, 0).bitmap;
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(FreeImage_GetWidth(b), 3u);
     ASSERT_EQ(FreeImage_GetHeight(b), 2u);

@@ -187,7 +187,7 @@ namespace {
 struct SRecordingServices : Helper::IMainWindowServices {
     int MT_SaveDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
     int MT_LoadDataBuffer(int, QString *, unsigned char **, int *, int *, int *) override { return -2; }
-    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
+    PictureFile::SLoadResult MP_FreeImage_Load(int format, const QString &path, int flags) override
     {
         {
             std::lock_guard<std::mutex> l(m);

@@ -306,7 +306,8 @@ TEST(WholePictures, IntactPicturesOpenAsFreeImageGivesThemInProcess)
     }
     std::printf("libtiff decodes here: %s\nof them written by the test: all but %s\n", configured.c_str(),
                 decodeOnly.c_str());
-    // The codecs the issue names: this machine's libtiff decodes them.
+    // The modern codecs whose files the header checks once refused are
+    // decoded here, so that their cases above are not skipped unseen.
     for (const char *needed : {"ZSTD", "WEBP", "LZMA"})
         EXPECT_NE(configured.find(needed), std::string::npos) << needed;
 
@@ -343,7 +344,7 @@ TEST(WholePictures, IntactPicturesOpenAsFreeImageGivesThemInProcess)
         FIBITMAP *inProcess = FreeImage_Load(c.fif, QFile::encodeName(path).constData(), c.flags);
         ASSERT_NE(inProcess, nullptr);
         SSinkScope scope;
-        FIBITMAP *loaded = PictureFile::Load(c.fif, path, c.flags);
+        FIBITMAP *loaded = PictureFile::Load(c.fif, path, c.flags).bitmap;
         EXPECT_TRUE(scope.sink.OfType(2).empty()) << scope.sink.OfType(2)[0].text.toStdString();
         ASSERT_NE(loaded, nullptr);
         EXPECT_TRUE(SamePicture(loaded, inProcess));
@@ -404,7 +405,7 @@ TEST(WholePictures, AValidTiffSaysNothing)
     const treecost::SChildRun r = treecost::RunInChild([&path](std::string &message) {
         g_FreeImageMessages.clear();
         FreeImage_SetOutputMessage(RecordFreeImageMessage);
-        FIBITMAP *loaded = PictureFile::Load(FIF_TIFF, path, 0);
+        FIBITMAP *loaded = PictureFile::Load(FIF_TIFF, path, 0).bitmap;
         FreeImage_SetOutputMessage(nullptr);
         const bool sixteen = loaded != nullptr && FreeImage_GetImageType(loaded) == FIT_RGB16;
         if (loaded != nullptr)
@@ -437,8 +438,8 @@ TEST(WholePictures, AnEmptyFileReachesNoDecoder)
     g_QtWarnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(RecordQtMessage);
     SSinkScope scope;
-    FIBITMAP *header = PictureFile::Load(FIF_JPEG, path, FIF_LOAD_NOPIXELS);
-    FIBITMAP *pixels = PictureFile::Load(FIF_JPEG, path, JPEG_ACCURATE);
+    FIBITMAP *header = PictureFile::Load(FIF_JPEG, path, FIF_LOAD_NOPIXELS).bitmap;
+    FIBITMAP *pixels = PictureFile::Load(FIF_JPEG, path, JPEG_ACCURATE).bitmap;
     qInstallMessageHandler(previous);
     EXPECT_EQ(header, nullptr);
     EXPECT_EQ(pixels, nullptr);

@@ -505,7 +505,7 @@ namespace {
 
 // The picture's buffer file of a project (or an undo point) below its data
 // folder; empty when there is none.
-QString PictureFile(const QString &dataFolder)
+QString PictureBufferFile(const QString &dataFolder)
 {
     QDirIterator it(dataFolder, {QStringLiteral("CMap0000.dat")}, QDir::Files, QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
@@ -525,7 +525,7 @@ TEST(TavMainWindowProjectOpen, AProjectWhosePictureCannotBeReadLeavesTheChangedP
     ASSERT_FALSE(f.first.isEmpty());
     const QString good = f.dir.path() + "/Bildfehler.torvaleProject";
     ASSERT_NO_FATAL_FAILURE(WriteProject(f.second, good));
-    const QString buffer = PictureFile(f.dir.path() + "/Bildfehler.torvaledata");
+    const QString buffer = PictureBufferFile(f.dir.path() + "/Bildfehler.torvaledata");
     ASSERT_FALSE(buffer.isEmpty());
     const QByteArray whole = ProjectSnapshot::ReadText(buffer);
     ASSERT_GT(whole.size(), 1000);
@@ -571,7 +571,7 @@ TEST(TavMainWindowProjectOpen, AProjectWhosePictureCannotBeReadLeavesTheChangedP
     ASSERT_EQ(window.Parts().pTimelineDock->m_vLoadButtons.size(), 1);
     // One change since the point: loading it asks whether to keep the change.
     ASSERT_EQ(window.Document().RecalcCounter(), TavDocument::kCounterAtUndoPoint + 1);
-    const QString point = PictureFile(window.Document().UndoFolder(0) + "/undo.torvaledata");
+    const QString point = PictureBufferFile(window.Document().UndoFolder(0) + "/undo.torvaledata");
     ASSERT_FALSE(point.isEmpty());
     const QByteArray pointWhole = ProjectSnapshot::ReadText(point);
 
@@ -845,7 +845,7 @@ TEST(TavMainWindowProjectOpen, EveryKindOfNewContentIsOneTransaction)
         {EContent::eUndoPoint,
          {{eWhileRead,
            [&] {
-               pointPicture = PictureFile(window.Document().UndoFolder(0) + "/undo.torvaledata");
+               pointPicture = PictureBufferFile(window.Document().UndoFolder(0) + "/undo.torvaledata");
                pointWhole = ProjectSnapshot::ReadText(pointPicture);
                ProjectSnapshot::WriteText(pointPicture, pointWhole.left(700));
                point();

@@ -1874,14 +1874,15 @@ struct SDecodeRecorder : Helper::IMainWindowServices {
     {
         return inner->MP_FreeImage_GetFIFFromFilename(path);
     }
-    FIBITMAP *MP_FreeImage_Load(int format, const QString &path, int flags) override
+    PictureFile::SLoadResult MP_FreeImage_Load(int format, const QString &path, int flags) override
     {
-        FIBITMAP *b = inner->MP_FreeImage_Load(format, path, flags);
+        const PictureFile::SLoadResult loaded = inner->MP_FreeImage_Load(format, path, flags);
+        FIBITMAP *b = loaded.bitmap;
         if (b != nullptr && FreeImage_HasPixels(b)) {
             QMutexLocker lock(&mutex);
             decoded[QFileInfo(path).fileName()] << QSize(int(FreeImage_GetWidth(b)), int(FreeImage_GetHeight(b)));
         }
-        return b;
+        return loaded;
     }
     FIBITMAP *RotateFreeImageByExifOrientation(FIBITMAP *b) override
     {
