@@ -6,6 +6,7 @@
 #include "tavmainwindow_testaccess.h"
 
 #include "services/tavmessagebox.h"
+#include "tavimagepreview_testaccess.h"
 #include "views/tavimagepreview.h"
 #include "ts_translator.h"
 
@@ -84,7 +85,7 @@ TEST(ToolBarRows, EveryControlIsReachableOnTheLaptopScreenInEveryLanguage)
             ASSERT_TRUE(image->isVisible());
             for (bool additional : {false, true}) {
                 SCOPED_TRACE(additional ? "with the additional functions" : "without the additional functions");
-                window.Parts().pImagePreview->m_pAdditionalButton->setChecked(additional);
+                TavImagePreviewTestAccess::m_pAdditionalButton(*window.Parts().pImagePreview)->setChecked(additional);
                 Settle();
                 for (const QToolBar *bar : {tools, image}) {
                     EXPECT_EQ(Unreachable(window, bar).join("\n").toStdString(), "");
