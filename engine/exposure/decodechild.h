@@ -95,6 +95,10 @@ enum class ERawPreview { NotAsked, Present, Absent, Unknown };
 struct SOutcome {
     EStatus status = EStatus::Unavailable;
     FIBITMAP *bitmap = nullptr; // the caller's to unload, with SharedPixels::Unload (its pixels are the answer's)
+    // With kExtraMetadataBeside: FreeImage's header read of the file, a
+    // bitmap without pixels for its metadata (null where none came); the
+    // caller's to unload.
+    FIBITMAP *metadata = nullptr;
     int signal = 0;             // the signal that ended the decoder
     bool banded = false;        // the JPEG was decoded in bands
     int content = -2;           // the format FreeImage's type detection gave the bytes (-1 none, -2 not asked)

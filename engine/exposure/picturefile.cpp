@@ -857,6 +857,9 @@ uint64_t DecodeMemory(const SHeader &h, std::size_t fileBytes)
     return std::max(kBase, limit) + fileBytes;
 }
 
+void KeepMetadata(const QString &path, FIBITMAP *bitmap, bool exifRead, const ExifReader::SValues &exif,
+                  bool forSave = true);
+
 // FreeImage's read of an outside file (from the bytes in memory where they
 // are given), in the decoding process.
 FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, int flags, int bands,
@@ -886,6 +889,13 @@ FIBITMAP *RunDecoder(int format, const QString &path, const QByteArray *memory, 
     request.judge = std::move(judge);
     request.extras = extras;
     const DecodeChild::SOutcome outcome = DecodeChild::Decode(request);
+    if (outcome.metadata != nullptr) {
+        // The metadata read beside a RAW file's pixels, for the exposure's
+        // metadata read, which then starts no decoder of its own.
+        if (outcome.status == DecodeChild::EStatus::Decoded)
+            KeepMetadata(path, outcome.metadata, outcome.exifRead, outcome.exif, false);
+        FreeImage_Unload(outcome.metadata);
+    }
     t_iDecodedContent = outcome.content;
     if (outcome.exifDropped)
         qCWarning(lcEngine, "%s: the EXIF segment is damaged and is left out",
@@ -1133,6 +1143,9 @@ struct SKept {
     FIBITMAP *metadata;
     bool exifRead;
     ExifReader::SValues exif;
+    // Whether a save may take it: a RAW file's is the read of the exposure's
+    // metadata, and a save reads a RAW master its own way.
+    bool forSave = true;
 };
 std::mutex g_KeptMutex;
 // What no caller took is given back at the end.
@@ -1175,10 +1188,11 @@ FIBITMAP *CopyOfMetadata(FIBITMAP *kept)
     return copy;
 }
 
-void KeepMetadata(const QString &path, FIBITMAP *bitmap, bool exifRead, const ExifReader::SValues &exif)
+void KeepMetadata(const QString &path, FIBITMAP *bitmap, bool exifRead, const ExifReader::SValues &exif, bool forSave)
 {
     SKept kept;
     kept.path = path;
+    kept.forSave = forSave;
     kept.exifRead = exifRead;
     kept.exif = exif;
     if (!FileIdentity(path, &kept.id))
@@ -1316,6 +1330,8 @@ bool TakeDecodedMetadata(const QString &path, FIBITMAP **metadata, ExifReader::S
         if (it->path != path)
             continue;
         const bool same = SameFile(it->id, id);
+        if (same && !keep && !it->forSave)
+            return false;
         if (same) {
             *exifRead = it->exifRead;
             *exif = it->exif;
@@ -1545,6 +1561,8 @@ FIBITMAP *Load(int format, const QString &path, int flags)
     uint32_t extras = !headerOnly || t_iExifRequests > 0 ? DecodeProtocol::kExtraExif : 0;
     if (previewElseDevelopment)
         extras |= DecodeProtocol::kExtraRawPreviewElseDevelop;
+    if (fif == FIF_RAW && !headerOnly)
+        extras |= DecodeProtocol::kExtraMetadataBeside;
     FIBITMAP *bitmap = RunDecoder(format, path, fromMemory ? &jpeg : nullptr, flags, bands,
                                   headerOnly || deferred ? kHeaderMemory : DecodeMemory(h, std::size_t(jpeg.size())),
                                   headerOnly ? kHeaderTimeMs : kDecodeTimeMs, std::move(judge), extras, input.File());
