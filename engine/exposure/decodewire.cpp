@@ -209,7 +209,16 @@ void WriteBitmap(std::string &head, FIBITMAP *dib, int depth)
 
 // The pages being made for the answer's pixels on a thread of their own
 // (PrepareAside): the thread is joined before anything else maps the answer.
+// A decoder that ends before its answer is written (out of memory) ends it
+// too.
 struct SAside {
+    ~SAside()
+    {
+        if (thread.joinable()) {
+            stop = true;
+            thread.join();
+        }
+    }
     std::thread thread;
     std::atomic<bool> stop{false};
 };
