@@ -427,9 +427,9 @@ int main(int argc, char **argv)
     const bool banded = bytes != nullptr && fif == FIF_JPEG && bands >= 2;
     if (statedBytes > 0 && !headerOnly && !banded && !(fif == FIF_RAW && (readFlags & RAW_PREVIEW) != 0)) {
         struct stat st;
-        const uint64_t fileBytes = bytes != nullptr                                   ? uint64_t(size)
+        const uint64_t fileBytes = bytes != nullptr                                ? uint64_t(size)
                                    : ::stat(path, &st) == 0 && S_ISREG(st.st_mode) ? uint64_t(st.st_size)
-                                                                                    : 0;
+                                                                                   : 0;
         constexpr uint64_t kMostPerFileByte = 16;
         DecodeWire::PrepareAside(kResultFd, std::size_t(std::min<uint64_t>(statedBytes, kMostPerFileByte * fileBytes)));
     }
