@@ -450,15 +450,6 @@ void PrepareAside(int fd, std::size_t bytes)
     }
 }
 
-void DropPrepared(int fd)
-{
-    JoinAside();
-    if (!MappedFile(fd))
-        return;
-    Unmap();
-    (void)::ftruncate(fd, 0);
-}
-
 void PixelsWritten(std::size_t from, std::size_t to)
 {
     if (g_Answer.mapped == nullptr || from >= to || to > g_Answer.pixelBytes)

@@ -28,14 +28,10 @@ FIBITMAP *AllocateInAnswer(int fd, FREE_IMAGE_TYPE type, int width, int height, 
 // (its stated header) and before they are decoded: the memory file `fd` of
 // the answer sized for `bytes` of pixels, mapped here, and its pages made on
 // a thread of their own while the decode runs, so that the pixels land in
-// pages that are there. AllocateInAnswer, Write, DropPrepared and
-// ReleaseAnswer first end that thread (the pages not made by then are made
+// pages that are there. AllocateInAnswer, Write and ReleaseAnswer first
+// end that thread (the pages not made by then are made
 // as they are written); the pixels use the pages where they fit.
 void PrepareAside(int fd, std::size_t bytes);
-
-// Gives the pages PrepareAside made back and empties the memory file `fd`
-// where it is the one they were made in.
-void DropPrepared(int fd);
 
 // Says that the bytes [from, to) of the pixels AllocateInAnswer placed are
 // written and not touched again by the decode: the whole pages among them
