@@ -99,9 +99,9 @@ struct SOutcome {
     // bitmap without pixels for its metadata (null where none came); the
     // caller's to unload.
     FIBITMAP *metadata = nullptr;
-    int signal = 0;             // the signal that ended the decoder
-    bool banded = false;        // the JPEG was decoded in bands
-    int content = -2;           // the format FreeImage's type detection gave the bytes (-1 none, -2 not asked)
+    int signal = 0;      // the signal that ended the decoder
+    bool banded = false; // the JPEG was decoded in bands
+    int content = -2;    // the format FreeImage's type detection gave the bytes (-1 none, -2 not asked)
     // Exiv2's values of the file, where they were asked for and it read
     // them; a reader that failed after the answer leaves the picture as it is.
     bool exifRead = false;
