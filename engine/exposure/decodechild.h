@@ -95,13 +95,9 @@ enum class ERawPreview { NotAsked, Present, Absent, Unknown };
 struct SOutcome {
     EStatus status = EStatus::Unavailable;
     FIBITMAP *bitmap = nullptr; // the caller's to unload, with SharedPixels::Unload (its pixels are the answer's)
-    // With kExtraMetadataBeside: FreeImage's header read of the file, a
-    // bitmap without pixels for its metadata (null where none came); the
-    // caller's to unload.
-    FIBITMAP *metadata = nullptr;
-    int signal = 0;      // the signal that ended the decoder
-    bool banded = false; // the JPEG was decoded in bands
-    int content = -2;    // the format FreeImage's type detection gave the bytes (-1 none, -2 not asked)
+    int signal = 0;             // the signal that ended the decoder
+    bool banded = false;        // the JPEG was decoded in bands
+    int content = -2;           // the format FreeImage's type detection gave the bytes (-1 none, -2 not asked)
     // Exiv2's values of the file, where they were asked for and it read
     // them; a reader that failed after the answer leaves the picture as it is.
     bool exifRead = false;
@@ -114,6 +110,10 @@ struct SOutcome {
     bool copied = false;
     int copiedFile = -1, copiedPhoto = 0;
     QByteArray file;
+    // With kExtraMetadataBeside: FreeImage's header read of the file, a
+    // bitmap without pixels for its metadata (null where none came); the
+    // caller's to unload.
+    FIBITMAP *metadata = nullptr;
 };
 
 // Runs one decode in a decoding process and waits for it.
