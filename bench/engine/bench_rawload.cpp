@@ -5,10 +5,12 @@
 // dcraw_emu doing the whole job as a process (start, decode, develop with the
 // same settings, write the picture) in the same run. The counter "ratio" is
 // the case's time over dcraw_emu's; "developments_per_open" counts the RAW
-// reads with pixels. Without dcraw_emu (Debian: libraw-bin) the case reports
+// reads with pixels, "decoder_starts_per_open" the decoding processes set
+// to work. Without dcraw_emu (Debian: libraw-bin) the case reports
 // it absent.
 #include "dng_fixture.h"
 
+#include "exposure/decodechild.h"
 #include "exposure/exposure.h"
 #include "exposure/picturefile.h"
 #include "exposureseries/exposureseries.h"
@@ -109,6 +111,7 @@ void TimeOpens(benchmark::State &state, const char *what, const std::function<bo
         return;
     }
     const int reads = PictureFile::RawPixelReads();
+    const int starts = DecodeChild::DecoderStarts();
     double total = 0.0, dcrawTotal = 0.0;
     int dcrawRuns = 0;
     for (auto _ : state) {
@@ -133,6 +136,7 @@ void TimeOpens(benchmark::State &state, const char *what, const std::function<bo
     const double seconds = total / n;
     state.SetItemsProcessed(state.iterations() * 24000000);
     state.counters["developments_per_open"] = double(PictureFile::RawPixelReads() - reads) / n;
+    state.counters["decoder_starts_per_open"] = double(DecodeChild::DecoderStarts() - starts) / n;
     if (dcraw > 0.0) {
         state.counters["dcraw_emu_s"] = dcraw;
         state.counters["ratio"] = seconds / dcraw;

@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <malloc.h>
 #include <new>
 #include <string>
 
@@ -262,17 +263,12 @@ void TestReader(const char *path);
 
 int main(int argc, char **argv)
 {
-    long long parent = 0, spare = 0, prepare = 0;
-    if (argc != kArguments || !Number(argv[1], parent) || !Number(argv[2], spare) || !Number(argv[3], prepare) ||
-        prepare < 0)
+    long long parent = 0, spare = 0;
+    if (argc != kArguments || !Number(argv[1], parent) || !Number(argv[2], spare))
         return kExitUsage;
     // Descriptors the program had open without close-on-exec (a lock file,
     // a socket) are not kept alive by a decoder that hangs until it is ended.
-    // (A spare that makes its answer's pages keeps that file.)
-    const bool keepAnswer = spare != 0 && prepare > 0;
-    ::close_range(kControlFd + 1, keepAnswer ? kResultFd - 1 : ~0u, 0);
-    if (keepAnswer)
-        ::close_range(kResultFd + 1, ~0u, 0);
+    ::close_range(kControlFd + 1, ~0u, 0);
     // Ended with the thread that started it; gone already when that ended
     // before this line.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -288,12 +284,9 @@ int main(int argc, char **argv)
         // The spare's own picture says nothing to anybody.
         FreeImage_SetOutputMessage([](FREE_IMAGE_FORMAT, const char *) {});
         WarmUp();
-        // The pages of the next picture's pixels, made before it comes.
-        if (keepAnswer)
-            DecodeWire::PrepareAnswer(kResultFd, std::size_t(prepare), [] {
-                pollfd p{kControlFd, POLLIN, 0};
-                return ::poll(&p, 1, 0) != 0;
-            });
+        // What the warm-up allocated goes back to the system: a spare waits
+        // with as little memory as it can.
+        ::malloc_trim(0);
     }
     FreeImage_SetOutputMessage(Relay);
 
@@ -302,10 +295,6 @@ int main(int argc, char **argv)
     if (!ReadRequest(request, pathText))
         return kExitUsage;
     SendRecord(kTaken, nullptr, 0);
-    // A request whose answer has no pixels of a picture (a header, the
-    // values alone, a rewritten file) gives the pages made for them back.
-    if ((request.flags & FIF_LOAD_NOPIXELS) != 0 || (request.extras & (kExtraNoPicture | kExtraCopyMetadata)) != 0)
-        DecodeWire::DropPrepared(kResultFd);
     const long long format = request.format, flags = request.flags, bands = request.bands;
     const long long memoryLimit = (long long)std::min<uint64_t>(request.memoryLimit, uint64_t(1) << 62);
     const long long gate = request.gate;
@@ -391,6 +380,8 @@ int main(int argc, char **argv)
         const int32_t type = int32_t(content);
         SendRecord(kContent, &type, 4);
     }
+    // The bytes of the pixels the stated header gives (0: not known).
+    std::size_t statedBytes = 0;
     if (gate != 0) {
         SStated stated;
         if (FreeImage_FIFSupportsNoPixels(fif)) {
@@ -411,6 +402,9 @@ int main(int argc, char **argv)
         CapMemory(limit, true);
         // What the header read met under its own cap is not the decode's.
         g_bOutOfMemory = false;
+        if (stated.header != 0 && stated.width > 0 && stated.height > 0 && stated.bpp > 0 && stated.bpp <= 128)
+            statedBytes = std::size_t(((uint64_t(stated.width) * stated.bpp + 7) / 8 + 3) & ~uint64_t(3)) *
+                          std::size_t(stated.height);
     }
     // A RAW file's embedded preview where it has one, else its development:
     // FreeImage's preview load would develop it in 8 bits instead.
@@ -419,6 +413,25 @@ int main(int argc, char **argv)
         const int32_t preview = DecoderReaders::ProbeRawPreview(path);
         SendRecord(kRawPreview, &preview, 4);
         readFlags = preview == kPreviewAbsent ? readFlags & ~RAW_PREVIEW : readFlags | RAW_PREVIEW;
+    }
+    // A RAW development's many buffers in pages of the ordinary size: the
+    // huge pages its allocations are otherwise advised into cost it more to
+    // make (the kernel clears and gathers them) than they save in faults.
+    if (fif == FIF_RAW && !headerOnly && (readFlags & RAW_PREVIEW) == 0)
+        ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+    // The pages of the pixels FreeImage's readers give, made while they
+    // decode (the JPEG bands fault their own rows in, side by side; a RAW
+    // preview's size is not the one stated). A stated size that proves
+    // wrong costs the pages made, nothing else: they are bounded by the
+    // file's size, so that a small file stating a huge picture makes few.
+    const bool banded = bytes != nullptr && fif == FIF_JPEG && bands >= 2;
+    if (statedBytes > 0 && !headerOnly && !banded && !(fif == FIF_RAW && (readFlags & RAW_PREVIEW) != 0)) {
+        struct stat st;
+        const uint64_t fileBytes = bytes != nullptr                                ? uint64_t(size)
+                                   : ::stat(path, &st) == 0 && S_ISREG(st.st_mode) ? uint64_t(st.st_size)
+                                                                                   : 0;
+        constexpr uint64_t kMostPerFileByte = 16;
+        DecodeWire::PrepareAside(kResultFd, std::size_t(std::min<uint64_t>(statedBytes, kMostPerFileByte * fileBytes)));
     }
     // From here on the pixels are read, the probes first: a picture whose
     // data ends early is found before its full-size bitmap is allocated.
@@ -464,7 +477,11 @@ int main(int argc, char **argv)
     // the file, stood in the way.
     if (bitmap == nullptr && g_bOutOfMemory)
         return kExitOutOfMemory;
-    if (!DecodeWire::Write(kResultFd, bitmap))
+    // The metadata of FreeImage's header read, asked for beside the pixels.
+    FIBITMAP *companion = nullptr;
+    if (bitmap != nullptr && (request.extras & kExtraMetadataBeside) != 0 && FreeImage_FIFSupportsNoPixels(fif))
+        companion = LoadPicture(fif, bytes, size, path, FIF_LOAD_NOPIXELS);
+    if (!DecodeWire::Write(kResultFd, bitmap, companion))
         return errno == EFBIG || errno == ENOSPC || errno == ENOMEM ? kExitOutOfMemory : kExitUsage;
     // The pixels are written: nothing maps the answer for writing any more.
     DecodeWire::ReleaseAnswer();

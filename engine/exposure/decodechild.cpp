@@ -45,10 +45,6 @@ thread_local CStop *t_pStop = nullptr;
 std::mutex g_Mutex;
 std::set<int> g_Running;
 std::atomic<int> g_iStarts{0};
-// The pixels' bytes of the last picture decoded, which a spare makes room
-// for; at most kMostPrepared.
-std::atomic<uint64_t> g_uLastPixelBytes{0};
-constexpr uint64_t kMostPrepared = uint64_t(256) << 20;
 
 using namespace DecodeProtocol;
 
@@ -322,7 +318,6 @@ namespace {
 struct SSpare {
     pid_t pid = -1;
     int fd = -1;
-    int answer = -1;  // the memory file of its answer (a spare's), or -1
     pid_t owner = -1; // the process that started it (a fork of this one has none)
 };
 
@@ -337,21 +332,10 @@ SSpare Spawn(const QByteArray &decoder, bool spare)
         return started;
     }
     CFd mine(fds[0]), theirs(fds[1]);
-    // A spare's answer file comes with it, so that it can make the pages of
-    // the next picture's pixels while it waits: as many as the last
-    // picture's, the likeliest size of the next one. (Kept above the
-    // descriptors the decoder is given, which it must not collide with.)
-    int answerFd = -1;
-    if (spare) {
-        const CFd made(int(::memfd_create("quorvels-decode-out", MFD_CLOEXEC | MFD_ALLOW_SEALING)));
-        if (made.Get() >= 0)
-            answerFd = ::fcntl(made.Get(), F_DUPFD_CLOEXEC, kResultFd + 5);
-    }
-    CFd answer(answerFd);
+    // A spare waits with no pages for a picture: they are made once the
+    // request's picture states its size.
     const std::string parent = std::to_string(::getpid());
-    const std::string prepare =
-        std::to_string(answer.Get() >= 0 ? std::min<uint64_t>(g_uLastPixelBytes.load(), kMostPrepared) : 0);
-    const char *argv[] = {decoder.constData(), parent.c_str(), spare ? "1" : "0", prepare.c_str(), nullptr};
+    const char *argv[] = {decoder.constData(), parent.c_str(), spare ? "1" : "0", nullptr};
     static_assert(sizeof(argv) / sizeof(argv[0]) == DecodeProtocol::kArguments + 1, "the decoder's arguments");
 
     // posix_spawn starts the decoder without running code of this (threaded)
@@ -363,8 +347,6 @@ SSpare Spawn(const QByteArray &decoder, bool spare)
     posix_spawnattr_init(&attributes);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, theirs.Get(), kControlFd);
-    if (answer.Get() >= 0)
-        posix_spawn_file_actions_adddup2(&actions, answer.Get(), kResultFd);
     sigset_t none, all;
     sigemptyset(&none);
     sigfillset(&all);
@@ -406,10 +388,8 @@ SSpare Spawn(const QByteArray &decoder, bool spare)
     }
     started.pid = pid;
     started.fd = fds[0];
-    started.answer = answer.Get();
     started.owner = ::getpid();
     mine.Release();
-    answer.Release();
     return started;
 }
 
@@ -422,8 +402,6 @@ void Reap(SSpare &s)
     }
     if (s.fd >= 0)
         ::close(s.fd);
-    if (s.answer >= 0)
-        ::close(s.answer);
     s = SSpare();
 }
 
@@ -593,9 +571,9 @@ bool SealAnswer(int fd)
     return false;
 }
 
-// The pages of a spare's answer file mapped here while the decoder
-// decodes into them: the pages the spare made for the next picture are
-// mapped (privately) and their page-table entries filled on a
+// The pages of the answer file mapped here while the decoder decodes into
+// them: once the decoder has sized the file for the picture's pixels, its
+// pages are mapped (privately) and their page-table entries filled on a
 // thread of their own, so that the answer, once sealed, is read from a
 // mapping that no longer faults page by page. The mapping is of the same
 // pages the decoder writes; nothing reads it before the seal, and a page
@@ -613,19 +591,23 @@ public:
             ::munmap(m_pAddress, m_uLength);
     }
     // Maps the file `fd` as far as it reaches now (nothing where it is
-    // empty) and fills the mapping's entries apart from the caller.
-    void Start(int fd)
+    // empty) and fills the mapping's entries apart from the caller; false
+    // while it is empty, true once it was mapped or cannot be.
+    bool Start(int fd)
     {
         struct stat st;
-        if (::fstat(fd, &st) != 0 || st.st_size <= 0)
-            return;
+        if (::fstat(fd, &st) != 0)
+            return true;
+        // (Below a page it holds no pixels yet: only the head of an answer.)
+        if (st.st_size <= off_t(::sysconf(_SC_PAGESIZE)))
+            return false;
         const std::size_t length = std::size_t(st.st_size);
         // Writable (privately) from the start, so that the answer needs no
         // change of its entries' protection; nothing writes to it before
         // the seal, and a write after it makes the page this process's own.
         void *mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
         if (mapped == MAP_FAILED)
-            return;
+            return true;
         m_pAddress = mapped;
         m_uLength = length;
         try {
@@ -634,6 +616,7 @@ public:
             m_Fill = std::thread([mapped, length] { (void)::madvise(mapped, length, MADV_POPULATE_READ); });
         } catch (...) {
         }
+        return true;
     }
     // The mapping of the file's first `size` bytes, readable and writable
     // (privately), made of the mapping ahead where there is one; null when
@@ -792,12 +775,9 @@ SOutcome Decode(const SRequest &request)
             spare = Spawn(decoder, false);
         if (spare.pid < 0)
             return outcome;
-        // The answer's file (a spare's own, else a new one) is sealed once
-        // the decoder has ended, before it is read (see below).
-        const bool spareAnswer = spare.answer >= 0;
-        CFd result(spare.answer >= 0 ? spare.answer
-                                     : int(::memfd_create("quorvels-decode-out", MFD_CLOEXEC | MFD_ALLOW_SEALING)));
-        spare.answer = -1;
+        // The answer's file is sealed once the decoder has ended, before it
+        // is read (see below).
+        CFd result(int(::memfd_create("quorvels-decode-out", MFD_CLOEXEC | MFD_ALLOW_SEALING)));
         if (result.Get() < 0) {
             qCWarning(lcEngine, "The decoder's shared memory could not be made: %s", std::strerror(errno));
             Reap(spare);
@@ -807,10 +787,10 @@ SOutcome Decode(const SRequest &request)
         CFd control(spare.fd);
         const CRunning running(pid);
         SendRequest(control.Get(), head, path, result.Get(), input.Get());
-        // A picture's pixels, into the pages the spare made for them.
+        // A picture's pixels, mapped here while the decoder writes them,
+        // once it has sized its answer for them.
         CAnswerAhead ahead;
-        if (!copy && (request.flags & FIF_LOAD_NOPIXELS) == 0 && (request.extras & kExtraNoPicture) == 0 && spareAnswer)
-            ahead.Start(result.Get());
+        bool mapAhead = !copy && (request.flags & FIF_LOAD_NOPIXELS) == 0 && (request.extras & kExtraNoPicture) == 0;
         CFd &reportRead = control;
         ::fcntl(reportRead.Get(), F_SETFL, O_NONBLOCK);
         CReport report;
@@ -858,6 +838,8 @@ SOutcome Decode(const SRequest &request)
             }
             if (ready > 0)
                 progressed = std::chrono::steady_clock::now();
+            if (mapAhead && !report.done)
+                mapAhead = !ahead.Start(result.Get());
             // The picture's answer is whole, with the values asked besides
             // it: nothing the decoder does after it (its end) is waited for.
             if (!copy && report.done && !report.garbage && !report.cutOff &&
@@ -1040,8 +1022,8 @@ SOutcome Decode(const SRequest &request)
         }
         bool valid = false;
         std::size_t pixelOffset = 0, pixelBytes = 0;
-        outcome.bitmap =
-            DecodeWire::ReadInPlace(static_cast<unsigned char *>(mapped), size, &valid, &pixelOffset, &pixelBytes);
+        outcome.bitmap = DecodeWire::ReadInPlace(static_cast<unsigned char *>(mapped), size, &valid, &pixelOffset,
+                                                 &pixelBytes, &outcome.metadata);
         if (outcome.bitmap != nullptr && pixelBytes > 0) {
             // The bitmap keeps the pages of its pixels only: the head and
             // the rest (read into the bitmap's header) go back now.
@@ -1057,7 +1039,6 @@ SOutcome Decode(const SRequest &request)
             // when the bitmap is unloaded, apart from the thread that does.
             SharedPixels::Adopt(outcome.bitmap, base + from, to - from, result.Get());
             result.Release();
-            g_uLastPixelBytes = pixelBytes;
         } else {
             ::munmap(mapped, size);
         }

@@ -110,6 +110,10 @@ struct SOutcome {
     bool copied = false;
     int copiedFile = -1, copiedPhoto = 0;
     QByteArray file;
+    // With kExtraMetadataBeside: FreeImage's header read of the file, a
+    // bitmap without pixels for its metadata (null where none came); the
+    // caller's to unload.
+    FIBITMAP *metadata = nullptr;
 };
 
 // Runs one decode in a decoding process and waits for it.

@@ -5,14 +5,13 @@
 // exit codes. The decoded bitmap itself travels in the layout of
 // decodewire.h.
 //
-//   quorvels-decode PARENT_PID SPARE PREPARE
+//   quorvels-decode PARENT_PID SPARE
 //
 // The decoder is started before it is needed: it links its libraries and,
 // as a spare (SPARE 1), warms its decoders up on a picture of its own, then
-// waits for its one request on kControlFd. A spare is started with its
-// answer's memory file on kResultFd already; with PREPARE above 0 it makes
-// and maps that many bytes of pixels in it while it waits (the size of the
-// program's last picture), and the request brings the same file again. The request (SRequestHead and
+// waits for its one request on kControlFd, holding no memory for a picture
+// until the request says which (the pages of the answer's pixels are made
+// once the picture's size is known, beside its decode). The request (SRequestHead and
 // the path) brings the memory file for the answer and, where the file's
 // bytes are handed over, the memory file holding them; it sets the
 // decoder's caps before any outside byte is read. With `gate` set the
@@ -38,7 +37,7 @@ constexpr int kControlFd = 3;
 constexpr int kInputFd = 4;  // the file's bytes (SRequestHead::input 1)
 constexpr int kResultFd = 5; // the answer
 
-constexpr int kArguments = 4; // argv[0] included
+constexpr int kArguments = 3; // argv[0] included
 
 // The request: this head, then `pathLength` bytes of the path (none when
 // the bytes are handed over). Its first byte carries the memory files: the
@@ -78,8 +77,13 @@ constexpr uint32_t kExtraCopyMetadata = 8;
 // datasets in the input's last `tailLength` bytes, each a uint16 record, a
 // uint16 dataset number, a uint32 length (host order) and the text.
 constexpr uint32_t kExtraSetIptc = 16;
-constexpr uint32_t kKnownExtras =
-    kExtraExif | kExtraRawPreviewElseDevelop | kExtraNoPicture | kExtraCopyMetadata | kExtraSetIptc;
+// With a picture's pixels: beside the picture in the answer, the bitmap
+// without pixels of FreeImage's header read of the file (flags
+// FIF_LOAD_NOPIXELS alone), for its metadata, which a RAW development does
+// not carry; none where FreeImage has no such read for the format.
+constexpr uint32_t kExtraMetadataBeside = 32;
+constexpr uint32_t kKnownExtras = kExtraExif | kExtraRawPreviewElseDevelop | kExtraNoPicture | kExtraCopyMetadata |
+                                  kExtraSetIptc | kExtraMetadataBeside;
 
 // Exit codes other than 0.
 constexpr int kExitUsage = 2, kExitOutOfMemory = 3;

@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <thread>
 
 // FreeImage's allocation of a bitmap with or without pixels, which its
 // header-only loads use: exported by the library, not in its public header.
@@ -26,7 +28,7 @@ namespace DecodeWire {
 namespace {
 
 constexpr uint32_t kMagic = 0x43454451u; // "QDEC"
-constexpr uint32_t kVersion = 2;
+constexpr uint32_t kVersion = 3;
 // FreeImage's metadata models, FIMD_COMMENTS to FIMD_EXIF_RAW.
 constexpr int kModels = 12;
 
@@ -203,6 +205,32 @@ void WriteBitmap(std::string &head, FIBITMAP *dib, int depth)
     Put32(head, thumbnail != nullptr ? 1u : 0u);
     if (thumbnail != nullptr)
         WriteBitmap(head, thumbnail, depth + 1);
+}
+
+// The pages being made for the answer's pixels on a thread of their own
+// (PrepareAside): the thread is joined before anything else maps the answer.
+// A decoder that ends before its answer is written (out of memory) ends it
+// too.
+struct SAside {
+    ~SAside()
+    {
+        if (thread.joinable()) {
+            stop = true;
+            thread.join();
+        }
+    }
+    std::thread thread;
+    std::atomic<bool> stop{false};
+};
+SAside g_Aside;
+
+void JoinAside()
+{
+    if (!g_Aside.thread.joinable())
+        return;
+    g_Aside.stop = true;
+    g_Aside.thread.join();
+    g_Aside.stop = false;
 }
 
 // Bounds-checked reading of the bytes.
@@ -389,6 +417,7 @@ FIBITMAP *ReadBitmap(CReader &r, int depth, unsigned char *pixelData, std::size_
 FIBITMAP *AllocateInAnswer(int fd, FREE_IMAGE_TYPE type, int width, int height, int bpp, unsigned redMask,
                            unsigned greenMask, unsigned blueMask)
 {
+    JoinAside();
     if (width <= 0 || height <= 0 || bpp <= 0 || bpp > 128)
         return nullptr;
     const uint64_t pitch = FreeImagePitch(uint64_t(width), uint64_t(bpp));
@@ -400,30 +429,25 @@ FIBITMAP *AllocateInAnswer(int fd, FREE_IMAGE_TYPE type, int width, int height, 
                                           int(pitch), unsigned(bpp), redMask, greenMask, blueMask, FALSE);
 }
 
-void PrepareAnswer(int fd, std::size_t bytes, bool (*requested)())
+void PrepareAside(int fd, std::size_t bytes)
 {
-    if (bytes == 0 || g_Answer.mapped != nullptr || bytes > (std::size_t(1) << 40))
+    JoinAside();
+    if (bytes == 0 || bytes > (std::size_t(1) << 40) || !MapPixels(fd, bytes, false))
         return;
-    const std::size_t total = std::size_t(PageSize()) + bytes;
-    if (::ftruncate(fd, off_t(total)) != 0 || !MapFile(fd, total, false)) {
-        (void)::ftruncate(fd, 0);
-        return;
+    unsigned char *const mapped = g_Answer.mapped;
+    const std::size_t total = g_Answer.mappedBytes;
+    try {
+        g_Aside.thread = std::thread([mapped, total] {
+            // In pieces, so that an answer written before all are made
+            // waits for one piece at most and makes the rest itself.
+            constexpr std::size_t kPiece = std::size_t(8) << 20;
+            for (std::size_t at = 0; at < total && !g_Aside.stop.load(); at += kPiece) {
+                if (::madvise(mapped + at, std::min(kPiece, total - at), MADV_POPULATE_WRITE) != 0)
+                    break; // (a system without it: the decode makes its pages)
+            }
+        });
+    } catch (...) {
     }
-    // In pieces, so that a request that comes meanwhile waits for one piece
-    // at most.
-    constexpr std::size_t kPiece = std::size_t(8) << 20;
-    for (std::size_t at = 0; at < total && !requested(); at += kPiece) {
-        if (::madvise(g_Answer.mapped + at, std::min(kPiece, total - at), MADV_POPULATE_WRITE) != 0)
-            break; // (a system without it: the decode makes its pages)
-    }
-}
-
-void DropPrepared(int fd)
-{
-    if (!MappedFile(fd))
-        return;
-    Unmap();
-    (void)::ftruncate(fd, 0);
 }
 
 void PixelsWritten(std::size_t from, std::size_t to)
@@ -439,15 +463,25 @@ void PixelsWritten(std::size_t from, std::size_t to)
         (void)::madvise(g_Answer.mapped + first, last - first, MADV_DONTNEED);
 }
 
-void ReleaseAnswer() { Unmap(); }
-
-bool Write(int fd, FIBITMAP *bitmap)
+void ReleaseAnswer()
 {
+    JoinAside();
+    Unmap();
+}
+
+bool Write(int fd, FIBITMAP *bitmap, FIBITMAP *companion)
+{
+    JoinAside();
     SHead head;
     head.has = bitmap != nullptr ? 1u : 0u;
     std::string rest;
     if (bitmap != nullptr) {
         WriteBitmap(rest, bitmap, 0);
+        // The header-only companion: its description, never pixels.
+        const bool besides = companion != nullptr && !FreeImage_HasPixels(companion);
+        Put32(rest, besides ? 1u : 0u);
+        if (besides)
+            WriteBitmap(rest, companion, 1);
         if (FreeImage_HasPixels(bitmap)) {
             const unsigned height = FreeImage_GetHeight(bitmap);
             const std::size_t pitch = FreeImage_GetPitch(bitmap);
@@ -485,8 +519,10 @@ bool Write(int fd, FIBITMAP *bitmap)
 namespace {
 
 FIBITMAP *ReadAnswer(unsigned char *data, std::size_t size, bool *valid, bool inPlace, std::size_t *pixelOffset,
-                     std::size_t *pixelBytes)
+                     std::size_t *pixelBytes, FIBITMAP **companion)
 {
+    if (companion != nullptr)
+        *companion = nullptr;
     if (valid != nullptr)
         *valid = false;
     if (pixelOffset != nullptr)
@@ -516,10 +552,23 @@ FIBITMAP *ReadAnswer(unsigned char *data, std::size_t size, bool *valid, bool in
         return nullptr;
     CReader r(data + head.restOffset, std::size_t(head.restBytes));
     FIBITMAP *dib = ReadBitmap(r, 0, data + head.pixelOffset, std::size_t(head.pixelBytes), inPlace);
-    if (dib != nullptr && !r.AtEnd()) {
+    uint32_t besides = 0;
+    FIBITMAP *other = nullptr;
+    bool ok = dib != nullptr && r.U32(besides) && besides <= 1;
+    if (ok && besides != 0) {
+        other = ReadBitmap(r, 1, nullptr, 0, false);
+        ok = other != nullptr && !FreeImage_HasPixels(other);
+    }
+    if (dib != nullptr && (!ok || !r.AtEnd())) {
         FreeImage_Unload(dib);
         dib = nullptr;
     }
+    if (other != nullptr && (dib == nullptr || companion == nullptr)) {
+        FreeImage_Unload(other);
+        other = nullptr;
+    }
+    if (companion != nullptr)
+        *companion = other;
     if (valid != nullptr)
         *valid = dib != nullptr;
     if (dib != nullptr && pixelOffset != nullptr)
@@ -533,13 +582,13 @@ FIBITMAP *ReadAnswer(unsigned char *data, std::size_t size, bool *valid, bool in
 
 FIBITMAP *Read(const unsigned char *data, std::size_t size, bool *valid)
 {
-    return ReadAnswer(const_cast<unsigned char *>(data), size, valid, false, nullptr, nullptr);
+    return ReadAnswer(const_cast<unsigned char *>(data), size, valid, false, nullptr, nullptr, nullptr);
 }
 
 FIBITMAP *ReadInPlace(unsigned char *data, std::size_t size, bool *valid, std::size_t *pixelOffset,
-                      std::size_t *pixelBytes)
+                      std::size_t *pixelBytes, FIBITMAP **companion)
 {
-    return ReadAnswer(data, size, valid, true, pixelOffset, pixelBytes);
+    return ReadAnswer(data, size, valid, true, pixelOffset, pixelBytes, companion);
 }
 
 } // namespace DecodeWire

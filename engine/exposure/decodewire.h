@@ -24,18 +24,14 @@ namespace DecodeWire {
 FIBITMAP *AllocateInAnswer(int fd, FREE_IMAGE_TYPE type, int width, int height, int bpp, unsigned redMask,
                            unsigned greenMask, unsigned blueMask);
 
-// In a spare decoding process, before its request: the memory file `fd`
-// it was started with (the answer's, which the request brings again) sized
-// for `bytes` of pixels, its pages made and mapped here, while nobody waits
-// for them; a photo's pixels then land in pages that are there. Stops
-// early, keeping what it made, once `requested` says a request waits. The
-// request's pixels use the pages where they fit (AllocateInAnswer, Write);
-// a request that writes none takes DropPrepared first.
-void PrepareAnswer(int fd, std::size_t bytes, bool (*requested)());
-
-// Gives the pages PrepareAnswer made back and empties the memory file `fd`
-// where it is the one they were made in.
-void DropPrepared(int fd);
+// In the decoding process, once the size of the picture's pixels is known
+// (its stated header) and before they are decoded: the memory file `fd` of
+// the answer sized for `bytes` of pixels, mapped here, and its pages made on
+// a thread of their own while the decode runs, so that the pixels land in
+// pages that are there. AllocateInAnswer, Write and ReleaseAnswer first
+// end that thread (the pages not made by then are made
+// as they are written); the pixels use the pages where they fit.
+void PrepareAside(int fd, std::size_t bytes);
 
 // Says that the bytes [from, to) of the pixels AllocateInAnswer placed are
 // written and not touched again by the decode: the whole pages among them
@@ -51,8 +47,10 @@ void ReleaseAnswer();
 
 // Writes the bitmap (null: no picture) into the memory file `fd` (pixels
 // that AllocateInAnswer did not place there are copied in through a
-// mapping); false when the file could not take it.
-bool Write(int fd, FIBITMAP *bitmap);
+// mapping), and beside it `companion`, a bitmap without pixels whose
+// description (its metadata) comes along where given; false when the file
+// could not take it.
+bool Write(int fd, FIBITMAP *bitmap, FIBITMAP *companion = nullptr);
 
 // The bitmap of the bytes Write gave, its pixels copied out of them; null
 // when they do not read as one (and `valid` false), or when they say there
@@ -62,8 +60,10 @@ FIBITMAP *Read(const unsigned char *data, std::size_t size, bool *valid);
 // The same over a mapping of the answer that the caller keeps as long as the
 // bitmap lives: the bitmap's pixels are the mapping's own, not a copy
 // (writable where the mapping is). `pixelOffset` and `pixelBytes` give their
-// place in it (0 and 0 for a bitmap without pixels).
+// place in it (0 and 0 for a bitmap without pixels). Where `companion` is
+// given it receives the bitmap without pixels written beside it (null when
+// there is none), the caller's to unload.
 FIBITMAP *ReadInPlace(unsigned char *data, std::size_t size, bool *valid, std::size_t *pixelOffset,
-                      std::size_t *pixelBytes);
+                      std::size_t *pixelBytes, FIBITMAP **companion = nullptr);
 
 } // namespace DecodeWire

@@ -137,6 +137,9 @@ uint64_t DecodeMemory(const SHeader &h, std::size_t fileBytes)
     return std::max(kBase, limit) + fileBytes;
 }
 
+void KeepMetadata(const QString &path, FIBITMAP *bitmap, bool exifRead, const ExifReader::SValues &exif,
+                  bool forSave = true);
+
 // FreeImage's read of an outside file (from the bytes in memory where they
 // are given), in the decoding process.
 SDecoded RunDecoder(int format, const QString &path, const QByteArray *memory, int flags, int bands,
@@ -159,6 +162,13 @@ SDecoded RunDecoder(int format, const QString &path, const QByteArray *memory, i
     request.judge = std::move(judge);
     request.extras = extras;
     const DecodeChild::SOutcome outcome = DecodeChild::Decode(request);
+    if (outcome.metadata != nullptr) {
+        // The metadata read beside a RAW file's pixels, for the exposure's
+        // metadata read, which then starts no decoder of its own.
+        if (outcome.status == DecodeChild::EStatus::Decoded)
+            KeepMetadata(path, outcome.metadata, outcome.exifRead, outcome.exif, false);
+        FreeImage_Unload(outcome.metadata);
+    }
     SDecoded decoded;
     decoded.content = outcome.content;
     if (outcome.exifDropped)
@@ -363,6 +373,9 @@ struct SKept {
     FIBITMAP *metadata;
     bool exifRead;
     ExifReader::SValues exif;
+    // Whether a save may take it: a RAW file's is the read of the exposure's
+    // metadata, and a save reads a RAW master its own way.
+    bool forSave = true;
 };
 std::mutex g_KeptMutex;
 // What no caller took is given back at the end.
@@ -405,10 +418,11 @@ FIBITMAP *CopyOfMetadata(FIBITMAP *kept)
     return copy;
 }
 
-void KeepMetadata(const QString &path, FIBITMAP *bitmap, bool exifRead, const ExifReader::SValues &exif)
+void KeepMetadata(const QString &path, FIBITMAP *bitmap, bool exifRead, const ExifReader::SValues &exif, bool forSave)
 {
     SKept kept;
     kept.path = path;
+    kept.forSave = forSave;
     kept.exifRead = exifRead;
     kept.exif = exif;
     if (!FileIdentity(path, &kept.id))
@@ -491,6 +505,8 @@ SKeptMetadata FindKept(const QString &path, bool keep)
         if (it->path != path)
             continue;
         const bool same = SameFile(it->id, id);
+        if (same && !keep && !it->forSave)
+            return found;
         if (same) {
             found.kept = true;
             found.exifRead = it->exifRead;
@@ -707,6 +723,8 @@ SLoadResult Load(int format, const QString &path, int flags)
     uint32_t extras = !headerOnly || withExif ? DecodeProtocol::kExtraExif : 0;
     if (previewElseDevelopment)
         extras |= DecodeProtocol::kExtraRawPreviewElseDevelop;
+    if (fif == FIF_RAW && !headerOnly)
+        extras |= DecodeProtocol::kExtraMetadataBeside;
     const SDecoded decoded =
         RunDecoder(format, path, fromMemory ? &jpeg : nullptr, flags, bands,
                    headerOnly || deferred ? kHeaderMemory : DecodeMemory(h, std::size_t(jpeg.size())),

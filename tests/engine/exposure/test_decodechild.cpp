@@ -975,6 +975,82 @@ TEST_F(DecodeChildTest, APictureLargerThanTheSparesPagesOrAsLargeComesBackWhole)
     }
 }
 
+namespace {
+
+// The resident memory of a process (its own pages, mapped files and shared
+// memory alike), in bytes; 0 when it cannot be read.
+uint64_t ResidentBytes(int pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toULongLong() << 10;
+    return 0;
+}
+
+} // namespace
+
+// A waiting decoder holds no pages for the next picture: after a picture of
+// 36 MB of pixels the next spare takes no more memory than after one of a
+// few hundred KB (a spare that made pages of the last picture's size while
+// it waited held those 36 MB until the next request). The picture decoded
+// by the decoder after it comes back whole all the same.
+TEST_F(DecodeChildTest, AWaitingDecoderHoldsNoPagesOfThePictureBefore)
+{
+    FIBITMAP *large = MakeRGB24(4000, 3000, Texture);
+    const QString big = Save(large, FIF_JPEG, dir, "wait-large.jpg", JPEG_QUALITYGOOD);
+    SharedPixels::Unload(large);
+    FIBITMAP *small = MakeRGB24(320, 256, Texture);
+    const QString tiny = Save(small, FIF_PNG, dir, "wait-small.png");
+    SharedPixels::Unload(small);
+    const auto decode = [](const QString &path, int format) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        DecodeChild::SRequest r;
+        r.format = format;
+        r.memory = format == FIF_JPEG ? &bytes : nullptr;
+        r.path = path;
+        r.flags = format == FIF_JPEG ? JPEG_ACCURATE : 0;
+        r.bands = format == FIF_JPEG ? 4 : 0;
+        return DecodeChild::Decode(r);
+    };
+    // The spare's memory a while after the decode before it: time enough
+    // for a spare to make any pages it would.
+    int last = -1;
+    const auto waiting = [&]() -> uint64_t {
+        const std::vector<int> spare = WaitForSpare(last);
+        EXPECT_EQ(spare.size(), 1u);
+        if (spare.size() != 1)
+            return 0;
+        last = spare[0];
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        return ResidentBytes(last);
+    };
+    DecodeChild::SOutcome outcome = decode(tiny, FIF_PNG);
+    ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded);
+    SharedPixels::Unload(outcome.bitmap);
+    const uint64_t afterSmall = waiting();
+    outcome = decode(big, FIF_JPEG);
+    ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded);
+    SharedPixels::Unload(outcome.bitmap);
+    const uint64_t afterLarge = waiting();
+    ASSERT_GT(afterSmall, 0u);
+    ASSERT_GT(afterLarge, 0u);
+    EXPECT_LT(afterLarge, afterSmall + (uint64_t(4) << 20))
+        << "the spare after a 36 MB picture holds " << (afterLarge >> 20) << " MB, after a small one "
+        << (afterSmall >> 20) << " MB";
+    // The spare serves the large picture whole.
+    outcome = decode(big, FIF_JPEG);
+    ASSERT_EQ(outcome.status, DecodeChild::EStatus::Decoded);
+    FIBITMAP *theirs = FreeImage_Load(FIF_JPEG, QFile::encodeName(big).constData(), JPEG_ACCURATE);
+    ExpectSame(outcome.bitmap, theirs, "the large picture after the wait");
+    FreeImage_Unload(theirs);
+    SharedPixels::Unload(outcome.bitmap);
+}
+
 // A file read once into a memory file sealed against every change: its
 // bytes as the file holds them, which no one can write, grow or shrink; an
 // empty file, a FIFO or a missing one is not read so (and a FIFO does not

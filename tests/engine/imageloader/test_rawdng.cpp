@@ -13,6 +13,7 @@
 #include "loading_fixture.h"
 
 #include "imageloader/imageloader.h"
+#include "exposure/decodechild.h"
 #include "exposure/sharedpixels.h"
 
 #include "MP_calc.h"
@@ -375,6 +376,44 @@ TEST_F(RawDng, AnOpenDevelopsOnceAndReadsTheMetadataWithoutDeveloping)
         EXPECT_EQ(PictureFile::RawPixelReads() - reads, c.pixelReads) << "the open";
         EXPECT_EQ(MetadataOf(path, nullptr), before);
         EXPECT_EQ(PictureFile::RawPixelReads() - reads, c.pixelReads) << "the metadata develops nothing";
+    }
+}
+
+// Each decoder start is paid once per picture: a RAW open with its metadata
+// (what adding it to a series reads) takes one decoding process where the
+// file has no embedded preview, whose development comes back with the
+// metadata of the file's header, and two where it has one (the preview,
+// then the development). The metadata is the same as read on its own.
+TEST_F(RawDng, ARawOpenWithItsMetadataTakesOneDecoderStartPerPicture)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    using namespace dngtest;
+    const struct {
+        const char *what;
+        bool preview;
+        int starts;
+    } cases[] = {
+        {"no embedded preview", false, 1},
+        {"an embedded preview with a comment", true, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SDng dng;
+        MakePicture(dng);
+        if (c.preview)
+            AddPreview(dng, 32, 24, 200, "embedded preview comment");
+        const QString path = dir.path() + "/starts.dng";
+        ASSERT_TRUE(WriteDng(path, dng));
+        const QString alone = MetadataOf(path, nullptr);
+
+        const int starts = DecodeChild::DecoderStarts();
+        const SLoaded loaded = LoadThroughLoader(path);
+        ASSERT_NE(loaded.bitmap, nullptr);
+        SharedPixels::Unload(loaded.bitmap);
+        EXPECT_EQ(MetadataOf(path, nullptr), alone);
+        EXPECT_EQ(DecodeChild::DecoderStarts() - starts, c.starts);
+        ASSERT_TRUE(QFile::remove(path));
     }
 }
 
