@@ -60,8 +60,24 @@ bool CLastSaveFormat::RememberPath(const QString &path) const
     const int code = CodeForPath(path);
     if (code < 0)
         return false;
-    WriteCode(unsigned(code));
+    // Saving in the format remembered already leaves the file alone: every
+    // result saved would otherwise pay a checked rewrite of the file, with
+    // its sync to the disk, for the value it holds.
+    if (!StoresCode(unsigned(code)))
+        WriteCode(unsigned(code));
     return true;
+}
+
+bool CLastSaveFormat::StoresCode(unsigned int code) const
+{
+    if (!QFileInfo::exists(m_sPath))
+        return false;
+    QSettings s(Helper::SettingsPath(m_sPath), QSettings::IniFormat);
+    if (s.status() != QSettings::NoError || !s.contains(kCodeKey))
+        return false;
+    bool ok = false;
+    const unsigned int v = s.value(kCodeKey).toUInt(&ok);
+    return ok && v == code;
 }
 
 QString CLastSaveFormat::ReadDialogPath(const QString &key) const

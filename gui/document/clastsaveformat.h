@@ -21,6 +21,8 @@ public:
     // Stores the code of the path's ending; false (nothing stored) when the
     // ending is none of the table's.
     bool RememberPath(const QString &path) const;
+    // True when the file holds exactly this code under its key.
+    bool StoresCode(unsigned int code) const;
 
     // The text stored under `key`; empty when the file or the key is
     // missing. The folder's existence is not tested.

@@ -501,12 +501,20 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
     if (ppMode && m_pPresetsDockWidget)
         m_pPresetsDockWidget->StopAllPreviews();
     // Every way out of the command after this point starts the presets'
-    // previews again, a cancelled dialog as well as a written file.
+    // previews again, a cancelled dialog as well as a written file. Saving
+    // changes neither the picture nor a preset's stack: the thumbnails drawn
+    // before stay, unless the crop window or a return from the preview mode
+    // ran on the way.
     struct SRestartPreviews {
         TavMainWindow *w;
+        bool keepDrawn = true;
         ~SRestartPreviews()
         {
-            if (w->postProcessingAct && w->postProcessingAct->isChecked() && w->m_pPresetsDockWidget)
+            if (!w->postProcessingAct || !w->postProcessingAct->isChecked() || !w->m_pPresetsDockWidget)
+                return;
+            if (keepDrawn)
+                w->m_pPresetsDockWidget->ResumeAllPreviews();
+            else
                 w->m_pPresetsDockWidget->CreateAllPreviews(true);
         }
     } restart{this};
@@ -518,6 +526,8 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         // saving; cancelling it ends the command.
         const bool askCrop = m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible() &&
                              g_pOptionsWindow && COptionsSnapshot::Current().bAutoSaveImageCropWindow;
+        if (askCrop)
+            restart.keepDrawn = false;
         if (askCrop && !RunResultCropWindow(&crop))
             return;
         QString selected = CLastSaveFormat::FilterForCode(code);
@@ -588,6 +598,7 @@ void TavMainWindow::saveResultImage(QString path, bool sendTo)
         box.SetYesIsStandardButton();
         box.exec();
         if (box.YesClicked()) {
+            restart.keepDrawn = false;
             previewModeToggled(false);
             toggled = true;
         }

@@ -259,7 +259,12 @@ public:
 private:
     // ---- tool bars, shortcuts, window state, docks and full screen
     // Refills the main tool bar: true gives the working row, false the start screen.
+    // A row that is up already stays as it is (every open asks for it again).
     void setupToolBar(bool working);
+    // The row last built (-1 none, 0 start screen, 1 working, 2 working with
+    // the family's programs) and the bar's entries it left.
+    int m_iToolBarRow = -1;
+    QList<QAction *> m_ToolBarEntries;
     // Reads "shortcuts.ini" (the installation's, or the given file) once.
     void createShortcuts(const QString &path = QString());
     // Writes (true) or reads (false) "window.ini" in the application data folder.

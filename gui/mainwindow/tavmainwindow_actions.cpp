@@ -288,6 +288,13 @@ void TavMainWindow::createToolBar()
 
 void TavMainWindow::setupToolBar(bool working)
 {
+    const int row = !working ? 0 : (m_QuorvelsSeriesPrograms.isEmpty() ? 1 : 2);
+    // Rebuilt, the bar would make, lay out, polish and paint every button
+    // again for the same row.
+    if (row == m_iToolBarRow && m_pToolBar->actions() == m_ToolBarEntries) {
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // Clearing removes (and hides) the embedded widgets; each is shown again
     // when its row takes it back.
     m_pToolBar->clear();
@@ -334,6 +341,8 @@ void TavMainWindow::setupToolBar(bool working)
         m_pToolBar->addSeparator();
         m_pToolBar->addAction(histogramAct);
     }
+    m_iToolBarRow = row;
+    m_ToolBarEntries = m_pToolBar->actions();
     setFocus(Qt::OtherFocusReason);
 }
 

@@ -688,6 +688,28 @@ void TavPresetsDockWidget::CreateAllPreviews(bool useTimer)
     ApplyPendingScrollPositions();
 }
 
+void TavPresetsDockWidget::ResumeAllPreviews()
+{
+    QVector<bool> drawn;
+    drawn.reserve(m_vecPresetGroupBoxes.size());
+    for (const TavPresetGroupBox *tile : m_vecPresetGroupBoxes)
+        drawn.append(tile->m_bPreviewDone);
+    TavPresetGroupBox *first = RestartPreviews();
+    if (first == nullptr)
+        return;
+    for (int i = 0; i < m_vecPresetGroupBoxes.size() && i < drawn.size(); ++i)
+        m_vecPresetGroupBoxes[i]->m_bPreviewDone = drawn[i];
+    if (!first->m_bPreviewDone) {
+        emit updatePostProcessing(first->m_pPostProcessing, first, true);
+        first->m_bPreviewDone = true;
+    }
+    emit updatePostProcessing(first->m_pPostProcessing, first, false);
+    if (std::any_of(m_vecPresetGroupBoxes.cbegin(), m_vecPresetGroupBoxes.cend(),
+                    [](const TavPresetGroupBox *t) { return !t->m_bPreviewDone; }))
+        m_PreviewTimer.start(kPreviewIntervalMs);
+    ApplyPendingScrollPositions();
+}
+
 // Lets the tiles start once the watched preview has painted.
 class TavPresetsDockWidget::CPaintWatch : public QObject {
 public:

@@ -103,6 +103,11 @@ public:
     TavPresetGroupBox *GetPresetGroupBox(unsigned index) const;
     TavPresetGroupBox *GetPresetGroupBoxByTitle(const QString &title) const;
     void CreateAllPreviews(bool useTimer);
+    // CreateAllPreviews(true) after an operation that changed neither the
+    // picture nor a stack (a saved result): the tiles whose thumbnails are
+    // drawn keep them; the selected tile, when it waits, is drawn at once and
+    // the others that wait follow on the timer.
+    void ResumeAllPreviews();
     // For a photo just opened: the highlighted preset's stack is processed
     // into the main preview first; the tiles show that picture, scaled,
     // until their own thumbnails are drawn, and those are drawn from the

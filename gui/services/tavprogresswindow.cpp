@@ -204,8 +204,18 @@ void TavProgressWindow::receiveMessage(SMessage sMessage, f32 fOverallProgress)
 {
     if (!sMessage.text.isEmpty())
         AppendLine(sMessage.text, sMessage.type);
-    if (fOverallProgress > 0.0f)
+    if (fOverallProgress > 0.0f) {
+        // A bar with its text repaints itself at once for every new percent,
+        // and the reports queued since the last turn of the event loop come
+        // in one after the other: the bar is drawn once, with the last of
+        // them, when the window is drawn.
+        const bool updates = m_pProgressBar->updatesEnabled();
+        if (updates)
+            m_pProgressBar->setUpdatesEnabled(false);
         m_pProgressBar->setValue(static_cast<int>(fOverallProgress * 100.0f));
+        if (updates)
+            m_pProgressBar->setUpdatesEnabled(true);
+    }
     m_uiHighestType = std::max(m_uiHighestType, sMessage.type);
 }
 

@@ -1,6 +1,9 @@
 #include "document/clastsaveformat.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -57,4 +60,45 @@ TEST(CLastSaveFormat, ChosenNamesAreCompletedByTheSelectedType)
     };
     for (const auto &c : cases)
         EXPECT_EQ(CLastSaveFormat::CompletePath(c.path, c.filter), QString(c.result)) << c.path << " " << c.filter;
+}
+
+// Saving again in the remembered format leaves the file as it is (the same
+// file, not a rewritten copy); another format, a missing key or a value that
+// is no number writes the file anew.
+TEST(CLastSaveFormat, TheSameFormatAgainLeavesTheFileAlone)
+{
+    QTemporaryDir dir;
+    CLastSaveFormat s(dir.path());
+    const auto inode = [&s] {
+        struct stat st;
+        return ::stat(QFile::encodeName(s.FilePath()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    ASSERT_TRUE(s.RememberPath("/x/a.png"));
+    const ino_t first = inode();
+    ASSERT_NE(first, ino_t(0));
+    ASSERT_TRUE(s.RememberPath("/y/b.PNG"));
+    EXPECT_EQ(inode(), first);
+    EXPECT_EQ(s.ReadCode(), 7u);
+    ASSERT_TRUE(s.RememberPath("/y/b.jpg"));
+    EXPECT_NE(inode(), first);
+    EXPECT_EQ(s.ReadCode(), 1u);
+
+    // The folder key beside it does not count as the code.
+    QFile::remove(s.FilePath());
+    s.WriteDialogPathOfFile("/home/u/pics/a.jpg");
+    ASSERT_TRUE(s.RememberPath("/x/a.jpg"));
+    EXPECT_EQ(s.ReadCode(), 1u);
+    EXPECT_TRUE(s.StoresCode(1));
+    EXPECT_EQ(s.ReadDialogPath(), QString("/home/u/pics"));
+
+    // A damaged value is replaced, not taken for the code.
+    {
+        QFile f(s.FilePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[General]\nlastSavedFormat=seven\n");
+    }
+    EXPECT_FALSE(s.StoresCode(7));
+    ASSERT_TRUE(s.RememberPath("/x/a.png"));
+    EXPECT_TRUE(s.StoresCode(7));
+    EXPECT_EQ(s.ReadCode(), 7u);
 }

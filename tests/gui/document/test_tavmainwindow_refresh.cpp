@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -262,6 +263,46 @@ TEST(TavMainWindowRefresh, AnOpenedPhotoIsPaintedBeforeItsTiles)
         EXPECT_EQ(w.Parts().pPresetsDock->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().toImage(), tiles[i]) << i;
     w.Document().ForceCurrentPostProcessing();
     EXPECT_EQ(w.Parts().pImagePreview->GetPixmap().toImage(), result);
+}
+
+// Saving the result changes neither the picture nor a preset: the tiles drawn
+// before keep their thumbnails (none is drawn again), and a tile that still
+// waits is drawn after the save.
+TEST(TavMainWindowRefresh, ASavedResultKeepsTheDrawnTiles)
+{
+    SDocument doc;
+    TavMainWindow &w = doc.window;
+    TavPresetsDockWidget *dock = w.Parts().pPresetsDock;
+    if (dock->TileCount() < 2)
+        GTEST_SKIP() << "no preset tiles installed";
+    dock->CreateAllPreviews(false);
+    ASSERT_TRUE(WaitFor([&] { return TilesDrawn(w); }, 60000));
+    // The last tile waits, as one does while the timer is still drawing.
+    const int last = dock->TileCount() - 1;
+    if (dock->GetPresetGroupBox(unsigned(last))->IsLabelHighlighted())
+        GTEST_SKIP() << "the last tile is the selected one";
+    dock->GetPresetGroupBox(unsigned(last))->m_bPreviewDone = false;
+    QVector<qint64> keys;
+    QVector<QImage> pictures;
+    for (int i = 0; i < dock->TileCount(); ++i) {
+        const QPixmap p = dock->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap();
+        keys << p.cacheKey();
+        pictures << p.toImage();
+    }
+    const int passes = w.Document().MainPassCount();
+    const QString out = doc.dir.path() + "/result.jpg";
+    w.saveResultImage(out, false);
+    ASSERT_TRUE(QFile::exists(out));
+    ASSERT_TRUE(WaitFor([&] { return TilesDrawn(w); }, 60000));
+    for (int i = 0; i < last; ++i)
+        EXPECT_EQ(dock->GetPresetGroupBox(unsigned(i))->m_pLabel->pixmap().cacheKey(), keys[i]) << "tile " << i;
+    const QPixmap redrawn = dock->GetPresetGroupBox(unsigned(last))->m_pLabel->pixmap();
+    EXPECT_NE(redrawn.cacheKey(), keys[last]);
+    EXPECT_EQ(redrawn.toImage(), pictures[last]);
+    // The preview went back to the result it showed; the save's own passes
+    // are the document's.
+    EXPECT_GE(w.Document().MainPassCount(), passes);
+    EXPECT_NE(doc.Stack(), nullptr);
 }
 
 // A picture just opened is unchanged: opening the next one asks nothing. An

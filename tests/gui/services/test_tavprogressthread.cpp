@@ -427,3 +427,42 @@ TEST(TavProgressThread, ReportingSwitchedOffDuringAnOperation)
     TavProgressThread next(1, "Test", 0);
     EXPECT_EQ(TavProgressThread::Instance(), &next);
 }
+
+namespace {
+// Counts the paints a widget receives.
+struct PaintCount : QObject {
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+    int paints = 0;
+};
+} // namespace
+
+// Reports queued since the last turn of the event loop reach the window one
+// after the other: the bar takes each value at once but is drawn once, with
+// the last of them, when the window is drawn.
+TEST(TavProgressThread, QueuedReportsDrawTheBarOnce)
+{
+    ChoiceGuard guard(true, TavProgressThread::kChoiceAlways);
+    TavProgressThread progress(1, "Test", 0);
+    TavProgressWindow *window = progress.Window();
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isVisible());
+    PaintCount count;
+    window->ProgressBar()->installEventFilter(&count);
+    SMessage line;
+    for (int percent : {10, 20, 30, 40}) {
+        window->receiveMessage(line, percent / 100.0f);
+        EXPECT_EQ(window->ProgressBar()->value(), percent);
+    }
+    EXPECT_EQ(count.paints, 0);
+    for (int i = 0; i < 5 && count.paints == 0; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(count.paints, 1);
+    EXPECT_TRUE(window->ProgressBar()->updatesEnabled());
+    window->ProgressBar()->removeEventFilter(&count);
+}

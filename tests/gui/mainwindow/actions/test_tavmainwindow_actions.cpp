@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -120,6 +121,39 @@ TEST(TavMainWindowActions, ToolBarRowsInBothModes)
     EXPECT_EQ(TavMainWindowTestAccess::m_pToolBarImage(window)->objectName(), "toolBarImage");
     EXPECT_EQ(TavMainWindowTestAccess::m_pToolBar(window)->iconSize(), QSize(38, 38));
     EXPECT_FALSE(TavMainWindowTestAccess::m_pToolBar(window)->toggleViewAction()->isEnabled());
+}
+
+// Every open asks for the working row: one that is up already keeps its
+// buttons (no button is made, laid out and painted again); a bar changed
+// from outside is built anew.
+TEST(TavMainWindowActions, ToolBarRowAskedForAgainKeepsItsButtons)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    window.show();
+    QToolBar *bar = TavMainWindowTestAccess::m_pToolBar(window);
+    TavMainWindowTestAccess::setupToolBar(window, true);
+    QApplication::processEvents();
+    const QStringList working = Row(window);
+    QAction *save = TavMainWindowTestAccess::saveResultImageAct(window);
+    QPointer<QWidget> button = bar->widgetForAction(save);
+    ASSERT_NE(button, nullptr);
+    const QList<QAction *> entries = bar->actions();
+    for (int open = 0; open < 3; ++open) {
+        TavMainWindowTestAccess::setupToolBar(window, true);
+        EXPECT_EQ(bar->actions(), entries);
+        EXPECT_EQ(bar->widgetForAction(save), button.data());
+    }
+    EXPECT_EQ(Row(window), working);
+
+    // Taken from the bar by another hand: the next request builds the row.
+    bar->removeAction(save);
+    TavMainWindowTestAccess::setupToolBar(window, true);
+    EXPECT_EQ(Row(window), working);
+    // The start screen and back: each row as it is shown first.
+    TavMainWindowTestAccess::setupToolBar(window, false);
+    EXPECT_EQ(Row(window).value(0), QString("logo"));
+    TavMainWindowTestAccess::setupToolBar(window, true);
+    EXPECT_EQ(Row(window), working);
 }
 
 TEST(TavMainWindowActions, ShortcutFileGivesItsBindings)
