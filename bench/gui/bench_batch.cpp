@@ -8,6 +8,11 @@
 // (VmHWM), which no earlier case inflates, and the peak of its whole process
 // tree (the child and its decoders, their proportional sizes added up), and the
 // child starts with the program's allocator settings.
+// BatchTwelve24MPBesideVips runs the child batch and the vips loop in turn
+// (A B A B) in one case, on the machine as it is ("quiet") and beside busy
+// threads of the bench's own ("loaded", see bench_busy.h): the ratio of each
+// pair's files per minute, and the 1-minute load at the end.
+#include "../imagelib/bench_busy.h"
 #include "bench_librarystart.h"
 #include "tavbatchwindow_testaccess.h"
 #include "series/tavbatchwindow.h"
@@ -366,6 +371,87 @@ void VipsSharpen(benchmark::State &state, const SFileSet &set)
 void VipsSharpenTwelve24MP(benchmark::State &state) { VipsSharpen(state, kTwelve24MP); }
 void VipsSharpenHundred1MP(benchmark::State &state) { VipsSharpen(state, kHundred1MP); }
 
+// One child run of the batch over `set`: its seconds (listing included).
+bool ChildSeconds(const SFileSet &set, double *seconds)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MP_BENCH_BATCH_CHILD", SourceFolder(set) + "\n" + g_pDir->path() + "/child_out");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    if (!child.waitForFinished(3600000) || child.exitCode() != 0)
+        return false;
+    const QByteArray out = child.readAllStandardOutput();
+    const int at = out.lastIndexOf("BATCH_CHILD ");
+    const QList<QByteArray> v = out.mid(at).split('\n').value(0).split(' ');
+    if (at < 0 || v.size() < 6)
+        return false;
+    *seconds = v[1].toDouble();
+    return *seconds > 0.0;
+}
+
+// One run of the vips loop over `set` at 8 threads: its seconds.
+bool VipsSeconds(const QString &vips, const SFileSet &set, double *seconds)
+{
+    const QString source = SourceFolder(set);
+    const QString target = g_pDir->path() + "/vips_out";
+    FreshFolder(target);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VIPS_CONCURRENCY", "8");
+    QElapsedTimer t;
+    t.start();
+    for (const QString &f : QDir(source).entryList(QDir::Files, QDir::Name)) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(vips, {"sharpen", source + "/" + f, target + "/" + f + "[Q=90]"});
+        if (!p.waitForFinished(600000) || p.exitCode() != 0)
+            return false;
+    }
+    *seconds = t.elapsed() / 1000.0;
+    return true;
+}
+
+// The child batch and the vips loop in turn, `busy` threads spinning beside
+// both; per pair the batch's files per minute over those of vips.
+void BatchBesideVips(benchmark::State &state, int busy)
+{
+    const QString vips = QStandardPaths::findExecutable("vips");
+    if (vips.isEmpty()) {
+        state.SkipWithError("vips is not installed");
+        return;
+    }
+    SourceFolder(kTwelve24MP);
+    const mpbench::BusyThreads load(busy);
+    std::vector<double> a, b, r;
+    for (auto _ : state) {
+        double ta = 0.0, tb = 0.0;
+        if (!ChildSeconds(kTwelve24MP, &ta) || !VipsSeconds(vips, kTwelve24MP, &tb)) {
+            state.SkipWithError("a run failed");
+            return;
+        }
+        a.push_back(ta);
+        b.push_back(tb);
+        r.push_back(tb / ta); // files per minute: the inverse of the seconds
+        state.SetIterationTime(ta);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+    };
+    const double files = double(kTwelve24MP.files);
+    state.counters["files_per_minute"] = files * 60.0 / median(a);
+    state.counters["vips_files_per_minute"] = files * 60.0 / median(b);
+    state.counters["batch_to_vips"] = median(r);
+    state.counters["batch_to_vips_min"] = *std::min_element(r.begin(), r.end());
+    state.counters["busy_threads"] = load.count();
+    state.counters["loadavg"] = mpbench::LoadAverage();
+}
+
+void BatchTwelve24MPBesideVipsQuiet(benchmark::State &state) { BatchBesideVips(state, 0); }
+void BatchTwelve24MPBesideVipsLoaded(benchmark::State &state) { BatchBesideVips(state, mpbench::BusyThreadCount()); }
+
 // The child: one batch run, then
 // "BATCH_CHILD <seconds> <listing s> <VmHWM kB of the run> <VmHWM kB of the listing>
 // <VmRSS kB before the listing>".
@@ -398,6 +484,8 @@ int RunChild(int argc, char **argv, const QString &request)
 BENCHMARK(BatchTwelve24MPChild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BatchTwelve24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(VipsSharpenTwelve24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BatchTwelve24MPBesideVipsQuiet)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BatchTwelve24MPBesideVipsLoaded)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BatchHundred1MPChild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(VipsSharpenHundred1MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -22,8 +22,15 @@
 // At the end of the run a line on stderr gives the plain sharpen's two
 // measures from this run's medians: 8-thread time over the 8-thread copy floor
 // and 1-thread time over OpenCV's 3x3 unsharp mask.
+//   SideBySide          the plain sharpen and OpenCV's 3x3 unsharp mask at one
+//                       thread, called in turn (A B A B) in one case, once on
+//                       the machine as it is ("quiet") and once beside busy
+//                       threads of the bench's own ("loaded", see
+//                       bench_busy.h); `ratio_opencv_usm3` is the median of the
+//                       pairs' ratios, `loadavg` the 1-minute load at the end.
 #include "MP_calc.h"
 #include "MP_kernels.h"
+#include "bench_busy.h"
 #include "bench_picture.h"
 
 #include <benchmark/benchmark.h>
@@ -487,6 +494,51 @@ void BM_SharpenInPlace(benchmark::State &state, int threads)
     reportOurs(state, median(ms), threads, {});
 }
 
+/* The plain sharpen and OpenCV's 3x3 unsharp mask in turn at one thread,
+ * with `busy` threads spinning beside them; the ratio of each pair. */
+void BM_SharpenBesideOpenCV(benchmark::State &state, int busy)
+{
+    bool ok = true;
+    const std::function<void()> peer = peerCall("opencv_usm3", &ok);
+    if (!peer) {
+        state.SkipWithError("OpenCV is absent from this build");
+        return;
+    }
+    setThreads(1);
+    const MP_Params params = sharpenParams();
+    uint16_t *src = const_cast<uint16_t *>(picture(kW, kH).data()), *dst = destination(kW, kH);
+    const auto ours = [&] {
+        MP_Params p = params;
+        benchmark::DoNotOptimize(MP_calcPixelSharpen(kW, kH, src, dst, 6, 6, &p));
+        benchmark::ClobberMemory();
+    };
+    const auto timed = [](const std::function<void()> &call) {
+        const auto t0 = std::chrono::steady_clock::now();
+        call();
+        return msSince(t0);
+    };
+    const mpbench::BusyThreads load(busy);
+    ours();
+    peer();
+    std::vector<double> a, b, r;
+    for (auto _ : state) {
+        const double ta = timed(ours), tb = timed(peer);
+        a.push_back(ta);
+        b.push_back(tb);
+        r.push_back(ta / tb);
+        state.SetIterationTime(ta / 1000.0);
+    }
+    state.counters["ms"] = median(a);
+    state.counters["opencv_usm3_ms"] = median(b);
+    state.counters["ratio_opencv_usm3"] = median(r);
+    state.counters["ratio_max"] = *std::max_element(r.begin(), r.end());
+    state.counters["busy_threads"] = load.count();
+    state.counters["loadavg"] = mpbench::LoadAverage();
+    if (!ok)
+        state.SkipWithError("the peer failed");
+    setThreads(1);
+}
+
 void BM_KernelSharpen(benchmark::State &state, int threads)
 {
     setThreads(threads);
@@ -579,6 +631,18 @@ void registerAll()
     }
 }
 
-const int kRegistered = (registerAll(), 0);
+void registerSideBySide()
+{
+    for (const bool loaded : {false, true})
+        benchmark::RegisterBenchmark(
+            loaded ? "Peers/SideBySide/Sharpen_opencv_usm3/24MP/1thread/loaded"
+                   : "Peers/SideBySide/Sharpen_opencv_usm3/24MP/1thread/quiet",
+            [loaded](benchmark::State &s) { BM_SharpenBesideOpenCV(s, loaded ? mpbench::BusyThreadCount() : 0); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(9);
+}
+
+const int kRegistered = (registerAll(), registerSideBySide(), 0);
 
 } // namespace

@@ -454,7 +454,10 @@ MP_ALWAYS_INLINE void storeDistIndex(int *dst, const typename Lanes<VW>::F &d)
 
 /* The similarity weights of a vector of distances: the table entry of
  * distIndex per lane. (A hardware gather was tried here: slower on the
- * processors at hand than the lane-by-lane loads.) */
+ * processors at hand than the lane-by-lane loads, and so were sixteen
+ * AVX-512 lanes, with and without their gather, on an AMD Zen 5.) The
+ * indices leave the vector two at a time, as 64-bit words split in the
+ * integer unit, which halves the moves out of the vector unit. */
 template <int VW>
 MP_ALWAYS_INLINE void tableGather(typename Lanes<VW>::F &out, const typename Lanes<VW>::F &d)
 {
@@ -463,8 +466,12 @@ MP_ALWAYS_INLINE void tableGather(typename Lanes<VW>::F &out, const typename Lan
     /* the indices are 0..65535: as unsigned the lane moved out of the vector
      * needs no sign extension */
     typename Lanes<VW>::F r;
-    for (int l = 0; l < VW; ++l)
-        r[l] = MP_temp_table[(unsigned)idx[l]];
+    uint64_t q[VW / 2];
+    std::memcpy(q, idx, sizeof q);
+    for (int l = 0; l < VW / 2; ++l) {
+        r[2 * l] = MP_temp_table[(uint32_t)q[l]];
+        r[2 * l + 1] = MP_temp_table[q[l] >> 32];
+    }
     out = r;
 }
 
@@ -699,6 +706,12 @@ void chromaStrips(const MP_HDSharpenVars &v, const MP_Params *params, const Patc
  * kx^2 + ky^2 (the same float expression for equal values), so the block
  * keeps one vector per distinct weight in registers. */
 constexpr int kBlockRows = 8;
+/* Two neighbouring search positions of one search row are summed together,
+ * a block of kPairRows strip rows at a time: each pixel's four sums are read
+ * and written once for both (they stay in registers between the two weights,
+ * added in the search order), which halves the sums' loads and stores. Four
+ * rows keep both positions' distances in the sixteen AVX2 registers. */
+constexpr int kPairRows = 4;
 constexpr int kAccCols = kStripCols + 8;
 
 template <int K, int VW>
@@ -711,6 +724,8 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
     static constexpr int weightClass(int kx, int ky) { return kx * kx + ky * ky == 4 ? 3 : kx * kx + ky * ky; }
     static constexpr int kClasses = K == 1 ? 2 : 4;
     float diff[kStripRows + 2 * K][kDiffCols];
+    /* the next search position's, when two are summed together */
+    float diff2[kStripRows + 2 * K][kDiffCols];
     /* the sums, rows padded so that the same sample of two sums is not a
      * multiple of 4 kB apart (a load of one after a store to the other would
      * wait for the store) */
@@ -790,6 +805,102 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
         storeV(a2 + i, loadV<F>(a2 + i) + t * loadV<F>(qb + i));
     }
 
+    /* accumulate for two neighbouring search positions at once: the weights
+     * ta of the first and tb of the second (whose sources lie one sample
+     * further right), added in that order, as two calls of accumulate
+     * would; the sums stay in registers between the two. */
+    MP_ALWAYS_INLINE void accumulate2(const F &a, const F &b, int r, int i, int done, const float *qr, const float *qg,
+                                      const float *qb)
+    {
+        F ta, tb;
+        tableGather<VW>(ta, a);
+        tableGather<VW>(tb, b);
+        if (done > 0) {
+            typename Lanes<VW>::I lane, first;
+            for (int l = 0; l < VW; ++l) {
+                lane[l] = l;
+                first[l] = done;
+            }
+            ta = lane < first ? mp_lanes_splat<F>(0.0f) : ta;
+            tb = lane < first ? mp_lanes_splat<F>(0.0f) : tb;
+        }
+        float *w = ws[r], *a0 = s0[r], *a1 = s1[r], *a2 = s2[r];
+        storeV(w + i, (loadV<F>(w + i) + ta) + tb);
+        storeV(a0 + i, (loadV<F>(a0 + i) + ta * loadV<F>(qr + i)) + tb * loadV<F>(qr + i + 1));
+        storeV(a1 + i, (loadV<F>(a1 + i) + ta * loadV<F>(qg + i)) + tb * loadV<F>(qg + i + 1));
+        storeV(a2 + i, (loadV<F>(a2 + i) + ta * loadV<F>(qb + i)) + tb * loadV<F>(qb + i + 1));
+    }
+
+    /* The pixels j..n-1 of strip row r (from difference rows d) for the
+     * search position whose sources start at q, one by one. */
+    MP_ALWAYS_INLINE void scalarTail(const LumPlanes &pl, const float (*d)[kDiffCols], size_t q, int r, int j, int n)
+    {
+        const float *rb = d[r];
+        for (; j < n; ++j) {
+            float dd = 0.0f;
+            for (int k = 0; k < N; ++k)
+                dd += this->wn1[k] * rb[j + Indexer::off.v[k]];
+            const float t = MP_temp_table[distIndex(dd)];
+            ws[r][j] += t;
+            s0[r][j] += t * pl.R[q + j];
+            s1[r][j] += t * pl.G[q + j];
+            s2[r][j] += t * pl.B[q + j];
+        }
+    }
+
+    /* block for two neighbouring search positions (difference rows diff and
+     * diff2, the second's sources at q + 1): every pixel still adds the
+     * first's weight before the second's. */
+    template <int RB>
+    MP_ALWAYS_INLINE void blockPair(const LumPlanes &pl, size_t q, size_t W, int r0, int n)
+    {
+        const float *baseA = diff[r0], *baseB = diff2[r0];
+        F a[RB], b[RB];
+        int i = 0;
+        for (; i + VW <= n; i += VW) {
+            distances<RB>(baseA, i, a);
+            distances<RB>(baseB, i, b);
+            for (int r = 0; r < RB; ++r) {
+                const size_t qr = q + (size_t)r * W;
+                accumulate2(a[r], b[r], r0 + r, i, 0, pl.R + qr, pl.G + qr, pl.B + qr);
+            }
+        }
+        if (i < n && n >= VW) {
+            const int done = i - (n - VW);
+            distances<RB>(baseA, n - VW, a);
+            distances<RB>(baseB, n - VW, b);
+            for (int r = 0; r < RB; ++r) {
+                const size_t qr = q + (size_t)r * W;
+                accumulate2(a[r], b[r], r0 + r, n - VW, done, pl.R + qr, pl.G + qr, pl.B + qr);
+            }
+            i = n;
+        }
+        if (i < n)
+            for (int r = 0; r < RB; ++r) {
+                /* per pixel the first position, then the second */
+                const size_t qr = q + (size_t)r * W;
+                for (int j = i; j < n; ++j) {
+                    scalarTail(pl, diff, qr, r0 + r, j, j + 1);
+                    scalarTail(pl, diff2, qr + 1, r0 + r, j, j + 1);
+                }
+            }
+    }
+
+    /* The squared differences of the strip rows for search offset s into d. */
+    MP_ALWAYS_INLINE void fillDiff(const LumPlanes &pl, float (*d)[kDiffCols], ptrdiff_t s, size_t W, int x0, int y0,
+                                   int rows, int n)
+    {
+        for (int r = 0; r < rows + 2 * K; ++r) {
+            const float *yp = pl.Y + (size_t)(y0 - K + r) * W + (x0 - K);
+            const float *yq = yp + s;
+            float *dr = d[r];
+            for (int i = 0; i < n + 2 * K; ++i) {
+                const float t = yq[i] - yp[i];
+                dr[i] = t * t;
+            }
+        }
+    }
+
     /* Strip rows r0..r0+RB-1 of the n pixels for one search offset; q is
      * the offset's first source sample of row r0 in the planes, W the
      * picture's width. */
@@ -832,30 +943,62 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
         }
     }
 
-    /* Pixels x0..x1-1 of rows y0..y1-1, all interior. */
+    /* Asks the caches for rows from..to-1 of the four planes, columns x0..x1-1
+     * (a hint only: nothing is read). */
+    static MP_ALWAYS_INLINE void prefetchRows(const LumPlanes &pl, size_t W, int from, int to, int x0, int x1)
+    {
+        for (int y = from; y < to; ++y) {
+            const size_t row = (size_t)y * W;
+            for (const float *plane : {pl.R, pl.G, pl.B, pl.Y}) {
+                const char *a = (const char *)(plane + row + x0), *b = (const char *)(plane + row + x1 - 1);
+                for (; a <= b; a += 64)
+                    __builtin_prefetch(a, 0, 2);
+                __builtin_prefetch(b, 0, 2);
+            }
+        }
+    }
+
+    /* Pixels x0..x1-1 of rows y0..y1-1, all interior; the strip below in the
+     * same columns (rows y1..next1-1, none when next1 is y1) is run next,
+     * and the rows it reads that this one does not are fetched meanwhile. */
     template <bool Full>
     MP_ALWAYS_INLINE void run(const MP_HDSharpenVars &v, const LumPlanes &pl, int L, int x0, int x1, int y0, int y1,
-                              bool geometry, const MP_Params *params)
+                              int next1, bool geometry, const MP_Params *params)
     {
         const int W = v.W;
         const int n = x1 - x0, rows = y1 - y0;
         for (int r = 0; r < rows; ++r)
             for (int i = 0; i < n; ++i)
                 ws[r][i] = s0[r][i] = s1[r][i] = s2[r][i] = 0.0f;
+        /* the new rows of the next strip, spread over the search rows */
+        const int KL = K + L;
+        const int fetch0 = y1 + KL, fetchRows = next1 > y1 ? next1 - y1 : 0;
+        int fetched = 0;
         /* the search positions in the order of forEachSearchFull */
         for (int sy = -L; sy <= L; ++sy) {
+            if (fetchRows > 0) {
+                const int upto = (int)((int64_t)fetchRows * (sy + L + 1) / (2 * L + 1));
+                prefetchRows(pl, (size_t)W, fetch0 + fetched, fetch0 + upto, x0 - KL, x1 + KL);
+                fetched = upto;
+            }
             const int m = L - (sy < 0 ? -sy : sy);
-            for (int sx = -m; sx <= m; ++sx) {
+            int sx = -m;
+            /* two neighbouring positions at a time, the last one of an odd
+             * row alone */
+            for (; sx + 1 <= m; sx += 2) {
                 const ptrdiff_t s = (ptrdiff_t)sy * W + sx;
-                for (int r = 0; r < rows + 2 * K; ++r) {
-                    const float *yp = pl.Y + (size_t)(y0 - K + r) * W + (x0 - K);
-                    const float *yq = yp + s;
-                    float *dr = diff[r];
-                    for (int i = 0; i < n + 2 * K; ++i) {
-                        const float t = yq[i] - yp[i];
-                        dr[i] = t * t;
-                    }
-                }
+                fillDiff(pl, diff, s, (size_t)W, x0, y0, rows, n);
+                fillDiff(pl, diff2, s + 1, (size_t)W, x0, y0, rows, n);
+                const size_t q = (size_t)(y0 + sy) * W + (size_t)(x0 + sx);
+                int r = 0;
+                for (; r + kPairRows <= rows; r += kPairRows)
+                    blockPair<kPairRows>(pl, q + (size_t)r * W, (size_t)W, r, n);
+                for (; r < rows; ++r)
+                    blockPair<1>(pl, q + (size_t)r * W, (size_t)W, r, n);
+            }
+            for (; sx <= m; ++sx) {
+                const ptrdiff_t s = (ptrdiff_t)sy * W + sx;
+                fillDiff(pl, diff, s, (size_t)W, x0, y0, rows, n);
                 const size_t q = (size_t)(y0 + sy) * W + (size_t)(x0 + sx);
                 int r = 0;
                 for (; r + kBlockRows <= rows; r += kBlockRows)
@@ -973,11 +1116,13 @@ MP_ALWAYS_INLINE void lumStripsBody(const MP_HDSharpenVars &v, const LumPlanes &
      * narrower than the lanes */
     const int n = x1 - x0;
     const int strips = (n + kStripCols - 1) / kStripCols;
-    for (int y = y0; y < y1; y += kStripRows)
+    for (int y = y0; y < y1; y += kStripRows) {
+        const int end = y + kStripRows < y1 ? y + kStripRows : y1;
+        const int next = end + kStripRows < y1 ? end + kStripRows : y1;
         for (int j = 0; j < strips; ++j)
             strip.template run<Full>(v, pl, L, x0 + (int)((int64_t)n * j / strips),
-                                     x0 + (int)((int64_t)n * (j + 1) / strips), y,
-                                     y + kStripRows < y1 ? y + kStripRows : y1, geometry, params);
+                                     x0 + (int)((int64_t)n * (j + 1) / strips), y, end, next, geometry, params);
+    }
 }
 
 template <int K, bool Full>
