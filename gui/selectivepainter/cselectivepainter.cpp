@@ -45,7 +45,7 @@ std::function<Helper::SImageMetric(bool hdr)> CSelectivePainter::s_PictureProvid
 
 
 CSelectivePainter::CSelectivePainter(QWidget *parent, TavDocument *document)
-    : GUI::CDialog(parent), IProject(), m_pDocument(document)
+    : GUI::CDialog(parent), IProject(), m_pDocument(document), m_pMainWindow(TavMainWindowAccess::Of(parent))
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1600, 1000);
