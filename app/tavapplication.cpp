@@ -268,6 +268,8 @@ void TavApplication::ReadFromClient(QLocalSocket *socket)
     emit messageAvailable(message);
 }
 
+void TavApplication::SetMainWindow(TavMainWindow *window) { m_pMainWindow = window; }
+
 bool TavApplication::event(QEvent *event)
 {
     if (event->type() == QEvent::FileOpen) {

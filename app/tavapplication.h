@@ -44,7 +44,7 @@ public:
     // The program's main window: a file-open event goes to it, and the crash
     // handler saves its document into its application data folder. Until
     // one is set (or after it is gone) a file-open event is kept for later.
-    void SetMainWindow(TavMainWindow *window) { m_pMainWindow = window; }
+    void SetMainWindow(TavMainWindow *window);
 
     // Where the crash handler saves the recovery project. Without a saver
     // the main window saves it (when one exists and has something to save).

@@ -95,7 +95,7 @@ void PutTexture(int slot, int w, int h, int seed)
 }
 
 struct UserTextures : testing::Test {
-    TavMainWindow window; // the bare window: the global pointer and the dialogs
+    TavMainWindow window; // the bare window: its services and the dialogs
     QTemporaryDir dir;
     QStringList boxes;
     bool answer = true;
