@@ -58,7 +58,8 @@ IMainWindowAccess *Of(QObject *parent)
     auto *window = qobject_cast<TavMainWindow *>(parent);
     if (window == nullptr)
         return nullptr;
-    auto *access = window->findChild<CMainWindowAccess *>(QStringLiteral("mainWindowAccess"), Qt::FindDirectChildrenOnly);
+    auto *access =
+        window->findChild<CMainWindowAccess *>(QStringLiteral("mainWindowAccess"), Qt::FindDirectChildrenOnly);
     return access ? access : new CMainWindowAccess(*window);
 }
 void ConnectPresetsDock(QWidget *parent, TavPresetsDockWidget *dock)

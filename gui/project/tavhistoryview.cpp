@@ -230,9 +230,7 @@ void TavHistoryView::filterEntryLists(int daysBack)
     m_ProjectEntries.clear();
     const qint64 today = s_Today ? s_Today() : QDate::currentDate().toJulianDay();
     CHistoryStore *history = History();
-    auto day = [history](const QString &e) {
-        return history ? history->GetHistoryEntryJulianDay(e) : kAllDays;
-    };
+    auto day = [history](const QString &e) { return history ? history->GetHistoryEntryJulianDay(e) : kAllDays; };
     for (const QString &e : m_AllImageEntries)
         if (today - qint64(day(e)) <= qint64(daysBack))
             m_ImageEntries.append(e);

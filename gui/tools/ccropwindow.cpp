@@ -120,7 +120,7 @@ void CCropWindow::CreateSperator(QVBoxLayout *layout)
     line->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     const QString sheet = QStringLiteral("background-color: #STYLE_BORDERCOLOR;");
     line->setStyleSheet(IKitHost::Current() ? GUI::CStyle::ReplaceStyleSheetCodes(sheet)
-                                           : QStringLiteral("background-color: #202020;"));
+                                            : QStringLiteral("background-color: #202020;"));
     line->setVisible(m_eMode == eMODE_RESULT_IMAGE);
     layout->addWidget(line, 0);
 }
