@@ -48,7 +48,9 @@ public:
 
     // document: the open document the window paints on; null for a window
     // of its own (its pictures then come from the provider or are empty).
-    CSelectivePainter(QWidget *parent, TavDocument *document);
+    // window: the main window's services (file dialogs, user textures); by
+    // default those of parent when it is the main window.
+    CSelectivePainter(QWidget *parent, TavDocument *document, IMainWindowAccess *window = nullptr);
     ~CSelectivePainter() override;
 
     // Opens the window on the current picture; true when it ran and was

@@ -599,7 +599,7 @@ TEST_F(BatchWindowTest, StoppingDropsWhatWasQueued)
     batch->FinishListing();
     ASSERT_EQ(TavBatchWindowTestAccess::m_vecLoadThreads(batch).size(), 4);
     for (QThread *t : TavBatchWindowTestAccess::m_vecLoadThreads(batch))
-        t->wait();                                // finished, their signals queued, not yet handled
+        t->wait(); // finished, their signals queued, not yet handled
     TavBatchWindowTestAccess::m_pSourceLineEdit(batch)->setText(QString()); // stops and clears
     EXPECT_TRUE(TavBatchWindowTestAccess::m_vecLoadThreads(batch).isEmpty());
     EXPECT_FALSE(batch->IsLoading());
