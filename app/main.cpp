@@ -187,6 +187,7 @@ int main(int argc, char **argv)
 
     TavMainWindow *mainWindow = new TavMainWindow(status, startMessage, osName + " (x64 Client)");
     QObject::connect(app, &TavApplication::messageAvailable, mainWindow, &TavMainWindow::receiveMessage);
+    app->SetMainWindow(mainWindow);
     // SIGTERM and SIGINT take the window's own close path.
     if (!TavMainWindow::InstallTerminationHandlers())
         qCInfo(lcStartup).noquote().nospace() << "Termination signals: handlers not installed";

@@ -268,12 +268,14 @@ void TavApplication::ReadFromClient(QLocalSocket *socket)
     emit messageAvailable(message);
 }
 
+void TavApplication::SetMainWindow(TavMainWindow *window) { m_pMainWindow = window; }
+
 bool TavApplication::event(QEvent *event)
 {
     if (event->type() == QEvent::FileOpen) {
         const QString path = static_cast<QFileOpenEvent *>(event)->file();
-        if (g_pTavMainWindow)
-            TavMainWindowAccess::InterpretReceivedMessage(path, false);
+        if (m_pMainWindow)
+            m_pMainWindow->InterpretReceivedMessage(path, false);
         else
             m_sOpenFilePath = path;
         return true;
@@ -375,11 +377,11 @@ void TavApplication::HandleFatalError(QObject *receiver, QEvent *event, const ch
     bool saved = false;
     try {
         if (s_RecoverySaver) {
-            const QString folder = g_pTavMainWindow ? TavMainWindowAccess::Parts().sAppDataPath : QString();
+            const QString folder = m_pMainWindow ? m_pMainWindow->Parts().sAppDataPath : QString();
             saved = s_RecoverySaver(folder + "Recover" + ".torvaleProject");
-        } else if (g_pTavMainWindow) {
-            saved = g_pTavMainWindow->Document().SaveProjectFromFilePath(TavMainWindowAccess::Parts().sAppDataPath +
-                                                                         "Recover" + ".torvaleProject");
+        } else if (m_pMainWindow) {
+            saved = m_pMainWindow->Document().SaveProjectFromFilePath(m_pMainWindow->Parts().sAppDataPath + "Recover" +
+                                                                      ".torvaleProject");
         }
     } catch (...) {
         saved = false;

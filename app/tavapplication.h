@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class QLocalServer;
+class TavMainWindow;
 class QLocalSocket;
 
 class TavApplication : public QApplication {
@@ -38,6 +40,11 @@ public:
     // user input is dropped (Escape is recorded first); timers, queued
     // signals, socket notifications and window housekeeping always pass.
     static bool DropWhileBusy(QEvent *event);
+
+    // The program's main window: a file-open event goes to it, and the crash
+    // handler saves its document into its application data folder. Until
+    // one is set (or after it is gone) a file-open event is kept for later.
+    void SetMainWindow(TavMainWindow *window);
 
     // Where the crash handler saves the recovery project. Without a saver
     // the main window saves it (when one exists and has something to save).
@@ -69,6 +76,8 @@ protected:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    QPointer<TavMainWindow> m_pMainWindow;
+
     void SetupSingleInstance(const QString &appId);
     void ReadFromClient(QLocalSocket *socket);
     void HandleFatalError(QObject *receiver, QEvent *event, const char *what, bool outOfMemory);

@@ -49,7 +49,7 @@ public:
     // The size of the histogram dock's picture (invalid without the dock).
     virtual QSize HistogramLabelSize() const = 0;
     // Where a file dialog of the options' default folder `optionsPath` (a
-    // TavOptionsWindow::EPaths value) starts, and the folder of the file
+    // OptionsPaths::EPaths value) starts, and the folder of the file
     // chosen in it remembered.
     virtual QString DialogStartFolder(int optionsPath, const QString &fallback) const = 0;
     virtual void RememberDialogFolder(const QString &chosenFile, int optionsPath) = 0;

@@ -5,7 +5,7 @@
 
 #include "cexposurefileexport.h"
 #include "idocumenthost.h"
-#include "options/tavoptionswindow.h"
+#include "options/optionspaths.h"
 #include "services/tavprogressthread.h"
 
 #include "exposure/exposure.h"
@@ -49,7 +49,7 @@ void SaveGreyMap(TavDocument &document, IDocumentHost &host, const SGreyMapKind 
                  const unsigned short *src, int stride)
 {
     const QString caption = QCoreApplication::translate("TavMainWindow", kind.caption);
-    QString folder = host.DialogStartFolder(TavOptionsWindow::ePathResults, host.HomePath());
+    QString folder = host.DialogStartFolder(OptionsPaths::ePathResults, host.HomePath());
     if (kind.handoverFolder && !host.PluginSourcePath().isEmpty())
         folder = host.PluginSourcePath();
     QString merged = document.ExposureSeries() ? document.ExposureSeries()->GetMergedFilename(30, true) : QString();
@@ -62,7 +62,7 @@ void SaveGreyMap(TavDocument &document, IDocumentHost &host, const SGreyMapKind 
     const QString path = host.AskSaveFileName(caption, start, filter, &selected);
     if (path.isEmpty())
         return;
-    host.RememberDialogFolder(path, TavOptionsWindow::ePathResults);
+    host.RememberDialogFolder(path, OptionsPaths::ePathResults);
 
     TavProgressThread progress(1, 0);
     if (Helper::IProgressSink *sink = Helper::ProgressSink()) {

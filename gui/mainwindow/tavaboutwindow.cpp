@@ -31,7 +31,7 @@ TavAboutWindow::TavAboutWindow(QWidget *parent) : TavInfoDialog(parent)
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pMainLayout->addLayout(layout);
 
-    const QString homepage = g_pTavMainWindow ? TavMainWindowAccess::Parts().sHomepageUrl : QString();
+    const QString homepage = MainWindow() ? MainWindow()->Parts().sHomepageUrl : QString();
     const QString titles[3] = {tr("About Groupbox Version"), tr("About Groupbox Credits"),
                                tr("About Groupbox License")};
     const int heights[3] = {80, 120, 80};

@@ -39,6 +39,7 @@
 #include "tavhistogramdockwidget.h"
 #include "project/tavhistoryview.h"
 #include "views/tavimagepreview.h"
+#include "services/tavpixmapcreator.h"
 #include "services/tavmessagebox.h"
 #include "services/tavmodalfocus.h"
 #include "services/tavinfodockwidget.h"
@@ -73,8 +74,6 @@
 
 #include <cstdio>
 #include <utility>
-
-TavMainWindow *g_pTavMainWindow = nullptr;
 
 std::function<bool(const QUrl &)> TavMainWindow::s_OpenUrl;
 std::function<QString(QWidget *, const QString &, const QString &, const QString &)> TavMainWindow::s_SaveFileName;
@@ -130,8 +129,8 @@ TavMainWindow::TavMainWindow(QWidget *parent)
     ConnectDocumentFollowUps();
     m_pUserTextures = std::make_unique<CUserTextureStore>(*this);
     m_pFileDialogs = std::make_unique<TavFileDialogs>(*this, FileDialogStores(*this));
-    g_pTavMainWindow = this;
     IKitHost::Install(this);
+    TavPixmapCreator::InstallMaker(this, [this](TavPixmapCreator *creator) { CreatePixmapThreadSafe(creator); });
     m_sAppDataPath = Platform::AppDataFolder();
     m_pHistory = std::make_unique<CHistoryStore>(m_sAppDataPath + "History/");
     m_sHomePath = QDir::homePath();
@@ -155,9 +154,9 @@ TavMainWindow::TavMainWindow(int, const QString &fileToOpen, const QString &)
     m_bFirstCalculation = true;
     const double total = MP_UI_GetActualTime();
     m_bTexturesLoaded = false;
-    g_pTavMainWindow = this;
     IKitHost::Install(this);
     TavModalFocus::Install();
+    TavPixmapCreator::InstallMaker(this, [this](TavPixmapCreator *creator) { CreatePixmapThreadSafe(creator); });
 
     m_sAppDataPath = Platform::AppDataFolder();
     m_pHistory = std::make_unique<CHistoryStore>(m_sAppDataPath + "History/");
@@ -291,10 +290,9 @@ TavMainWindow::~TavMainWindow()
     delete m_pTavStatistic;
     m_pTavStatistic = nullptr;
     IKitHost::Uninstall(this);
+    TavPixmapCreator::UninstallMaker(this);
     if (g_pInfoDockWidget == m_pInfoDockWidget)
         g_pInfoDockWidget = nullptr;
-    if (g_pTavMainWindow == this)
-        g_pTavMainWindow = nullptr;
     DeleteDocumentHolders();
 }
 

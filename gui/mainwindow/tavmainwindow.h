@@ -932,6 +932,4 @@ private:
     bool m_bLoadStopClicked = false;
 };
 
-extern TavMainWindow *g_pTavMainWindow;
-
 #endif

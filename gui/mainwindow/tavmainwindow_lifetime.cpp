@@ -148,11 +148,17 @@ bool TavMainWindow::InstallTerminationHandlers()
         ssize_t got = ::read(s_SignalFds[1], &c, 1);
         (void)got;
         // The normal close path: the unsaved-work question and the refusal
-        // while the library calculates apply as on a window close.
-        if (g_pTavMainWindow)
-            g_pTavMainWindow->close();
-        else
+        // while the library calculates apply as on a window close. The
+        // program's main window is a top-level widget; without one the
+        // program just ends.
+        QList<TavMainWindow *> windows;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<TavMainWindow *>(widget))
+                windows.append(window);
+        if (windows.isEmpty())
             QCoreApplication::quit();
+        for (TavMainWindow *window : windows)
+            window->close();
     });
     struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;

@@ -15,26 +15,53 @@
 
 namespace TavMainWindowAccess {
 
-SMainWindowParts Parts() { return g_pTavMainWindow->Parts(); }
-void CreatePixmapThreadSafe(TavPixmapCreator *creator) { g_pTavMainWindow->CreatePixmapThreadSafe(creator); }
-void LoadAllTexturesIfNeeded() { g_pTavMainWindow->LoadAllTexturesIfNeeded(); }
-void InterpretReceivedMessage(const QString &message, bool atStart)
+namespace {
+
+// The window's services, forwarded to the methods of the same names. One per
+// window, a child of it, so it lives as long as the widgets that hold it.
+class CMainWindowAccess final : public QObject, public IMainWindowAccess {
+public:
+    explicit CMainWindowAccess(TavMainWindow &window) : QObject(&window), m_Window(window)
+    {
+        setObjectName(QStringLiteral("mainWindowAccess"));
+    }
+
+    SMainWindowParts Parts() const override { return m_Window.Parts(); }
+    void CreatePixmapThreadSafe(TavPixmapCreator *creator) override { m_Window.CreatePixmapThreadSafe(creator); }
+    void LoadAllTexturesIfNeeded() override { m_Window.LoadAllTexturesIfNeeded(); }
+    void InterpretReceivedMessage(const QString &message, bool atStart) override
+    {
+        m_Window.InterpretReceivedMessage(message, atStart);
+    }
+    void SetShowInfoActChecked(bool checked) override { m_Window.SetShowInfoActChecked(checked); }
+    void SendToImportApplication() override { m_Window.SendToImportApplication(); }
+    void exit() override { m_Window.exit(); }
+    void previewModeToggled(bool bEnabled) override { m_Window.previewModeToggled(bEnabled); }
+    void updateWindowTitle() override { m_Window.updateWindowTitle(); }
+    void saveResultImage(const QString &path, bool sendTo) override { m_Window.saveResultImage(path, sendTo); }
+    void SetPaintPanoramaActionByMode() override { m_Window.SetPaintPanoramaActionByMode(); }
+    void SetPaintPanoramaButtonState(bool state) override { m_Window.SetPaintPanoramaButtonState(state); }
+    void ClearAllSelectedExposureDockStates() override { m_Window.ClearAllSelectedExposureDockStates(); }
+    void DeGhostFull(bool merge) override { m_Window.DeGhostFull(merge); }
+    CHistoryStore *History() override { return &m_Window.History(); }
+    TavFileDialogs *FileDialogs() override { return &m_Window.FileDialogs(); }
+    CUserTextureStore *UserTextures() override { return &m_Window.UserTextures(); }
+
+private:
+    TavMainWindow &m_Window;
+};
+
+} // namespace
+
+IMainWindowAccess *Of(QObject *parent)
 {
-    g_pTavMainWindow->InterpretReceivedMessage(message, atStart);
+    auto *window = qobject_cast<TavMainWindow *>(parent);
+    if (window == nullptr)
+        return nullptr;
+    auto *access =
+        window->findChild<CMainWindowAccess *>(QStringLiteral("mainWindowAccess"), Qt::FindDirectChildrenOnly);
+    return access ? access : new CMainWindowAccess(*window);
 }
-void SetShowInfoActChecked(bool checked) { g_pTavMainWindow->SetShowInfoActChecked(checked); }
-void SendToImportApplication() { g_pTavMainWindow->SendToImportApplication(); }
-void exit() { g_pTavMainWindow->exit(); }
-void previewModeToggled(bool bEnabled) { g_pTavMainWindow->previewModeToggled(bEnabled); }
-void updateWindowTitle() { g_pTavMainWindow->updateWindowTitle(); }
-void saveResultImage(QString path, bool sendTo) { g_pTavMainWindow->saveResultImage(path, sendTo); }
-void SetPaintPanoramaActionByMode() { g_pTavMainWindow->SetPaintPanoramaActionByMode(); }
-void SetPaintPanoramaButtonState(bool state) { g_pTavMainWindow->SetPaintPanoramaButtonState(state); }
-void ClearAllSelectedExposureDockStates() { g_pTavMainWindow->ClearAllSelectedExposureDockStates(); }
-void DeGhostFull(bool merge) { g_pTavMainWindow->DeGhostFull(merge); }
-CHistoryStore *History() { return &g_pTavMainWindow->History(); }
-TavFileDialogs *FileDialogs() { return &g_pTavMainWindow->FileDialogs(); }
-CUserTextureStore *UserTextures() { return &g_pTavMainWindow->UserTextures(); }
 void ConnectPresetsDock(QWidget *parent, TavPresetsDockWidget *dock)
 {
     if (auto *mainWindow = qobject_cast<TavMainWindow *>(parent)) {
@@ -58,10 +85,6 @@ void ConnectExposureGroupBox(QWidget *parent, TavExposureGroupBox *b)
         QObject::connect(b, &TavExposureGroupBox::globalWeightChanged, mw, &TavMainWindow::globalWeightChanged);
         QObject::connect(b, &TavExposureGroupBox::synExposureValueChanged, mw, &TavMainWindow::synExposureValueChanged);
     }
-}
-void ConnectPreviewModeButton(QPushButton *button)
-{
-    QObject::connect(button, &QPushButton::toggled, g_pTavMainWindow, &TavMainWindow::previewModeToggled);
 }
 std::function<bool(const QUrl &)> &OpenUrlHook() { return TavMainWindow::s_OpenUrl; }
 std::function<QStringList(QWidget *, const QString &, const QString &, const QString &)> &OpenFileNamesHook()

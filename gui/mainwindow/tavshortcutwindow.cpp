@@ -312,9 +312,9 @@ void TavShortcutWindow::CloseControlled() { reject(); }
 
 void TavShortcutWindow::browserClicked()
 {
-    if (!g_pTavMainWindow)
+    if (!MainWindow())
         return;
-    const QString path = TavMainWindowAccess::Parts().sAppDataPath + "shortcuts.html";
+    const QString path = MainWindow()->Parts().sAppDataPath + "shortcuts.html";
 
     // Written under a temporary name and renamed, so a failed write never
     // leaves a half file; each click replaces the file.

@@ -9,6 +9,7 @@
 #ifndef TAVOPTIONSWINDOW_H
 #define TAVOPTIONSWINDOW_H
 
+#include "optionspaths.h"
 #include "services/tavinfodialog.h"
 
 #include <QString>
@@ -30,7 +31,12 @@ class TavOptionsWindow : public TavInfoDialog {
     Q_OBJECT
 public:
     // The default folders, in the order of their fields.
-    enum EPaths { ePathProjects = 0, ePathSeries = 1, ePathImages = 2, ePathResults = 3, ePathPresets = 4 };
+    using EPaths = OptionsPaths::EPaths;
+    static constexpr EPaths ePathProjects = OptionsPaths::ePathProjects;
+    static constexpr EPaths ePathSeries = OptionsPaths::ePathSeries;
+    static constexpr EPaths ePathImages = OptionsPaths::ePathImages;
+    static constexpr EPaths ePathResults = OptionsPaths::ePathResults;
+    static constexpr EPaths ePathPresets = OptionsPaths::ePathPresets;
     // The outside editors: free editor, Photoshop, Lightroom, Photoshop Elements.
     enum EExternals { eExternalFree = 0, eExternalCS6 = 1, eExternalLR4 = 2, eExternalELE11 = 3 };
     static const int kPathCount = 5;

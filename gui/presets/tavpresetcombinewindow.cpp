@@ -9,6 +9,7 @@
 #include "services/tavicons.h"
 #include "services/tavinfodockwidget.h"
 #include "mainwindow/tavinputdialog.h"
+#include "ikithost.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "tavpresetgroupbox.h"
 #include "tavpresetsdockwidget.h"
@@ -44,7 +45,7 @@ QPixmap PlusPixmap()
     return canvas.Take();
 }
 
-TavInfoDockWidget *InfoDock() { return g_pTavMainWindow ? TavMainWindowAccess::Parts().pInfoDock : nullptr; }
+TavInfoDockWidget *InfoDock(IMainWindowAccess *window) { return window ? window->Parts().pInfoDock : nullptr; }
 
 } // namespace
 
@@ -62,7 +63,7 @@ TavPresetCombineWindow::TavPresetCombineWindow(QWidget *parent, TavPresetsDockWi
     pageLayout->setSizeConstraint(QLayout::SetFixedSize);
     pageLayout->setSpacing(20);
     const QString sheet = QStringLiteral(".QWidget { background: #STYLE_BACKGROUND+1; }");
-    page->setStyleSheet(g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : QString());
+    page->setStyleSheet(IKitHost::Current() ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : QString());
 
     auto makeColumn = [&](GUI::CComboBox *&combo, TavPresetGroupBox *&tile, const char *comboTip, const char *tileTip) {
         auto *col = new QVBoxLayout();
@@ -118,7 +119,7 @@ TavPresetCombineWindow::TavPresetCombineWindow(QWidget *parent, TavPresetsDockWi
     m_pConfirmButton->setToolTip(ToolTipFrame(tr("Kombinieren ausführen")));
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
     m_pCancelButton->setToolTip(ToolTipFrame(tr("Kombinieren abbrechen")));
-    if (g_pTavMainWindow) {
+    if (IKitHost::Current()) {
         GUI::CStyle::SetButtonStyleApply(m_pConfirmButton);
         GUI::CStyle::SetButtonStyleCancel(m_pCancelButton);
     }
@@ -150,7 +151,7 @@ void TavPresetCombineWindow::showEvent(QShowEvent *event)
 
 void TavPresetCombineWindow::Prepare()
 {
-    if (TavInfoDockWidget *info = InfoDock())
+    if (TavInfoDockWidget *info = InfoDock(MainWindow()))
         m_sRememberedInfoText = info->Text();
     if (m_pTabWidget->currentIndex() != 0)
         m_pTabWidget->setCurrentIndex(0);
@@ -228,7 +229,7 @@ void TavPresetCombineWindow::presetSelected(int)
 
 void TavPresetCombineWindow::tabChanged(int index)
 {
-    TavInfoDockWidget *info = InfoDock();
+    TavInfoDockWidget *info = InfoDock(MainWindow());
     if (index == 0 && info)
         info->UpdateText(tr("TavPresetCombineWindow Addition"));
     if (InfoBrowser())
@@ -273,7 +274,7 @@ void TavPresetCombineWindow::RemoveOwnFiles(bool keepResult)
 
 void TavPresetCombineWindow::done(int r)
 {
-    if (TavInfoDockWidget *info = InfoDock())
+    if (TavInfoDockWidget *info = InfoDock(MainWindow()))
         info->UpdateText(m_sRememberedInfoText);
     RemoveOwnFiles(m_bConfirmed);
     TavInfoDialog::done(r);

@@ -181,7 +181,7 @@ public:
     // Writes the page; false (nothing to open) when the file cannot be written.
     static bool WriteGalleryPage(const QString &path, const QString &text);
     // The maker's web address in the page footer.
-    static QString GalleryHomepage();
+    QString GalleryHomepage() const;
 
     // --- variants browser ------------------------------------------------------
     static constexpr int kBrowserSlots = 512;
@@ -272,7 +272,7 @@ private:
     TavPresetGroupBox *LastHighlightedTile() const;
     // Toggles the main preview's preview-mode switch, as its button would
     // (the browser and the gallery render their variants in preview mode).
-    static void TogglePreviewMode();
+    void TogglePreviewMode();
 
     static ResultBufferHook s_ResultBuffer;
     static BrowserHook s_Browser;

@@ -25,11 +25,11 @@ TavPresetsDockWidget::BrowserHook TavPresetsDockWidget::s_Browser;
 
 void TavPresetsDockWidget::TogglePreviewMode()
 {
-    if (g_pTavMainWindow == nullptr)
+    if (MainWindow() == nullptr)
         return;
-    TavImagePreview *preview = TavMainWindowAccess::Parts().pImagePreview;
+    TavImagePreview *preview = MainWindow()->Parts().pImagePreview;
     if (!preview || !preview->TogglePreviewModeButton())
-        TavMainWindowAccess::previewModeToggled(!COptions::getInstance()->m_bPreviewMode);
+        MainWindow()->previewModeToggled(!COptions::getInstance()->m_bPreviewMode);
 }
 
 void TavPresetsDockWidget::SetResultBufferHook(ResultBufferHook hook) { s_ResultBuffer = std::move(hook); }
@@ -81,18 +81,18 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
                                 tr("Ja"), tr("Nein")))
             return;
     }
-    TavMainWindow *main = g_pTavMainWindow;
+    IMainWindowAccess *main = MainWindow();
     const bool previewSwitch = COptions::getInstance()->m_bPreviewMode;
     StopAllPreviews();
-    if (main && TavMainWindowAccess::Parts().pImagePreview)
-        TavMainWindowAccess::Parts().pImagePreview->RememberImagePosition();
+    if (main && main->Parts().pImagePreview)
+        main->Parts().pImagePreview->RememberImagePosition();
     if (!previewSwitch)
         TogglePreviewMode();
     auto restore = [&] {
         if (COptions::getInstance()->m_bPreviewMode != previewSwitch)
             TogglePreviewMode();
-        if (main && TavMainWindowAccess::Parts().pImagePreview)
-            TavMainWindowAccess::Parts().pImagePreview->RecoverImagePosition();
+        if (main && main->Parts().pImagePreview)
+            main->Parts().pImagePreview->RecoverImagePosition();
         if (isVisible())
             CreateAllPreviews(true);
     };
@@ -162,8 +162,8 @@ void TavPresetsDockWidget::presetBrowserButtonClicked()
     if (!cancelled) {
         if (s_Browser) {
             selection = s_Browser(buffers, sizes, captions, highlighted);
-        } else if (main && TavMainWindowAccess::Parts().pAlgorithmBrowser) {
-            TavAlgorithmBrowser *browser = TavMainWindowAccess::Parts().pAlgorithmBrowser;
+        } else if (main && main->Parts().pAlgorithmBrowser) {
+            TavAlgorithmBrowser *browser = main->Parts().pAlgorithmBrowser;
             for (int k = 0; k < buffers.size(); ++k)
                 browser->SetImageBufferPointer(buffers[k], k, sizes[k].width(), sizes[k].height());
             browser->m_iImageCount = list.size();

@@ -45,8 +45,8 @@ bool TavPresetsDockWidget::AskSafetyQuestions()
 
 void TavPresetsDockWidget::CountUsage(const char *key)
 {
-    if (g_pTavMainWindow)
-        Helper::MainWindowOrDefault().HandleStatisticValue(QString::fromLatin1(key), 1);
+    // Without a window's services the statistic is not kept.
+    Helper::MainWindowOrDefault().HandleStatisticValue(QString::fromLatin1(key), 1);
 }
 
 void TavPresetsDockWidget::ReportFileError(const QString &title, const QString &path)

@@ -49,9 +49,9 @@ QString TavPresetsDockWidget::SafeFileNamePart(const QString &text)
     return out;
 }
 
-QString TavPresetsDockWidget::GalleryHomepage()
+QString TavPresetsDockWidget::GalleryHomepage() const
 {
-    return g_pTavMainWindow ? TavMainWindowAccess::Parts().sHomepageUrl : QString();
+    return MainWindow() ? MainWindow()->Parts().sHomepageUrl : QString();
 }
 
 QString TavPresetsDockWidget::GalleryPageText(const SGalleryPage &page)
@@ -145,15 +145,16 @@ void TavPresetsDockWidget::galleryButtonClicked()
         return;
     }
     const bool previewSwitch = COptions::getInstance()->m_bPreviewMode;
-    if (TavMainWindowAccess::Parts().pImagePreview)
-        TavMainWindowAccess::Parts().pImagePreview->RememberImagePosition();
+    TavImagePreview *preview = MainWindow() ? MainWindow()->Parts().pImagePreview : nullptr;
+    if (preview)
+        preview->RememberImagePosition();
     if (AskSafetyQuestions() && !previewSwitch) {
         if (TavMessageBox::Ask(this, tr("Vorschaumodus?"), tr("Soll die Gallerie in der Vorschaugröße erzeugt werden?"),
                                tr("Ja"), tr("Nein")) &&
             !COptions::getInstance()->m_bPreviewMode)
             TogglePreviewMode();
     }
-    auto restoreSwitch = [previewSwitch] {
+    auto restoreSwitch = [this, previewSwitch] {
         if (COptions::getInstance()->m_bPreviewMode != previewSwitch)
             TogglePreviewMode();
     };
@@ -232,8 +233,8 @@ void TavPresetsDockWidget::galleryButtonClicked()
         ScrollToActivePreset();
     }
     restoreSwitch();
-    if (TavMainWindowAccess::Parts().pImagePreview)
-        TavMainWindowAccess::Parts().pImagePreview->RecoverImagePosition();
+    if (preview)
+        preview->RecoverImagePosition();
     CreateAllPreviews(true);
 
     SGalleryPage page;

@@ -53,16 +53,18 @@ QString TavHistoryView::ThumbnailPath(const QString &entry)
     return slash >= 0 ? entry.left(slash + 1) + name : name;
 }
 
-QString TavHistoryView::CaptionText(const QString &entry, int width)
+CHistoryStore *TavHistoryView::History() const { return MainWindow() ? MainWindow()->History() : nullptr; }
+
+QString TavHistoryView::CaptionText(CHistoryStore *history, const QString &entry, int width)
 {
-    if (!g_pTavMainWindow)
+    if (!history)
         return QString();
-    QString text = TavMainWindowAccess::History()->GetHistoryEntryProjectPath(entry);
+    QString text = history->GetHistoryEntryProjectPath(entry);
     if (text.isEmpty()) {
-        const QStringList paths = TavMainWindowAccess::History()->GetHistoryEntryFilePaths(entry);
+        const QStringList paths = history->GetHistoryEntryFilePaths(entry);
         if (!paths.isEmpty()) {
             text = paths.first();
-            const int images = TavMainWindowAccess::History()->GetHistoryEntryImages(entry);
+            const int images = history->GetHistoryEntryImages(entry);
             if (images > 1)
                 text += QString::asprintf(" (+%d)", images - 1);
         }
@@ -208,8 +210,8 @@ void TavHistoryView::resetData()
     m_AllImageEntries.clear();
     if (s_CreateHistoryLists)
         s_CreateHistoryLists(&m_AllProjectEntries, &m_AllImageEntries);
-    else if (g_pTavMainWindow)
-        TavMainWindowAccess::History()->CreateHistoryLists(&m_AllProjectEntries, &m_AllImageEntries, true, true, true);
+    else if (History())
+        History()->CreateHistoryLists(&m_AllProjectEntries, &m_AllImageEntries, true, true, true);
     daysBackIndexChanged();
     m_pAutoButton->setChecked(false);
     m_fAutoPhase = 0.01f;
@@ -227,9 +229,8 @@ void TavHistoryView::filterEntryLists(int daysBack)
     m_ImageEntries.clear();
     m_ProjectEntries.clear();
     const qint64 today = s_Today ? s_Today() : QDate::currentDate().toJulianDay();
-    auto day = [](const QString &e) {
-        return g_pTavMainWindow ? TavMainWindowAccess::History()->GetHistoryEntryJulianDay(e) : kAllDays;
-    };
+    CHistoryStore *history = History();
+    auto day = [history](const QString &e) { return history ? history->GetHistoryEntryJulianDay(e) : kAllDays; };
     for (const QString &e : m_AllImageEntries)
         if (today - qint64(day(e)) <= qint64(daysBack))
             m_ImageEntries.append(e);
@@ -435,7 +436,7 @@ void TavHistoryView::calcView()
         } else {
             const QString entry = list.at(hovered);
             hoveredPath = entry;
-            const QString text = CaptionText(entry, W);
+            const QString text = CaptionText(History(), entry, W);
             if (text == m_Caption) {
                 m_fCaptionOpacity = std::clamp(m_fCaptionOpacity + 0.005f * m_pLabel->m_fDrawTime, 0.0f, 1.0f);
             } else {
@@ -455,18 +456,18 @@ void TavHistoryView::calcView()
             };
             line(0.03f, tr("Eintrag") + QString::asprintf(" %d / %d", hovered + 1, count));
             line(0.08f, text);
-            if (g_pTavMainWindow) {
-                const int ew = TavMainWindowAccess::History()->GetHistoryEntryWidth(entry);
-                const int eh = TavMainWindowAccess::History()->GetHistoryEntryHeight(entry);
+            if (CHistoryStore *history = History()) {
+                const int ew = history->GetHistoryEntryWidth(entry);
+                const int eh = history->GetHistoryEntryHeight(entry);
                 if (ew > 0 && eh > 0)
                     line(0.13f, tr("Auflösung") + QString::asprintf(": %d x %d ", ew, eh) +
                                     QString::asprintf(" - %.2f ", double(ew) * double(eh) / 1000000.0) +
                                     tr("Megapixel"));
-                const QString camera = TavMainWindowAccess::History()->GetHistoryEntryCameraData(entry);
+                const QString camera = history->GetHistoryEntryCameraData(entry);
                 if (!camera.isEmpty() && !camera.contains("unknown", Qt::CaseInsensitive))
                     line(0.85f, tr("Kameradaten") + ": " + camera);
-                line(0.9f, tr("Hinzugefügt") + ": " + TavMainWindowAccess::History()->GetHistoryEntryTimeDate(entry));
-                if (!TavMainWindowAccess::History()->IsHistoryEntryValid(entry))
+                line(0.9f, tr("Hinzugefügt") + ": " + history->GetHistoryEntryTimeDate(entry));
+                if (!history->IsHistoryEntryValid(entry))
                     line(0.18f, tr("Datei nicht gefunden: verschoben oder gelöscht"));
             }
         }
@@ -520,13 +521,13 @@ void TavHistoryView::exitClicked() { close(); }
 
 void TavHistoryView::clearClicked()
 {
-    if (g_pTavMainWindow && IKitHost::Current() && IKitHost::Current()->AlwaysAskSafetyQuestions()) {
+    if (IKitHost::Current() && IKitHost::Current()->AlwaysAskSafetyQuestions()) {
         if (!TavMessageBox::Ask(this, tr("History löschen?"), tr("Wollen Sie alle History Einträge endgültig löschen?"),
                                 tr("Ja"), tr("Nein"), true))
             return;
     }
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::History()->HistoryClearAll();
+    if (History())
+        History()->HistoryClearAll();
     ClearImageCache();
     close();
 }

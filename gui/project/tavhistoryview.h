@@ -17,6 +17,7 @@
 namespace GUI {
 class CComboBox;
 }
+class CHistoryStore;
 class QPushButton;
 class QTimer;
 class historyviewQLabel;
@@ -43,8 +44,9 @@ public:
     static int DaysBack(int index);
     // The thumbnail beside an entry file: "hist" -> "image", ".ini" -> ".png" in its name.
     static QString ThumbnailPath(const QString &entry);
-    // The caption text of an entry, shortened to the drawing width.
-    static QString CaptionText(const QString &entry, int width);
+    // The caption text of an entry of history, shortened to the drawing
+    // width; empty without a history store.
+    static QString CaptionText(CHistoryStore *history, const QString &entry, int width);
 
     // Outside effects a test replaces: the history store's lists and today's
     // Julian day number (the modal run: TavModalRun's hook).
@@ -103,6 +105,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The main window's history store; null for a view of its own.
+    CHistoryStore *History() const;
+
     bool ShowingImages() const;
     float &Target();
     void ClampTargets();

@@ -44,8 +44,9 @@ const QString CSelectivePainter::ID_FILE_VERSION_MINOR = SSelectivePainterProjec
 std::function<Helper::SImageMetric(bool hdr)> CSelectivePainter::s_PictureProvider;
 
 
-CSelectivePainter::CSelectivePainter(QWidget *parent, TavDocument *document)
-    : GUI::CDialog(parent), IProject(), m_pDocument(document)
+CSelectivePainter::CSelectivePainter(QWidget *parent, TavDocument *document, IMainWindowAccess *window)
+    : GUI::CDialog(parent), IProject(), m_pDocument(document),
+      m_pMainWindow(window ? window : TavMainWindowAccess::Of(parent))
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1600, 1000);

@@ -13,6 +13,7 @@
 #include "project/iproject.h"
 #include "ssepa_data.h"
 
+class IMainWindowAccess;
 class CShortcutHelper;
 class CSePa_CentralControls;
 class CSePa_ImageContainer;
@@ -47,7 +48,9 @@ public:
 
     // document: the open document the window paints on; null for a window
     // of its own (its pictures then come from the provider or are empty).
-    CSelectivePainter(QWidget *parent, TavDocument *document);
+    // window: the main window's services (file dialogs, user textures); by
+    // default those of parent when it is the main window.
+    CSelectivePainter(QWidget *parent, TavDocument *document, IMainWindowAccess *window = nullptr);
     ~CSelectivePainter() override;
 
     // Opens the window on the current picture; true when it ran and was
@@ -103,6 +106,10 @@ public slots:
     void OnClose();
     void OnUpdate(quint32 uiUpdateFlags);
 
+    // The main window's services (its file dialogs and user textures) when
+    // the window was made with the main window as its parent; null otherwise.
+    IMainWindowAccess *MainWindow() const { return m_pMainWindow; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -114,6 +121,7 @@ private:
     QByteArray Fingerprint() const;
 
     TavDocument *m_pDocument = nullptr;
+    IMainWindowAccess *m_pMainWindow = nullptr;
     bool m_bChangedByLastShow = false;
     int m_iWidth = 0;
     int m_iHeight = 0;

@@ -41,7 +41,7 @@ void CSePa_CentralControls::CreateImageArea()
 
 void CSePa_CentralControls::CreateSelectorArea()
 {
-    m_pSelector = new CSePa_Selector(m_pStack);
+    m_pSelector = new CSePa_Selector(m_pStack, m_pWindow->MainWindow());
     m_pStack->addWidget(m_pSelector);
     connect(m_pSelector, &CSePa_Selector::SigClose, this, &CSePa_CentralControls::OnCloseCentralControls);
 }

@@ -153,9 +153,9 @@ void CSePa_CompositeControls::COM_OnImageClicked()
 bool CSePa_CompositeControls::LoadImage()
 {
     const int slot = SelectedSlot();
-    if (slot < 0 || !g_pTavMainWindow)
+    if (slot < 0 || !m_pWindow->MainWindow())
         return false;
-    const QString path = TavMainWindowAccess::FileDialogs()->ImageFileDialog();
+    const QString path = m_pWindow->MainWindow()->FileDialogs()->ImageFileDialog();
     if (path.isEmpty())
         return false;
     CSePa_ImageBuffer *buffer = m_pWindow->ImageContainer()->AccessCompositeImageBuffer(unsigned(slot));

@@ -72,6 +72,7 @@ const char *ResultName(int result)
 
 CSePa_MaskContainer::CSePa_MaskContainer(CSelectivePainter *owner, TavDocument *document)
     : QObject(owner), CSePa_BufferContainer<CSePa_MaskBuffer>(owner), m_pDocument(document),
+      m_pMainWindow(owner ? owner->MainWindow() : nullptr),
       m_FallbackBufferParam(SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex, true),
       m_FallbackParam(SSePa_ParamBase::eParamNone, SSePa_ParamBase::kNoIndex)
 {
@@ -522,9 +523,9 @@ void CSePa_MaskContainer::SaveSelectedMask() const
 bool CSePa_MaskContainer::LoadToSelectedMask()
 {
     CSePa_MaskBuffer *mask = UsableSelected();
-    if (mask == nullptr || g_pTavMainWindow == nullptr)
+    if (mask == nullptr || m_pMainWindow == nullptr)
         return false;
-    const QString path = TavMainWindowAccess::FileDialogs()->ImageFileDialog();
+    const QString path = m_pMainWindow->FileDialogs()->ImageFileDialog();
     if (path.isEmpty())
         return false;
     // Read into a buffer of its own: a file that cannot be read leaves the

@@ -18,6 +18,7 @@
 #include "ssepa_maskparam.h"
 #include "sselectivepainterproject.h"
 
+class IMainWindowAccess;
 class TavDocument;
 
 using CSePa_MaskBuffer = CSePa_Buffer<Helper::CMono16Buffer, SSePa_MaskBufferParam>;
@@ -158,6 +159,8 @@ private:
     static bool CopyPixels(const CSePa_MaskBuffer &from, CSePa_MaskBuffer &to);
 
     TavDocument *m_pDocument;
+    // The main window's file dialogs, from the owner; null without a window.
+    IMainWindowAccess *m_pMainWindow = nullptr;
     std::array<std::unique_ptr<CSePa_MaskBuffer>, kCount> m_Masks;
     // 14 Standard, 4 Composite, 16 Texture, then the one 3D record.
     std::array<std::unique_ptr<SSePa_MaskParam>, 35> m_Params;

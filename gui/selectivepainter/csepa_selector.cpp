@@ -20,8 +20,8 @@
 #include <cstdio>
 
 
-CSePa_Selector::CSePa_Selector(QWidget *parent)
-    : QWidget(parent), m_iRows(Helper::MathRound(8.0f)), m_iColumns(Helper::MathRound(8.0f))
+CSePa_Selector::CSePa_Selector(QWidget *parent, IMainWindowAccess *window)
+    : QWidget(parent), m_pMainWindow(window), m_iRows(Helper::MathRound(8.0f)), m_iColumns(Helper::MathRound(8.0f))
 {
     // The selector shares the centre with the canvas and takes the space
     // the canvas has: neither its size nor its button row may reshape the
@@ -169,16 +169,16 @@ void CSePa_Selector::OnClose()
 void CSePa_Selector::OnTextureLoad(int iIdx)
 {
     qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnTextureLoad() -> %1").arg(iIdx)));
-    if (!IsCell(iIdx) || !g_pTavMainWindow)
+    if (!IsCell(iIdx) || !m_pMainWindow)
         return;
-    const QString path = TavMainWindowAccess::FileDialogs()->ImageFileDialog();
+    const QString path = m_pMainWindow->FileDialogs()->ImageFileDialog();
     if (path.isEmpty())
         return;
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
     qCDebug(lcTrace, "%s",
             qPrintable(QStringLiteral("CSePa_Selector::OnTextureLoad() -> Index: %1 / %2").arg(slot).arg(path)));
     // A failure has been told to the user by the main window.
-    if (TavMainWindowAccess::UserTextures()->SelectivePainterLoadAndCreateUserTexture(path, slot) == 0)
+    if (m_pMainWindow->UserTextures()->SelectivePainterLoadAndCreateUserTexture(path, slot) == 0)
         InitGrid();
 }
 
@@ -189,8 +189,8 @@ void CSePa_Selector::OnTextureSave(int iIdx)
         return;
     const int slot = m_Thumbnails[iIdx]->IconParam().iTextureIdx;
     qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnTextureSave() -> Index: %1").arg(slot)));
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::UserTextures()->SelectivePainterSaveUserTextureAsImage(QString(), slot);
+    if (m_pMainWindow)
+        m_pMainWindow->UserTextures()->SelectivePainterSaveUserTextureAsImage(QString(), slot);
 }
 
 void CSePa_Selector::OnTextureDelete(int iIdx)
@@ -215,24 +215,24 @@ void CSePa_Selector::OnLoadSet()
                             tr("Soll die aktuelle Texturdatenbank wirklich ersetzt werden?"), tr("Ja"), tr("Nein"),
                             m_bAnyUserTexture, true))
         return;
-    if (!g_pTavMainWindow)
+    if (!m_pMainWindow)
         return;
-    const QString path = TavMainWindowAccess::FileDialogs()->TextureDatabaseLoadFileDialog();
+    const QString path = m_pMainWindow->FileDialogs()->TextureDatabaseLoadFileDialog();
     if (path.isEmpty())
         return;
     // A refused file has been told to the user by the main window.
-    if (TavMainWindowAccess::UserTextures()->SelectivePainterLoadTextureDatabase(path) == 0)
+    if (m_pMainWindow->UserTextures()->SelectivePainterLoadTextureDatabase(path) == 0)
         InitGrid();
 }
 
 void CSePa_Selector::OnSaveSet()
 {
     qCDebug(lcTrace, "%s", qPrintable(QStringLiteral("CSePa_Selector::OnSaveSet()")));
-    if (!g_pTavMainWindow)
+    if (!m_pMainWindow)
         return;
-    const QString path = TavMainWindowAccess::FileDialogs()->TextureDatabaseSaveFileDialog();
+    const QString path = m_pMainWindow->FileDialogs()->TextureDatabaseSaveFileDialog();
     if (!path.isEmpty())
-        TavMainWindowAccess::UserTextures()->SelectivePainterSaveTextureDatabase(path);
+        m_pMainWindow->UserTextures()->SelectivePainterSaveTextureDatabase(path);
 }
 
 void CSePa_Selector::OnResetSet()

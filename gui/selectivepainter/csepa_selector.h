@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 #include <QWidget>
 
+class IMainWindowAccess;
 class CSePa_TextureDatabaseControls;
 class CSePa_TextureGeneralControls;
 class CSePa_TextureThumbnail;
@@ -22,7 +23,9 @@ public:
     static constexpr int kBottomRowHeight = 68;
     static constexpr int kGridSpacing = 18;
 
-    explicit CSePa_Selector(QWidget *parent);
+    // window: the main window whose file dialogs and user textures the
+    // selector uses; null for a selector of its own, which loads nothing.
+    explicit CSePa_Selector(QWidget *parent, IMainWindowAccess *window = nullptr);
 
     // Marks a texture as the current one (-1: none) and refreshes the grid.
     void Init(int textureIdx);
@@ -59,6 +62,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    IMainWindowAccess *m_pMainWindow = nullptr;
     void CreateGrid();
     void CreateBottomControls();
     void InitGrid();

@@ -3,6 +3,7 @@
 
 #include "tavbatchwindow.h"
 #include "services/tavicons.h"
+#include "ikithost.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "tavoperatordockwidget.h"
 #include "presets/tavpresetgroupbox.h"
@@ -28,7 +29,7 @@ namespace {
 
 QString Styled(const QString &sheet)
 {
-    return g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : QString();
+    return IKitHost::Current() ? GUI::CStyle::ReplaceStyleSheetCodes(sheet) : QString();
 }
 
 // A pixmap kept for every listed series, in three bytes a pixel where no
@@ -68,7 +69,8 @@ void TavPreviewLabel::mouseDoubleClickEvent(QMouseEvent *event)
     TavExposureLabel::mouseDoubleClickEvent(event);
 }
 
-TavBatchExposureWidget::TavBatchExposureWidget(int mode) : m_iMode(mode)
+TavBatchExposureWidget::TavBatchExposureWidget(int mode, TavPresetsDockWidget *presetsDock)
+    : m_iMode(mode), m_pPresetsDock(presetsDock)
 {
     setCheckable(mode == 0);
     setChecked(true);
@@ -407,7 +409,7 @@ void TavBatchExposureWidget::CalculatePP()
     unsigned short *source = preview ? m_pBatchSeries->m_pusPreviewBuffer : m_pBatchSeries->m_pusBuffer;
     if (!source)
         return;
-    TavPresetsDockWidget *presets = g_pTavMainWindow ? TavMainWindowAccess::Parts().pPresetsDock : nullptr;
+    TavPresetsDockWidget *presets = m_pPresetsDock;
     TavPresetGroupBox *tile = presets ? presets->GetPresetGroupBox(TavBatchWindow::s_uiCurrentPPPresetIdx) : nullptr;
     CPostProcessing fallback;
     CPostProcessing *stack = tile && tile->m_pPostProcessing ? tile->m_pPostProcessing : &fallback;

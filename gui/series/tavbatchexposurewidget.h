@@ -13,6 +13,7 @@
 #include <QVector>
 
 class QAction;
+class TavPresetsDockWidget;
 class CExposureBatch;
 
 // A thumbnail that draws its pixmap fitted and centred.
@@ -46,7 +47,9 @@ public:
     static constexpr int kThumbnails = 3;
     static constexpr int kThumbnailSlots = 15;
 
-    explicit TavBatchExposureWidget(int mode);
+    // presetsDock: the presets dock whose tile the thumbnail is processed
+    // with; null processes with a neutral stack.
+    explicit TavBatchExposureWidget(int mode, TavPresetsDockWidget *presetsDock = nullptr);
     ~TavBatchExposureWidget() override;
 
     bool AddExposureBatch(CExposureBatch *exposure);
@@ -80,6 +83,7 @@ public:
     bool m_bContextMenuEnabled = false;
     TavExposureLabel *m_pContextMenuLabel = nullptr;
     int m_iMode = 0;
+    TavPresetsDockWidget *m_pPresetsDock = nullptr;
     // Whether the options add the extension to the title (read on the GUI
     // thread by the window).
     static bool s_bAddExtensionToTitle;

@@ -304,7 +304,7 @@ QString TavBatchWindow::SkippedFilesText(const QVector<SBatchSkippedFile> &files
 
 TavBatchExposureWidget *TavBatchWindow::addBatchExposureSeries(CExposureBatch *exposure)
 {
-    auto *w = new TavBatchExposureWidget(m_iWindowMode);
+    auto *w = new TavBatchExposureWidget(m_iWindowMode, m_pPresetsDock);
     m_pSeriesLayout->addWidget(w);
     m_BatchExposureWidgets.append(w);
     s_uiNumExposureSeries = unsigned(m_BatchExposureWidgets.size());

@@ -4,7 +4,8 @@
 #include "tavexposuredockwidget.h"
 #include "tavexposurelabel.h"
 #include "services/tavicons.h"
-#include "mainwindow/tavmainwindowaccess.h"
+#include "document/tavdocument.h"
+#include "ikithost.h"
 #include "tavslider.h"
 
 #include "exposure/exposure.h"
@@ -16,8 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TavExposureGroupBox::TavExposureGroupBox(QWidget *parent, TavDocument *document)
-    : QGroupBox(parent), m_pDocument(document)
+TavExposureGroupBox::TavExposureGroupBox(TavExposureDockWidget *dock, TavDocument *document)
+    : QGroupBox(dock), m_pDock(dock), m_pDocument(document)
 {
     setMaximumWidth(260);
     auto *layout = new QVBoxLayout(this);
@@ -164,7 +165,7 @@ void TavExposureGroupBox::MakeSyntheticClickable()
 void TavExposureGroupBox::showEvent(QShowEvent *event)
 {
     if (!m_bStyleApplied) {
-        if (g_pTavMainWindow)
+        if (IKitHost::Current())
             m_pMasterLabel->setStyleSheet(
                 GUI::CStyle::ReplaceStyleSheetCodes("font-weight: bold; color: #STYLE_TEXTCOLOR+2;"));
         m_pSpacerWidget->setStyleSheet("QWidget { background: transparent; }");
@@ -194,13 +195,11 @@ void TavExposureGroupBox::labelClicked()
     if (m_pExposure == nullptr)
         return;
     if (sender() == m_pExposureLabel) {
-        if (g_pTavMainWindow)
-            TavMainWindowAccess::ClearAllSelectedExposureDockStates();
+        ClearDockSelection();
         m_bSelected = !m_pExposureLabel->m_bChecked;
         emit displayExposureColour(m_pExposure);
     } else if (sender() == m_pWeightmapLabel) {
-        if (g_pTavMainWindow)
-            TavMainWindowAccess::ClearAllSelectedExposureDockStates();
+        ClearDockSelection();
         m_bSelected = !m_pWeightmapLabel->m_bChecked;
         emit displayExposureWeightmap(m_pExposure);
     }
@@ -208,16 +207,21 @@ void TavExposureGroupBox::labelClicked()
 
 void TavExposureGroupBox::deleteClicked()
 {
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::ClearAllSelectedExposureDockStates();
+    ClearDockSelection();
     emit deleteExposure(m_pExposure);
 }
 
 void TavExposureGroupBox::syntheticClicked()
 {
-    if (m_pExposure == nullptr && g_pTavMainWindow)
-        TavMainWindowAccess::ClearAllSelectedExposureDockStates();
+    if (m_pExposure == nullptr)
+        ClearDockSelection();
     emit syntheticExposure(m_pExposure);
+}
+
+void TavExposureGroupBox::ClearDockSelection()
+{
+    if (m_pDock)
+        m_pDock->ClearAllSelectedStates(m_pDocument ? m_pDocument->ExposureSeries() : nullptr);
 }
 
 void TavExposureGroupBox::sliderWeightValueChanged()
@@ -234,10 +238,9 @@ void TavExposureGroupBox::sliderSynExposureValueChanged()
 
 void TavExposureGroupBox::upButtonClicked()
 {
-    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr ||
-        TavMainWindowAccess::Parts().pExposureDock == nullptr)
+    if (g_pExposureSeries == nullptr || m_pDock == nullptr)
         return;
-    const int index = TavMainWindowAccess::Parts().pExposureDock->GetGroupboxIndexByPointer(this);
+    const int index = m_pDock->GetGroupboxIndexByPointer(this);
     if (index > 0)
         g_pExposureSeries->ExchangeExposures(index, index - 1);
     if (m_pDocument)
@@ -246,10 +249,9 @@ void TavExposureGroupBox::upButtonClicked()
 
 void TavExposureGroupBox::downButtonClicked()
 {
-    if (g_pExposureSeries == nullptr || g_pTavMainWindow == nullptr ||
-        TavMainWindowAccess::Parts().pExposureDock == nullptr)
+    if (g_pExposureSeries == nullptr || m_pDock == nullptr)
         return;
-    const int index = TavMainWindowAccess::Parts().pExposureDock->GetGroupboxIndexByPointer(this);
+    const int index = m_pDock->GetGroupboxIndexByPointer(this);
     if (index >= 0 && index < g_pExposureSeries->GetExposures().size() - 1)
         g_pExposureSeries->ExchangeExposures(index, index + 1);
     if (m_pDocument)

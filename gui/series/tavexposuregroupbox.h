@@ -13,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class TavDocument;
+class TavExposureDockWidget;
 class TavExposureLabel;
 class TavSlider;
 
@@ -21,9 +22,10 @@ typedef float f32;
 class TavExposureGroupBox : public QGroupBox {
     Q_OBJECT
 public:
-    // document: the open document a reorder recalculates; null for a box of
-    // its own.
-    TavExposureGroupBox(QWidget *parent, TavDocument *document);
+    // dock: the exposure dock that holds the box, whose selection marks a
+    // click clears and whose order a move changes. document: the open
+    // document a reorder recalculates; null for a box of its own.
+    TavExposureGroupBox(TavExposureDockWidget *dock, TavDocument *document);
 
     void SetExposure(CExposure *exposure, bool refreshOnly);
     void SetLabelHighlights(bool picture, bool weightmap);
@@ -69,7 +71,10 @@ protected:
 
 private:
     void FillThumbnails();
+    // Clears the selection marks of every box of the dock.
+    void ClearDockSelection();
 
+    TavExposureDockWidget *m_pDock = nullptr;
     TavDocument *m_pDocument = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "tavdockwidget.h"
 
 #include "tavinfodockwidget.h"
+#include "ikithost.h"
 #include "mainwindow/tavmainwindowaccess.h"
 
 #include "MP_calc.h"
@@ -14,7 +15,7 @@
 #include <QVBoxLayout>
 
 TavDockWidget::TavDockWidget(const QString &title, QWidget *parent, Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags), m_sTitle(title)
+    : QDockWidget(title, parent, flags), m_sTitle(title), m_pMainWindow(TavMainWindowAccess::Of(parent))
 {
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -76,7 +77,7 @@ void TavDockWidget::InitializeExportButtons(QVBoxLayout *layout, QIcon (*icon)(c
 
 void TavDockWidget::SetExportAreaStyleSheets()
 {
-    if (g_pTavMainWindow == nullptr || m_pExportLRButton == nullptr)
+    if (IKitHost::Current() == nullptr || m_pExportLRButton == nullptr)
         return;
     GUI::CStyle::SetButtonStyleGreen(m_pExportLRButton);
     GUI::CStyle::SetButtonStyleGreen(m_pExportPSButton);
@@ -94,26 +95,26 @@ void TavDockWidget::SetExportAreaByImportApplication(QString application, QStrin
 
 void TavDockWidget::exportLRButtonClicked()
 {
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::SendToImportApplication();
+    if (m_pMainWindow)
+        m_pMainWindow->SendToImportApplication();
 }
 
 void TavDockWidget::exportPSButtonClicked()
 {
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::SendToImportApplication();
+    if (m_pMainWindow)
+        m_pMainWindow->SendToImportApplication();
 }
 
 void TavDockWidget::exportPSEButtonClicked()
 {
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::SendToImportApplication();
+    if (m_pMainWindow)
+        m_pMainWindow->SendToImportApplication();
 }
 
 void TavDockWidget::exportCancelButtonClicked()
 {
     // The plug-in run ends without a result and without the save question.
     MP_UI_SetAskForSaveProjectMode(0);
-    if (g_pTavMainWindow)
-        TavMainWindowAccess::exit();
+    if (m_pMainWindow)
+        m_pMainWindow->exit();
 }

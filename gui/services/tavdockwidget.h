@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QString>
 
+class IMainWindowAccess;
 class QIcon;
 class QPushButton;
 class QScrollArea;
@@ -47,10 +48,17 @@ protected:
     // nowhere when it is null), with their pictures from `icon`.
     void InitializeExportButtons(QVBoxLayout *layout, QIcon (*icon)(const QString &));
 
+    // The main window's services when the dock was made with the window as
+    // its parent; null for a dock of its own.
+    IMainWindowAccess *MainWindow() const { return m_pMainWindow; }
+
     QString m_sTitle;
     QWidget *m_pContentWidget = nullptr;
     QScrollArea *m_pScrollArea = nullptr;
     QVBoxLayout *m_pContentLayout = nullptr;
+
+private:
+    IMainWindowAccess *m_pMainWindow = nullptr;
 };
 
 #endif

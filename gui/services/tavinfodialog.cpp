@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-TavInfoDialog::TavInfoDialog(QWidget *parent) : QDialog(parent)
+TavInfoDialog::TavInfoDialog(QWidget *parent) : QDialog(parent), m_pMainWindow(TavMainWindowAccess::Of(parent))
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
@@ -82,8 +82,8 @@ void TavInfoDialog::infoButtonClicked()
 void TavInfoDialog::showEvent(QShowEvent *event)
 {
     if (m_pInfoButton && m_pInfoBrowser) {
-        const bool info = g_pTavMainWindow && TavMainWindowAccess::Parts().pShowInfoAction &&
-                          TavMainWindowAccess::Parts().pShowInfoAction->isChecked();
+        QAction *showInfo = m_pMainWindow ? m_pMainWindow->Parts().pShowInfoAction : nullptr;
+        const bool info = showInfo && showInfo->isChecked();
         m_pInfoButton->setChecked(info);
         if (g_pInfoDockWidget)
             m_pInfoBrowser->setHtml(g_pInfoDockWidget->Text());
@@ -97,7 +97,7 @@ void TavInfoDialog::showEvent(QShowEvent *event)
 
 void TavInfoDialog::done(int r)
 {
-    if (m_pInfoButton && g_pTavMainWindow)
-        TavMainWindowAccess::SetShowInfoActChecked(m_pInfoButton->isChecked());
+    if (m_pInfoButton && m_pMainWindow)
+        m_pMainWindow->SetShowInfoActChecked(m_pInfoButton->isChecked());
     QDialog::done(r);
 }

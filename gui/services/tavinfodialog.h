@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class IMainWindowAccess;
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
@@ -35,11 +36,17 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The main window's services when the window was made with the main
+    // window as its parent; null for a window of its own.
+    IMainWindowAccess *MainWindow() const { return m_pMainWindow; }
 
     QHBoxLayout *m_pMainLayout = nullptr;
     QVBoxLayout *m_pInfoLayout = nullptr;
     QPushButton *m_pInfoButton = nullptr;
     _QTextBrowser *m_pInfoBrowser = nullptr;
+
+private:
+    IMainWindowAccess *m_pMainWindow = nullptr;
 };
 
 #endif

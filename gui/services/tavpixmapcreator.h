@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <functional>
+
 class TavPixmapCreator {
 public:
     TavPixmapCreator();
@@ -15,6 +17,14 @@ public:
 
     QImage *m_pImage = nullptr; // not owned; valid until the call returns
     QPixmap m_Pixmap;
+
+    // The main window's conversion on the GUI thread, installed by the window
+    // while it exists; the last installed owner's maker is used. Without one,
+    // a creator on the GUI thread converts at once and one on another thread
+    // makes no pixmap.
+    static void InstallMaker(const void *owner, std::function<void(TavPixmapCreator *)> maker);
+    // Removes the maker only if owner installed it (for destructors).
+    static void UninstallMaker(const void *owner);
 };
 
 #endif

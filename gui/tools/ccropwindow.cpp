@@ -8,6 +8,7 @@
 #include "ccropsubtitlecontrols.h"
 #include "ccroptopcontrols.h"
 #include "gui_kit.h"
+#include "ikithost.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "services/tavpixmapcreator.h"
 
@@ -118,8 +119,8 @@ void CCropWindow::CreateSperator(QVBoxLayout *layout)
     line->setMinimumSize(0, 1);
     line->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     const QString sheet = QStringLiteral("background-color: #STYLE_BORDERCOLOR;");
-    line->setStyleSheet(g_pTavMainWindow ? GUI::CStyle::ReplaceStyleSheetCodes(sheet)
-                                         : QStringLiteral("background-color: #202020;"));
+    line->setStyleSheet(IKitHost::Current() ? GUI::CStyle::ReplaceStyleSheetCodes(sheet)
+                                            : QStringLiteral("background-color: #202020;"));
     line->setVisible(m_eMode == eMODE_RESULT_IMAGE);
     layout->addWidget(line, 0);
 }

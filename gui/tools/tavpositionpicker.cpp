@@ -10,6 +10,7 @@
 #include "gui_kit.h"
 #include "mainwindow/tavcursor.h"
 #include "mainwindow/tavfiledialogs.h"
+#include "ikithost.h"
 #include "mainwindow/tavmainwindowaccess.h"
 #include "services/tavmessagebox.h"
 #include "postprocessing/inifile.h"
@@ -123,8 +124,9 @@ QPushButton *TavPositionPicker::CreateButton(QWidget *parent, const QString &ico
     return button;
 }
 
-TavPositionPicker::TavPositionPicker(EMode eMode, const QString &name, QWidget *parent, ESplineMode eSplineMode)
-    : QWidget(parent), m_eMode(static_cast<EMode>(-1)), m_eSplineMode(eSplineMode)
+TavPositionPicker::TavPositionPicker(EMode eMode, const QString &name, QWidget *parent, ESplineMode eSplineMode,
+                                     IMainWindowAccess *window)
+    : QWidget(parent), m_pMainWindow(window), m_eMode(static_cast<EMode>(-1)), m_eSplineMode(eSplineMode)
 {
     auto *main = new QVBoxLayout(this);
     main->setSpacing(0);
@@ -622,9 +624,9 @@ void TavPositionPicker::comboBoxIndexChanged(int index)
     emit valueUpdated();
 }
 
-QString TavPositionPicker::ClipboardFilePath()
+QString TavPositionPicker::ClipboardFilePath() const
 {
-    const QString folder = g_pTavMainWindow ? TavMainWindowAccess::Parts().sAppDataPath : QString();
+    const QString folder = m_pMainWindow ? m_pMainWindow->Parts().sAppDataPath : QString();
     return folder + QStringLiteral("spline.ini");
 }
 
@@ -683,14 +685,14 @@ void TavPositionPicker::SplineFromSettings(QString path)
 
 void TavPositionPicker::saveButtonClicked()
 {
-    const QString path = g_pTavMainWindow ? TavMainWindowAccess::FileDialogs()->SplineSaveFileDialog() : QString();
+    const QString path = m_pMainWindow ? m_pMainWindow->FileDialogs()->SplineSaveFileDialog() : QString();
     if (!path.isEmpty())
         SplineToSettings(path);
 }
 
 void TavPositionPicker::loadButtonClicked()
 {
-    const QString path = g_pTavMainWindow ? TavMainWindowAccess::FileDialogs()->SplineLoadFileDialog() : QString();
+    const QString path = m_pMainWindow ? m_pMainWindow->FileDialogs()->SplineLoadFileDialog() : QString();
     if (path.isEmpty())
         return;
     SplineFromSettings(path);
@@ -892,7 +894,7 @@ void TavPositionPicker::showEvent(QShowEvent *event)
 {
     if (m_pButtonPage) {
         const QString sheet = QStringLiteral(".QWidget { background-color: #STYLE_BOXCOLOR+1; }");
-        if (g_pTavMainWindow)
+        if (IKitHost::Current())
             m_pButtonPage->setStyleSheet(GUI::CStyle::ReplaceStyleSheetCodes(sheet));
     }
     if (!m_bShown) {

@@ -14,6 +14,7 @@
 #include "globalstate/iglobalstatereceiver.h"
 #include "tavpositionpickerlabel.h"
 
+class IMainWindowAccess;
 class CPostProcessing;
 class QLabel;
 class QPushButton;
@@ -42,7 +43,10 @@ public:
     static constexpr int kPresets = 11;
     static constexpr int kDisplaySize = 262;
 
-    TavPositionPicker(EMode eMode, const QString &name, QWidget *parent, ESplineMode eSplineMode = eSPLINE_NONE);
+    // window: the main window whose file dialogs and folder the spline's
+    // save, load and clipboard use; null for a picker of its own.
+    TavPositionPicker(EMode eMode, const QString &name, QWidget *parent, ESplineMode eSplineMode = eSPLINE_NONE,
+                      IMainWindowAccess *window = nullptr);
     ~TavPositionPicker() override;
 
     EMode Mode() const { return m_eMode; }
@@ -90,7 +94,7 @@ public:
     bool SplineToSettings(QString path);
     void SplineFromSettings(QString path);
     // The curve clipboard file shared by all curve pickers.
-    static QString ClipboardFilePath();
+    QString ClipboardFilePath() const;
 
     // The preset table: points 0..5 of preset p (0..10) of a family, x and y.
     static const float (&SplinePresetPoints(int family, int preset))[12];
@@ -134,6 +138,7 @@ private slots:
     void loadButtonClicked();
 
 private:
+    IMainWindowAccess *m_pMainWindow = nullptr;
     void SetMode(EMode eMode);
     void ClampMinDist(float &x, float &y, unsigned i) const;
     void PosToColor(float x, float y, int &r, int &g, int &b) const;

@@ -2,6 +2,7 @@
 #include "gui_drawnpicture.h"
 
 #include "ccomparelabel.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "cluminancelabel.h"
 #include "gui_kit.h"
 #include "document/tavdocument.h"
@@ -174,7 +175,7 @@ void CCompareDockWidget::CreateUpperControls(QVBoxLayout *layout)
 
 void CCompareDockWidget::CreateImage(QVBoxLayout *layout)
 {
-    m_pCompareLabel = new CCompareLabel(widget(), m_pDocument);
+    m_pCompareLabel = new CCompareLabel(widget(), m_pDocument, TavMainWindowAccess::Of(parent()));
     layout->addWidget(m_pCompareLabel, 0);
     connect(m_pCompareLabel, &CCompareLabel::SigUpdate, this, &CCompareDockWidget::OnUpdate);
 }

@@ -13,7 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CCompareLabel::CCompareLabel(QWidget *parent, TavDocument *document) : GUI::CHandleLabel(parent), m_pDocument(document)
+CCompareLabel::CCompareLabel(QWidget *parent, TavDocument *document, IMainWindowAccess *window)
+    : GUI::CHandleLabel(parent), m_pDocument(document), m_pWindow(window)
 {
     m_pDivider = new CCompareDivider();
     SetHandles({m_pDivider});
@@ -25,15 +26,11 @@ CCompareLabel::CCompareLabel(QWidget *parent, TavDocument *document) : GUI::CHan
 
 CCompareLabel::~CCompareLabel() { delete m_pDivider; }
 
-namespace {
-
-bool PostProcessingMode()
+bool CCompareLabel::PostProcessingMode() const
 {
-    return g_pTavMainWindow && TavMainWindowAccess::Parts().pPostProcessingAction &&
-           TavMainWindowAccess::Parts().pPostProcessingAction->isChecked();
+    QAction *action = m_pWindow ? m_pWindow->Parts().pPostProcessingAction : nullptr;
+    return action && action->isChecked();
 }
-
-} // namespace
 
 unsigned short *CCompareLabel::GetLeftBuffer(int &width, int &height) const
 {
@@ -56,7 +53,7 @@ unsigned short *CCompareLabel::GetRightBuffer(int &width, int &height) const
 bool CCompareLabel::GetLeftShowGamma() const
 {
     // The options window's "HDR-Gamma in der Bildanzeige".
-    const TavOptionsWindow *options = g_pTavMainWindow ? TavMainWindowAccess::Parts().pOptionsWindow : nullptr;
+    const TavOptionsWindow *options = m_pWindow ? m_pWindow->Parts().pOptionsWindow : nullptr;
     return options && COptionsSnapshot::Current().bGammaView;
 }
 

@@ -8,13 +8,16 @@
 #include "helper/helper_buffers.h"
 
 class CLuminanceLabel;
+class IMainWindowAccess;
 class TavDocument;
 
 class CCompareLabel : public GUI::CHandleLabel {
     Q_OBJECT
 public:
     // document: where the two pictures come from; null shows none.
-    CCompareLabel(QWidget *parent, TavDocument *document);
+    // window: the main window whose post-processing action and options
+    // window the label follows; null for a label of its own.
+    CCompareLabel(QWidget *parent, TavDocument *document, IMainWindowAccess *window = nullptr);
     ~CCompareLabel() override;
 
     void Update(unsigned int uiMode, bool bFlipSide, bool bGrey, const CLuminanceLabel *pLuminance);
@@ -43,7 +46,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // True while the window's post-processing action is checked.
+    bool PostProcessingMode() const;
+
     TavDocument *m_pDocument = nullptr;
+    IMainWindowAccess *m_pWindow = nullptr;
     Helper::CGrowingBuffer<unsigned int> m_Buffer;
     CCompareDivider *m_pDivider = nullptr;
 };

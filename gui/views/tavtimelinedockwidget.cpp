@@ -101,7 +101,7 @@ double FolderBytes(const QString &folder)
 
 TavTimelineDockWidget::TavTimelineDockWidget(const QString &title, QWidget *parent, TavDocument *document,
                                              Qt::WindowFlags flags)
-    : QDockWidget(title, parent, flags), m_pDocument(document)
+    : QDockWidget(title, parent, flags), m_pDocument(document), m_pMainWindow(TavMainWindowAccess::Of(parent))
 {
     setAllowedAreas(Qt::BottomDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -458,7 +458,7 @@ void TavTimelineDockWidget::deleteButtonClicked()
     const int index = m_vDeleteButtons.indexOf(qobject_cast<QPushButton *>(sender()));
     if (index < 0)
         return;
-    if (!g_pTavMainWindow || !IKitHost::Current() || IKitHost::Current()->AlwaysAskSafetyQuestions()) {
+    if (!IKitHost::Current() || IKitHost::Current()->AlwaysAskSafetyQuestions()) {
         if (!TavMessageBox::Ask(this, tr("Löschen eines Undo-Punktes"),
                                 tr("Soll dieser Undo-Punkt wirklich gelöscht werden?"), tr("Ja"), tr("Nein")))
             return;
@@ -504,11 +504,11 @@ void TavTimelineDockWidget::loadButtonClicked()
 void TavTimelineDockWidget::labelEntered()
 {
     const int index = m_vLabels.indexOf(qobject_cast<TavExposureLabel *>(sender()));
-    if (index < 0 || index >= m_vToolTips.size() || !g_pTavMainWindow || !m_pDocument)
+    if (index < 0 || index >= m_vToolTips.size() || !m_pMainWindow || !m_pDocument)
         return;
     int w = 0, h = 0;
     m_pDocument->GetTimeLineImageSize(&w, &h);
-    const QRect r = TavMainWindowAccess::Parts().pWindow->geometry();
+    const QRect r = m_pMainWindow->Parts().pWindow->geometry();
     const int cx = r.left() + (r.right() - r.left() + 1) / 2;
     const int cy = r.top() + (r.bottom() - r.top() + 1) / 2;
     QToolTip::showText(QPoint(cx - (w + 20) / 2, cy - (h + 30) / 2), m_vToolTips[index], m_vLabels[index]);

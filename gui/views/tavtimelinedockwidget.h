@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class IMainWindowAccess;
 class QGroupBox;
 class QHBoxLayout;
 class QPushButton;
@@ -105,6 +106,9 @@ protected:
 
 private:
     TavDocument *m_pDocument = nullptr;
+    // The main window's services when the window is the parent; null for a
+    // dock of its own.
+    IMainWindowAccess *m_pMainWindow = nullptr;
     void RemoveEntryWidgets(int index);
     // The document deleted undo point level: its entry goes, the later ones
     // move down.

@@ -1,5 +1,6 @@
-// The bare main window (the style state, the global pointer and the widget
-// kit's host, no docks) for the tests of widgets that need nothing else of it.
+// The bare main window (the style state, its services for the widgets made
+// with it as parent and the widget kit's host, no docks) for the tests of
+// widgets that need nothing else of it.
 // It is built in its own file, so a test that holds one does not compile the
 // window's class and is not rebuilt when that changes.
 #ifndef BARE_MAIN_WINDOW_H

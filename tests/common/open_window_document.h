@@ -5,8 +5,22 @@
 #define OPEN_WINDOW_DOCUMENT_H
 
 #include "document/tavdocument.h"
+#include "ikithost.h"
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 
-inline TavDocument *OpenWindowDocument() { return g_pTavMainWindow ? &g_pTavMainWindow->Document() : nullptr; }
+// The open window is the one that installed itself as the kit's host.
+inline TavDocument *OpenWindowDocument()
+{
+    auto *window = dynamic_cast<TavMainWindow *>(IKitHost::Current());
+    return window ? &window->Document() : nullptr;
+}
+
+// The services of that window, as it hands them to what it makes; null
+// without one.
+inline IMainWindowAccess *OpenWindowAccess()
+{
+    return TavMainWindowAccess::Of(dynamic_cast<TavMainWindow *>(IKitHost::Current()));
+}
 
 #endif

@@ -154,8 +154,8 @@ TavPostProcessingDockWidget::TavPostProcessingDockWidget(const QString &title, Q
             if (name.isEmpty() || !s_Addons.isValid(slot))
                 continue;
             QString folder = s_Addons.folder;
-            if (folder.isEmpty() && g_pTavMainWindow)
-                folder = TavMainWindowAccess::Parts().sAppDataPath;
+            if (folder.isEmpty() && MainWindow())
+                folder = MainWindow()->Parts().sAppDataPath;
             LoadCatalogue(folder + "Addons/xml/" + name, true);
         }
     }

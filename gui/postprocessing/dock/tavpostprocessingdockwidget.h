@@ -118,6 +118,7 @@ public:
 
     void SetInitialUserPath(const QString &path) { m_strInitialUserPath = path; }
     const QString &InitialUserPath() const override { return m_strInitialUserPath; }
+    IMainWindowAccess *PanelWindow() const override { return MainWindow(); }
     // The magnifier section's open state survives from one run to the next
     // in "collapsibles.ini" in the user path; a project does not carry it.
     void CollapsiblesFromSettings();

@@ -318,7 +318,8 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement &op, const QString
     m_aiKindCount[1] += geometryElements.size();
     for (const QDomElement &e : geometryElements) {
         const bool shown = Shown(e);
-        auto *picker = new TavPositionPicker(TavPositionPicker::eMODE_GEOMETRY, Translate(e.attribute("name")), page);
+        auto *picker = new TavPositionPicker(TavPositionPicker::eMODE_GEOMETRY, Translate(e.attribute("name")), page,
+                                             TavPositionPicker::eSPLINE_NONE, MainWindow());
         picker->setFixedWidth(kControlWidth);
         layout->addWidget(picker);
         picker->setToolTip(tip(e));
@@ -421,7 +422,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement &op, const QString
 
     auto picker = [&](TavPositionPicker::EMode mode, const QDomElement &e,
                       TavPositionPicker::ESplineMode family = TavPositionPicker::eSPLINE_NONE) {
-        auto *p = new TavPositionPicker(mode, Translate(e.attribute("name")), page, family);
+        auto *p = new TavPositionPicker(mode, Translate(e.attribute("name")), page, family, MainWindow());
         p->setFixedWidth(kControlWidth);
         layout->addWidget(p);
         p->setToolTip(tip(e));

@@ -171,10 +171,10 @@ void TavPostProcessingDockWidget::textureButtonPressed()
         return;
     const SParameterSet &set = m_aParameterSets.at(c);
     const int n = IndexOf(set.apTextureButtons, sender());
-    if (n < 0 || n >= set.apSliders.size() || !g_pTavMainWindow || !TavMainWindowAccess::Parts().pTextureSelector)
+    if (n < 0 || n >= set.apSliders.size() || !MainWindow() || !MainWindow()->Parts().pTextureSelector)
         return;
     TavSlider *slider = set.apSliders[n];
-    const int texture = TavMainWindowAccess::Parts().pTextureSelector->Show(slider);
+    const int texture = MainWindow()->Parts().pTextureSelector->Show(slider);
     if (texture < 0)
         return;
     slider->SetValueInt(texture);

@@ -52,7 +52,7 @@ CStencilPainter *TavPostProcessingDockWidget::StencilPainter() const
 {
     if (m_pProjectStencilPainter)
         return m_pProjectStencilPainter;
-    return g_pTavMainWindow ? TavMainWindowAccess::Parts().pStencilPainter : nullptr;
+    return MainWindow() ? MainWindow()->Parts().pStencilPainter : nullptr;
 }
 
 // --- collapsibles.ini ----------------------------------------------------------

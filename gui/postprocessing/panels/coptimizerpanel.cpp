@@ -287,8 +287,9 @@ void COptimizerPanel::optimizeResetButtonClicked()
         m_OptimizerRows[i].fStoredTrend = 0.0f;
         SetOptimizeRowProposal(i, m_OptimizerRows[i].fProposal);
     }
-    if (g_pTavMainWindow && TavMainWindowAccess::Parts().pPostProcessingAction &&
-        TavMainWindowAccess::Parts().pPostProcessingAction->isChecked()) {
+    IMainWindowAccess *window = m_pHost->PanelWindow();
+    QAction *postProcessing = window ? window->Parts().pPostProcessingAction : nullptr;
+    if (postProcessing && postProcessing->isChecked()) {
         if (g_pTavPresetsDockWidget)
             g_pTavPresetsDockWidget->StopAllPreviews();
         m_pHost->UpdatePostProcessing(true, true);

@@ -42,34 +42,35 @@ QPushButton *OnOffButton(QWidget *parent, const QString &tooltip)
     return b;
 }
 
-bool AutoUndo(bool stencil)
+bool AutoUndo(IMainWindowAccess *window, bool stencil)
 {
-    if (!g_pTavMainWindow || !TavMainWindowAccess::Parts().pOptionsWindow)
+    if (!window || !window->Parts().pOptionsWindow)
         return false;
     const SOptionsSnapshot options = COptionsSnapshot::Current();
     return stencil ? options.bAutoUndoStencil : options.bAutoUndoSelectivePaint;
 }
 
-bool RunPainter(bool stencil, unsigned short *picture, int w, int h)
+bool RunPainter(IMainWindowAccess *window, bool stencil, unsigned short *picture, int w, int h)
 {
     if (IPanelHost::s_RunPainterWindow)
         return IPanelHost::s_RunPainterWindow(stencil, picture, w, h);
-    if (!g_pTavMainWindow)
+    if (!window)
         return false;
+    const SMainWindowParts parts = window->Parts();
     if (stencil) {
         // The painter refuses a missing picture; that counts as not accepted.
-        if (!picture || w <= 0 || h <= 0 || !TavMainWindowAccess::Parts().pStencilPainter)
+        if (!picture || w <= 0 || h <= 0 || !parts.pStencilPainter)
             return false;
-        return TavMainWindowAccess::Parts().pStencilPainter->Show(picture, unsigned(w), unsigned(h));
+        return parts.pStencilPainter->Show(picture, unsigned(w), unsigned(h));
     }
-    return TavMainWindowAccess::Parts().pSelectivePainter && TavMainWindowAccess::Parts().pSelectivePainter->Show();
+    return parts.pSelectivePainter && parts.pSelectivePainter->Show();
 }
 
-TavImagePreview *Preview() { return g_pTavMainWindow ? TavMainWindowAccess::Parts().pImagePreview : nullptr; }
+TavImagePreview *Preview(IMainWindowAccess *window) { return window ? window->Parts().pImagePreview : nullptr; }
 
-void TogglePreviewMode()
+void TogglePreviewMode(IMainWindowAccess *window)
 {
-    TavImagePreview *preview = Preview();
+    TavImagePreview *preview = Preview(window);
     if (preview)
         preview->ClickPreviewModeButton();
 }
@@ -186,9 +187,9 @@ void CPaintersPanel::stencilOpenButtonClicked() { PainterWindow(true); }
 // accepted or not, and an accepted window recalculates the result.
 void CPaintersPanel::PainterWindow(bool stencil)
 {
-    if (AutoUndo(stencil) && m_pHost->Document())
+    if (AutoUndo(m_pHost->PanelWindow(), stencil) && m_pHost->Document())
         m_pHost->Document()->SaveUndo(false);
-    if (g_pTavMainWindow)
+    if (m_pHost->PanelWindow())
         Helper::MainWindowOrDefault().HandleStatisticValue(
             stencil ? QStringLiteral("m_iStencilWindowOpened") : QStringLiteral("m_iSelectivePaintWindowOpened"), 1);
 
@@ -198,7 +199,7 @@ void CPaintersPanel::PainterWindow(bool stencil)
         MP_UI_SetPPSelectiveCalcMode(0);
     MP_UI_SetPPStencilCopyMode(0);
     const bool previewFlag = COptions::getInstance()->m_bPreviewMode;
-    if (TavImagePreview *preview = Preview())
+    if (TavImagePreview *preview = Preview(m_pHost->PanelWindow()))
         preview->RememberImagePosition();
 
     // The selective window paints on the full-size result, the stencil
@@ -206,7 +207,7 @@ void CPaintersPanel::PainterWindow(bool stencil)
     // The picture without the layer is a view for the window, not an edit
     // of the document.
     if (previewFlag == !stencil)
-        TogglePreviewMode();
+        TogglePreviewMode(m_pHost->PanelWindow());
     else
         RecalculateUnchanged();
     QCoreApplication::processEvents();
@@ -221,12 +222,12 @@ void CPaintersPanel::PainterWindow(bool stencil)
         MP_UI_SetPPStencilCopyMode(stencilMode);
         int w = 0, h = 0;
         unsigned short *picture = m_pHost->RadarPicture(true, &w, &h);
-        accepted = RunPainter(true, picture, w, h);
+        accepted = RunPainter(m_pHost->PanelWindow(), true, picture, w, h);
         m_pStencilActiveButton->setChecked(true);
         SetStencilActiveModefromButton();
     } else {
         MP_UI_SetPPSelectiveCalcMode(selectiveMode);
-        accepted = RunPainter(false, nullptr, 0, 0);
+        accepted = RunPainter(m_pHost->PanelWindow(), false, nullptr, 0, 0);
         MP_UI_SetPPStencilCopyMode(stencilMode);
         m_pSelectivePainterActiveButton->setChecked(true);
         SetSelectiveCalcModefromButton();
@@ -236,8 +237,8 @@ void CPaintersPanel::PainterWindow(bool stencil)
         // The layer is on again; only what the window changed makes the
         // document changed.
         bool changed = true;
-        if (!IPanelHost::s_RunPainterWindow && g_pTavMainWindow) {
-            const SMainWindowParts parts = TavMainWindowAccess::Parts();
+        if (!IPanelHost::s_RunPainterWindow && m_pHost->PanelWindow()) {
+            const SMainWindowParts parts = m_pHost->PanelWindow()->Parts();
             if (stencil)
                 changed = !stencilLayerWasOn || !parts.pStencilPainter || parts.pStencilPainter->ChangedByLastShow();
             else
@@ -248,13 +249,13 @@ void CPaintersPanel::PainterWindow(bool stencil)
             m_pHost->CurrentPostProcessing()->m_bRecalcAfterPreview = true;
         }
         if (COptions::getInstance()->m_bPreviewMode != previewFlag)
-            TogglePreviewMode();
+            TogglePreviewMode(m_pHost->PanelWindow());
         else if (changed)
             m_pHost->UpdatePostProcessing(false, false);
         else
             RecalculateUnchanged();
     }
-    if (TavImagePreview *preview = Preview())
+    if (TavImagePreview *preview = Preview(m_pHost->PanelWindow()))
         preview->RecoverImagePosition();
     if (PresetsShown())
         g_pTavPresetsDockWidget->CreateAllPreviews(true);

@@ -38,9 +38,9 @@ bool MouseOverPreview()
            g_pPreviewImage->rect().contains(g_pPreviewImage->mapFromGlobal(QCursor::pos()));
 }
 
-QPixmap RadarPixmap(const QImage &image)
+QPixmap RadarPixmap(IMainWindowAccess *window, const QImage &image)
 {
-    return g_pTavMainWindow ? Helper::MainWindowOrDefault().CreatePixmap(image) : QPixmap::fromImage(image);
+    return window ? Helper::MainWindowOrDefault().CreatePixmap(image) : QPixmap::fromImage(image);
 }
 
 } // namespace
@@ -120,7 +120,7 @@ void CRadarPanel::ClearRadarLabel()
     QImage image(kRadarWidth, kRadarHeight, QImage::Format_ARGB32);
     MP_UI_argb_clearRadarCompare(reinterpret_cast<uint32_t *>(image.bits()), kRadarWidth, kRadarHeight,
                                  static_cast<int>(image.bytesPerLine() / 4));
-    m_pRadarLabel->setPixmap(RadarPixmap(image));
+    m_pRadarLabel->setPixmap(RadarPixmap(m_pHost->PanelWindow(), image));
 }
 
 void CRadarPanel::UpdateRadarLabel(float x, float y)
@@ -143,7 +143,7 @@ void CRadarPanel::UpdateRadarLabel(float x, float y)
                                  m_fRadarActualY, before, after, m_iRadarMode, m_bRadarLocked ? 1 : 0);
     const QImage image(reinterpret_cast<const uchar *>(bitmap.data()), kRadarWidth, kRadarHeight, kRadarWidth * 4,
                        QImage::Format_ARGB32);
-    m_pRadarLabel->setPixmap(RadarPixmap(image.copy()));
+    m_pRadarLabel->setPixmap(RadarPixmap(m_pHost->PanelWindow(), image.copy()));
 }
 
 void CRadarPanel::RadarLabelClicked()
@@ -175,8 +175,9 @@ void CRadarPanel::RadarWindowButtonClicked()
         IPanelHost::s_ShowCompareWindow(data);
         return;
     }
-    if (g_pTavMainWindow && TavMainWindowAccess::Parts().pSRCompareWindow)
-        TavMainWindowAccess::Parts().pSRCompareWindow->Show(data);
+    IMainWindowAccess *window = m_pHost->PanelWindow();
+    if (window && window->Parts().pSRCompareWindow)
+        window->Parts().pSRCompareWindow->Show(data);
 }
 
 // ------------------------------------------------------ the project record

@@ -68,8 +68,6 @@ const char *const kSeparatorSheet = "border: 1px outset #STYLE_BACKGROUND+3;";
 
 QString ExpandCodes(const QString &sheet)
 {
-    if (g_pTavMainWindow)
-        return GUI::CStyle::ReplaceStyleSheetCodes(sheet);
     IKitHost *host = IKitHost::Current();
     return host ? host->ExpandStyleCodes(sheet) : QString();
 }
@@ -362,7 +360,7 @@ void CSharpenPanel::InitializeSharpenArea()
         member->setFixedHeight(24);
         member->setCheckable(true);
         member->setFlat(true);
-        if (g_pTavMainWindow)
+        if (IKitHost::Current())
             GUI::CStyle::SetButtonStyleGreen(member);
         connect(member, &QPushButton::clicked, this, &CSharpenPanel::SharpenCat2PrimeButtonClicked);
     };
@@ -872,7 +870,7 @@ void CSharpenPanel::SetSharpenAreaStyleSheets()
 {
     if (!m_pSharpenGroupBox)
         return;
-    if (g_pTavMainWindow) {
+    if (IKitHost::Current()) {
         for (QPushButton *b : {m_apSharpenAutoButtons[0], m_apSharpenAutoButtons[1], m_apSharpenAutoButtons[2],
                                m_pSharpenCat2RGBModeButton, m_apSharpenPrimeButtons[0], m_apSharpenPrimeButtons[1],
                                m_apSharpenPrimeButtons[2]})

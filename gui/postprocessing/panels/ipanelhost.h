@@ -12,6 +12,7 @@
 #include <functional>
 
 class CPostProcessing;
+class IMainWindowAccess;
 class QVBoxLayout;
 class QWidget;
 class TavDocument;
@@ -35,6 +36,9 @@ public:
     virtual TavDocument *Document() const = 0;
     // The user's settings folder ending in "/"; empty when none is set.
     virtual const QString &InitialUserPath() const = 0;
+    // The main window's services (its painters, options, preview and
+    // actions); null for a dock of its own.
+    virtual IMainWindowAccess *PanelWindow() const = 0;
 
     // The windows a panel opens, for the tests to stand in for; by default
     // the main window's. Whether the mouse is over the preview picture (the

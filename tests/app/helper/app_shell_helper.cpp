@@ -66,6 +66,7 @@ int RunCrash(TavApplication &app, bool memory, const char *marker)
     });
     // A main window, so the recovery project goes to the application data folder.
     TavMainWindow window(-1, QString(), "Linux");
+    app.SetMainWindow(&window);
     QTimer acknowledge;
     QObject::connect(&acknowledge, &QTimer::timeout, [] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {

@@ -3,6 +3,7 @@
 // database files and their refusal of damaged or foreign files, and the
 // loading of the slot files into the library.
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "tavmainwindow_testaccess.h"
 
 #include "MP_calc.h"
@@ -94,7 +95,7 @@ void PutTexture(int slot, int w, int h, int seed)
 }
 
 struct UserTextures : testing::Test {
-    TavMainWindow window; // the bare window: the global pointer and the dialogs
+    TavMainWindow window; // the bare window: its services and the dialogs
     QTemporaryDir dir;
     QStringList boxes;
     bool answer = true;
@@ -484,7 +485,7 @@ TEST_F(UserTextures, SelectorLoadsAPictureIntoACell)
 {
     const QString path = Picture(96, 128);
     TavMainWindow::s_OpenFileName = [&](QWidget *, const QString &, const QString &, const QString &) { return path; };
-    CSePa_Selector selector(nullptr);
+    CSePa_Selector selector(nullptr, TavMainWindowAccess::Of(&window));
     selector.Init(-1);
     EXPECT_FALSE(selector.AnyUserTexture());
     selector.OnTextureLoad(9);

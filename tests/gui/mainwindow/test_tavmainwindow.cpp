@@ -1,4 +1,6 @@
 #include "mainwindow/tavmainwindow.h"
+#include "ikithost.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "project/chistorystore.h"
 #include "document/tavdocument.h"
 
@@ -92,7 +94,8 @@ TEST(TavMainWindow, ConstructionLogsInOrderAndWritesTheStartTime)
     {
         TavMainWindow window(-1, QString(), "Linux");
         log = capture.Text();
-        EXPECT_EQ(g_pTavMainWindow, &window);
+        EXPECT_EQ(IKitHost::Current(), static_cast<IKitHost *>(&window));
+        EXPECT_NE(TavMainWindowAccess::Of(&window), nullptr);
         EXPECT_EQ(g_pInfoDockWidget, window.Parts().pInfoDock);
         EXPECT_EQ(Helper::MainWindowServices(), &window);
         EXPECT_EQ(Helper::ProgressSink(), &window);
@@ -142,7 +145,8 @@ TEST(TavMainWindow, GlobalPointerIsSetBeforeAnyChild)
         {
             if (e->type() == QEvent::ChildAdded && watched->inherits("TavMainWindow") && first) {
                 first = false;
-                setFirst = g_pTavMainWindow == watched;
+                // The seams a child may use are installed by then.
+                setFirst = IKitHost::Current() != nullptr && IKitHost::Current() == dynamic_cast<IKitHost *>(watched);
             }
             return false;
         }

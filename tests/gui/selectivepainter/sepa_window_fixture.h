@@ -47,7 +47,7 @@ struct SSePaWindow {
             boxes << box.windowTitle() + ": " + box.text();
             return false;
         });
-        window = std::make_unique<CSelectivePainter>(nullptr, OpenWindowDocument());
+        window = std::make_unique<CSelectivePainter>(nullptr, OpenWindowDocument(), OpenWindowAccess());
     }
     ~SSePaWindow()
     {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QThread>
 
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -83,4 +84,39 @@ TEST(TavPixmapCreator, PicturePixmapKeepsItsPixelsWhenTheDisplayBufferIsReused)
             const unsigned short *p = &first[(std::size_t(y) * w + x) * 3];
             EXPECT_EQ(image.pixel(x, y), qRgb(p[0] >> 8, p[1] >> 8, p[2] >> 8)) << x << "," << y;
         }
+}
+
+namespace {
+// The pixmap a worker thread gets for the test picture, the GUI thread
+// answering its request meanwhile.
+QPixmap WorkerPixmap()
+{
+    QImage image = TestImage();
+    QPixmap result;
+    QThread *worker = QThread::create([&] {
+        TavPixmapCreator creator(&image);
+        result = creator.m_Pixmap;
+    });
+    worker->start();
+    QElapsedTimer timer;
+    timer.start();
+    while (!worker->isFinished() && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(worker->wait(1000));
+    delete worker;
+    return result;
+}
+} // namespace
+
+// The conversion on the GUI thread belongs to the newest window: an older
+// window going away leaves it in place, and without any window a worker
+// gets no pixmap (it never touches the GUI itself).
+TEST(TavPixmapCreator, WorkerConversionFollowsTheNewestWindow)
+{
+    auto older = std::make_unique<CBareMainWindow>();
+    auto newer = std::make_unique<CBareMainWindow>();
+    older.reset();
+    EXPECT_EQ(WorkerPixmap().size(), QSize(7, 5));
+    newer.reset();
+    EXPECT_TRUE(WorkerPixmap().isNull());
 }

@@ -3,6 +3,8 @@
 #include "gui_combobox.h"
 #include "project/tavhistoryview.h"
 #include "bare_main_window.h"
+#include "mainwindow/tavmainwindowaccess.h"
+#include "project/chistorystore.h"
 #include "services/tavmessagebox.h"
 #include "mainwindow/tavalgorithmbrowser.h"
 #include "cshortcuthelper.h"
@@ -81,13 +83,14 @@ TEST(HistoryView, ThumbnailPathAndCaption)
 {
     CBareMainWindow main;
     History h;
+    CHistoryStore *store = TavMainWindowAccess::Of(main.get())->History();
     const QString e = h.Add(false, 0);
     EXPECT_EQ(TavHistoryView::ThumbnailPath(e), h.folder + "image_000000001.png");
-    EXPECT_EQ(TavHistoryView::CaptionText(e, 1440), QString("/photos/a1.jpg (+1)"));
+    EXPECT_EQ(TavHistoryView::CaptionText(store, e, 1440), QString("/photos/a1.jpg (+1)"));
     const QString p = h.Add(true, 0);
-    EXPECT_EQ(TavHistoryView::CaptionText(p, 1440), QString("/projects/p2.tqp"));
+    EXPECT_EQ(TavHistoryView::CaptionText(store, p, 1440), QString("/projects/p2.tqp"));
     // Too long for the width: both ends around " ... ".
-    EXPECT_EQ(TavHistoryView::CaptionText(p, 140), QString("/pr ... tqp"));
+    EXPECT_EQ(TavHistoryView::CaptionText(store, p, 140), QString("/pr ... tqp"));
 }
 
 TEST(HistoryView, NavigationSteps)

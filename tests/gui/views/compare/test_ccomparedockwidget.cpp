@@ -5,6 +5,7 @@
 #include "views/ccomparelabel.h"
 #include "views/cluminancelabel.h"
 #include "mainwindow/tavmainwindow.h"
+#include "mainwindow/tavmainwindowaccess.h"
 #include "options/tavoptionswindow.h"
 #include "tavoptionswindow_testaccess.h"
 
@@ -200,7 +201,7 @@ TEST(CompareDock, DockedFixedFloatingGrows)
 TEST(CompareView, GammaFlagsFollowTheOptionsWindow)
 {
     TavMainWindow window(-1, QString(), "Linux");
-    CCompareLabel label(nullptr, &window.Document());
+    CCompareLabel label(nullptr, &window.Document(), TavMainWindowAccess::Of(&window));
     QCheckBox *box = TavOptionsWindowTestAccess::m_pGammaViewCheckBox(window.Parts().pOptionsWindow);
     ASSERT_NE(box, nullptr);
     window.Parts().pPostProcessingAction->setChecked(false);
