@@ -6,8 +6,8 @@
 // same settings, write the picture) in the same run. The counter "ratio" is
 // the case's time over dcraw_emu's; "developments_per_open" counts the RAW
 // reads with pixels, "decoder_starts_per_open" the decoding processes set
-// to work. Without dcraw_emu (Debian: libraw-bin) the case reports
-// it absent.
+// to work; one case has an embedded preview. Without dcraw_emu (Debian:
+// libraw-bin) the case reports it absent.
 #include "dng_fixture.h"
 
 #include "exposure/decodechild.h"
@@ -52,9 +52,10 @@ void Init()
 // 6000 x 4000 Bayer sites: the fixture's colour patches, tiled, under a
 // smooth light gradient and some fine structure, so that the demosaicing has
 // edges and texture to work on. Written once to /tmp.
-QString Fixture()
+QString Fixture(bool withPreview = false)
 {
-    const QString path = QStringLiteral("/tmp/bench_engine_24mp_nopreview.dng");
+    const QString path = withPreview ? QStringLiteral("/tmp/bench_engine_24mp_preview.dng")
+                                     : QStringLiteral("/tmp/bench_engine_24mp_nopreview.dng");
     if (QFile::exists(path))
         return path;
     using namespace dngtest;
@@ -73,6 +74,8 @@ QString Fixture()
             const double texture = 1.0 + 0.04 * double(((x * 13) ^ (y * 7)) & 15) / 15.0;
             d.plane[std::size_t(y) * d.width + x] = uint16_t(std::min<double>(d.white, d.black + v * light * texture));
         }
+    if (withPreview)
+        AddPreview(d, 1024, 683, 180);
     if (!WriteDng(path, d))
         return QString();
     return path;
@@ -102,10 +105,11 @@ double DcrawEmuSeconds(const QString &path)
 // Times one way of opening the fixture (open: false when it failed) against
 // a whole dcraw_emu process run after each open (the means compared), with
 // the number of RAW reads with pixels per open as the development count.
-void TimeOpens(benchmark::State &state, const char *what, const std::function<bool(const QString &)> &open)
+void TimeOpens(benchmark::State &state, const char *what, const std::function<bool(const QString &)> &open,
+               bool withPreview = false)
 {
     Init();
-    const QString path = Fixture();
+    const QString path = Fixture(withPreview);
     if (path.isEmpty() || !FreeImage_FIFSupportsReading(FIF_RAW)) {
         state.SkipWithError("no RAW reader or no fixture");
         return;
@@ -150,7 +154,7 @@ void TimeOpens(benchmark::State &state, const char *what, const std::function<bo
 
 // The loader's open of the file; with the metadata, the loader's development
 // and the exposure's metadata (what adding the picture to a series reads).
-void OpenRaw(benchmark::State &state, bool withMetadata)
+void OpenRaw(benchmark::State &state, bool withMetadata, bool withPreview = false)
 {
     TimeOpens(state, withMetadata ? "open with metadata" : "loader", [withMetadata](const QString &path) {
         CImageLoader loader;
@@ -167,7 +171,7 @@ void OpenRaw(benchmark::State &state, bool withMetadata)
         }
         SharedPixels::Unload(b);
         return true;
-    });
+    }, withPreview);
 }
 
 // The program's own open as the main window makes it: the file added to a
@@ -189,8 +193,13 @@ void BM_LoadRawDngWithoutPreview24MP(benchmark::State &state) { OpenRaw(state, f
 
 void BM_OpenRawDngWithoutPreviewWithMetadata24MP(benchmark::State &state) { OpenRaw(state, true); }
 
+// The same with a 1024 x 683 JPEG preview embedded: the development and the
+// preview come from one decoding process.
+void BM_OpenRawDngWithPreviewWithMetadata24MP(benchmark::State &state) { OpenRaw(state, true, true); }
+
 } // namespace
 
 BENCHMARK(BM_LoadRawDngWithoutPreview24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenRawDngWithoutPreviewWithMetadata24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OpenRawDngWithPreviewWithMetadata24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenRawDngWithoutPreviewThroughTheSeries24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -207,7 +207,7 @@ bool ReadRequest(SRequestHead &head, std::string &path)
         return false;
     if (head.magic != kRequestMagic || head.gate > 1 || head.input > 1 || received != 1 + int(head.input) ||
         head.pathLength > kLongestPath || (head.extras & ~kKnownExtras) != 0 ||
-        ((head.extras & kExtraRawPreviewElseDevelop) != 0 && head.input != 0))
+        ((head.extras & (kExtraRawPreviewElseDevelop | kExtraRawPreviewAndDevelop)) != 0 && head.input != 0))
         return false;
     // A metadata copy takes the program's file and the photo's path (none
     // where there is no photo); every other request one of the two.
@@ -414,6 +414,17 @@ int main(int argc, char **argv)
         SendRecord(kRawPreview, &preview, 4);
         readFlags = preview == kPreviewAbsent ? readFlags & ~RAW_PREVIEW : readFlags | RAW_PREVIEW;
     }
+    // A RAW file's embedded preview beside its development, in the one
+    // request: read first, so that its memory is known before the
+    // development's buffers are made.
+    FIBITMAP *rawPreview = nullptr;
+    if ((request.extras & kExtraRawPreviewAndDevelop) != 0 && fif == FIF_RAW && !headerOnly) {
+        const int32_t preview = DecoderReaders::ProbeRawPreview(path);
+        SendRecord(kRawPreview, &preview, 4);
+        if (preview != kPreviewAbsent)
+            rawPreview = LoadPicture(fif, bytes, size, path, (readFlags & ~RAW_PREVIEW) | RAW_PREVIEW);
+        readFlags &= ~RAW_PREVIEW;
+    }
     // A RAW development's many buffers in pages of the ordinary size: the
     // huge pages its allocations are otherwise advised into cost it more to
     // make (the kernel clears and gathers them) than they save in faults.
@@ -473,6 +484,13 @@ int main(int argc, char **argv)
     }
     if (decodes && bitmap == nullptr)
         bitmap = LoadPicture(fif, bytes, size, path, readFlags);
+    if (rawPreview != nullptr) {
+        // (The answer carries a thumbnail with its pixels.)
+        if (bitmap != nullptr && FreeImage_HasPixels(rawPreview))
+            FreeImage_SetThumbnail(bitmap, rawPreview);
+        FreeImage_Unload(rawPreview);
+        rawPreview = nullptr;
+    }
     // FreeImage's own allocation of the bitmap failed: the memory cap, not
     // the file, stood in the way.
     if (bitmap == nullptr && g_bOutOfMemory)

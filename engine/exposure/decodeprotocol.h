@@ -82,8 +82,12 @@ constexpr uint32_t kExtraSetIptc = 16;
 // FIF_LOAD_NOPIXELS alone), for its metadata, which a RAW development does
 // not carry; none where FreeImage has no such read for the format.
 constexpr uint32_t kExtraMetadataBeside = 32;
+// A RAW file: its whole development (FreeImage's RAW_DEFAULT) and, where
+// LibRaw finds one (or cannot tell), its embedded preview as well, as the
+// development's thumbnail in the answer; a kRawPreview record says which.
+constexpr uint32_t kExtraRawPreviewAndDevelop = 64;
 constexpr uint32_t kKnownExtras = kExtraExif | kExtraRawPreviewElseDevelop | kExtraNoPicture | kExtraCopyMetadata |
-                                  kExtraSetIptc | kExtraMetadataBeside;
+                                  kExtraSetIptc | kExtraMetadataBeside | kExtraRawPreviewAndDevelop;
 
 // Exit codes other than 0.
 constexpr int kExitUsage = 2, kExitOutOfMemory = 3;
@@ -102,7 +106,7 @@ enum EKind : char {
     kStated = 'S',      // SStated: the header as FreeImage's read without pixels gives it (GATE 1)
     kCutOff = 'C',      // the picture's data ended before its last row; the decoder stopped there (no body)
     kExif = 'E',        // SExif: Exiv2's EXIF values of the file (kExtraExif)
-    kRawPreview = 'P',  // int32, ERawPreview: what LibRaw found of an embedded preview (kExtraRawPreviewElseDevelop)
+    kRawPreview = 'P',  // int32, ERawPreview: what LibRaw found of an embedded preview (kExtraRawPreview...)
     kExifDropped = 'X', // a JPEG's damaged EXIF segment was left out before FreeImage read it (no body)
     kCopied = 'W',      // SCopied: what became of the metadata copy (kExtraCopyMetadata)
 };

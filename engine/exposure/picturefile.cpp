@@ -621,8 +621,12 @@ SLoadResult Load(int format, const QString &path, int flags)
     const QString name = CExposure::ExtractFileName(path);
     const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) != 0;
     const bool previewElseDevelopment = (flags & kRawPreviewElseDevelopment) != 0 && fif == FIF_RAW && !headerOnly;
+    const bool previewAndDevelopment =
+        (flags & kRawPreviewAndDevelopment) != 0 && fif == FIF_RAW && !headerOnly && !previewElseDevelopment;
     const bool withExif = (flags & kHeaderWithExif) != 0;
-    flags &= ~(kRawPreviewElseDevelopment | kHeaderWithExif);
+    flags &= ~(kRawPreviewElseDevelopment | kRawPreviewAndDevelopment | kHeaderWithExif);
+    if (previewAndDevelopment)
+        flags &= ~RAW_PREVIEW;
     // A RAW file without an embedded preview is normal: its caller goes on
     // with the full development. Where the decoder chooses, only a preview's
     // failure is.
@@ -723,6 +727,8 @@ SLoadResult Load(int format, const QString &path, int flags)
     uint32_t extras = !headerOnly || withExif ? DecodeProtocol::kExtraExif : 0;
     if (previewElseDevelopment)
         extras |= DecodeProtocol::kExtraRawPreviewElseDevelop;
+    if (previewAndDevelopment)
+        extras |= DecodeProtocol::kExtraRawPreviewAndDevelop;
     if (fif == FIF_RAW && !headerOnly)
         extras |= DecodeProtocol::kExtraMetadataBeside;
     const SDecoded decoded =
@@ -765,6 +771,15 @@ SLoadResult Load(int format, const QString &path, int flags)
                    &result);
         }
         return result;
+    }
+    if (previewAndDevelopment) {
+        // The preview came as the development's thumbnail; it is handed on
+        // apart, so that it goes no further with the development.
+        result.developed = true;
+        if (FIBITMAP *thumbnail = FreeImage_GetThumbnail(bitmap)) {
+            result.preview = FreeImage_Clone(thumbnail);
+            FreeImage_SetThumbnail(bitmap, nullptr);
+        }
     }
     if (!headerOnly && fif != FIF_RAW)
         KeepMetadata(path, bitmap, decoded.exifRead, decoded.exif);

@@ -67,6 +67,10 @@ struct SLoadResult {
     // For kRawPreviewElseDevelopment: the file has no embedded preview, so
     // the load gave (or tried) its development.
     bool developed = false;
+    // For kRawPreviewAndDevelopment: the embedded preview LibRaw found beside
+    // the development (null where the file has none or it could not be
+    // read), the caller's to unload with FreeImage_Unload.
+    FIBITMAP *preview = nullptr;
 };
 
 // Loads a picture with FreeImage's flags through the checks above; no
@@ -82,6 +86,12 @@ SLoadResult Load(int format, const QString &path, int flags);
 // The result's `developed` tells which it gave. A preview's failure is
 // quiet, a development's is told.
 constexpr int kRawPreviewElseDevelopment = 0x20000000;
+
+// A flag of Load for a RAW file: its whole development (as RAW_DEFAULT) and,
+// where LibRaw finds one in the file, its embedded preview (as RAW_PREVIEW)
+// in the result's `preview`, in one read. The development's failure is
+// told, the preview's is quiet.
+constexpr int kRawPreviewAndDevelopment = 0x08000000;
 
 // A flag of Load for a header-only read: Exiv2's EXIF values are read as
 // well, in the same decoding process (a read with pixels always reads them).

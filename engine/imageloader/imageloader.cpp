@@ -165,18 +165,17 @@ void CLoadThread::run()
     } else if (format == FIF_RAW) {
         // The brightness is that of the 8-bit preview FreeImage gives: the
         // embedded one when the file has it, else the development itself in
-        // 8 bits, which is made here from the one full development.
-        // The decoder looks for the preview and gives the development at
-        // once where there is none.
-        loaded = mw.MP_FreeImage_Load(format, m_sPath, RAW_PREVIEW | PictureFile::kRawPreviewElseDevelopment);
-        if (loaded.developed || (loaded.bitmap == nullptr && loaded.reported)) {
+        // 8 bits, which is made here from the one full development. The
+        // decoder gives the development and the preview, where there is
+        // one, in the same read.
+        loaded = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT | PictureFile::kRawPreviewAndDevelopment);
+        if (loaded.preview != nullptr) {
+            m_fValue = PreviewLuminance(loaded.preview, m_fValue);
+            FreeImage_Unload(loaded.preview);
+            loaded.preview = nullptr;
+        } else if (loaded.rawPreview == DecodeChild::ERawPreview::Absent || loaded.rawPreview ==
+                   DecodeChild::ERawPreview::NotAsked) {
             m_fValue = PreviewLuminanceOfDevelopment(loaded.bitmap, m_fValue);
-        } else {
-            if (loaded.bitmap != nullptr) {
-                m_fValue = PreviewLuminance(loaded.bitmap, m_fValue);
-                SharedPixels::Unload(loaded.bitmap);
-            }
-            loaded = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT);
         }
     } else {
         loaded = mw.MP_FreeImage_Load(format, m_sPath, 0);

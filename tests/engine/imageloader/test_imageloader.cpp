@@ -217,7 +217,14 @@ struct SPassDecoder : Helper::IMainWindowServices {
                 ++waitedInVain;
             ++finished;
         }
-        return PictureFile::SLoadResult(MakeRGB24(4, 4, [](unsigned, unsigned) { return 0x202020u; }));
+        PictureFile::SLoadResult r(MakeRGB24(4, 4, [](unsigned, unsigned) { return 0x202020u; }));
+        if (format == FIF_RAW && (flags & PictureFile::kRawPreviewAndDevelopment) != 0) {
+            // The development with the embedded preview beside it.
+            r.developed = true;
+            r.rawPreview = DecodeChild::ERawPreview::Present;
+            r.preview = MakeRGB24(8, 8, [](unsigned, unsigned) { return 0x808080u; });
+        }
+        return r;
     }
     FIBITMAP *RotateFreeImageByExifOrientation(FIBITMAP *bitmap) override { return bitmap; }
     int Finished()

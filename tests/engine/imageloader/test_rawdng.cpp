@@ -271,14 +271,14 @@ TEST_F(RawDng, AFileWithoutEmbeddedPreviewIsDevelopedOnceAndKeepsItsPreviewBrigh
 
         EXPECT_EQ(loaded.value, want);
         // The decoder found no preview and developed the file in the same read.
-        EXPECT_EQ(services.loads, std::vector<int>{RAW_PREVIEW | PictureFile::kRawPreviewElseDevelopment})
+        EXPECT_EQ(services.loads, std::vector<int>{RAW_DEFAULT | PictureFile::kRawPreviewAndDevelopment})
             << "one development, no preview load";
     }
 }
 
-// A DNG with an embedded JPEG preview keeps its road: the brightness is that
-// of the embedded preview (a flat light grey of its own, unlike the
-// development), loaded with RAW_PREVIEW before the development.
+// A DNG with an embedded JPEG preview: the brightness is that of the
+// embedded preview (a flat light grey of its own, unlike the development),
+// which comes back beside the development from the same load.
 TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
 {
     if (!FreeImage_FIFSupportsReading(FIF_RAW))
@@ -305,7 +305,7 @@ TEST_F(RawDng, AFileWithEmbeddedPreviewTakesTheBrightnessFromThatPreview)
     EXPECT_EQ(FreeImage_GetWidth(loaded.bitmap), unsigned(kWidth));
     SharedPixels::Unload(loaded.bitmap);
     EXPECT_EQ(loaded.value, want);
-    EXPECT_EQ(services.loads, (std::vector<int>{RAW_PREVIEW | PictureFile::kRawPreviewElseDevelopment, RAW_DEFAULT}));
+    EXPECT_EQ(services.loads, std::vector<int>{RAW_DEFAULT | PictureFile::kRawPreviewAndDevelopment});
 }
 
 namespace {
@@ -349,10 +349,10 @@ TEST_F(RawDng, AnOpenDevelopsOnceAndReadsTheMetadataWithoutDeveloping)
     const struct {
         const char *what;
         bool preview;
-        int pixelReads; // by the loader: the development, and the preview first where there is one
+        int pixelReads; // by the loader: the development, with the preview beside it where there is one
     } cases[] = {
         {"no embedded preview", false, 1},
-        {"an embedded preview with a comment", true, 2},
+        {"an embedded preview with a comment", true, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -381,9 +381,9 @@ TEST_F(RawDng, AnOpenDevelopsOnceAndReadsTheMetadataWithoutDeveloping)
 
 // Each decoder start is paid once per picture: a RAW open with its metadata
 // (what adding it to a series reads) takes one decoding process where the
-// file has no embedded preview, whose development comes back with the
-// metadata of the file's header, and two where it has one (the preview,
-// then the development). The metadata is the same as read on its own.
+// file has no embedded preview and where it has one: the development comes
+// back with the metadata of the file's header, and the preview beside it.
+// The metadata is the same as read on its own.
 TEST_F(RawDng, ARawOpenWithItsMetadataTakesOneDecoderStartPerPicture)
 {
     if (!FreeImage_FIFSupportsReading(FIF_RAW))
@@ -395,7 +395,7 @@ TEST_F(RawDng, ARawOpenWithItsMetadataTakesOneDecoderStartPerPicture)
         int starts;
     } cases[] = {
         {"no embedded preview", false, 1},
-        {"an embedded preview with a comment", true, 2},
+        {"an embedded preview with a comment", true, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
