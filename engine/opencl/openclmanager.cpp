@@ -204,8 +204,9 @@ void OpenCLManager::startDeviceInBackground(std::function<void(int, bool)> done)
         const double t0 = MP_UI_GetActualTime();
 #if defined(__linux__)
         // The device runtime's compiler allocates and frees many small blocks
-        // while it loads the program; on huge pages each survivor would keep
-        // a whole 2 MB page resident. The pictures' buffers keep theirs.
+        // while it loads the program and its kernels; on huge pages each
+        // survivor keeps a whole 2 MB page resident (about 50 MB in all).
+        // The switch holds for the whole process, so only for this start.
         const int thpBefore = prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0);
         if (thpBefore == 0)
             prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
