@@ -1,6 +1,9 @@
 // OpenCLManager: the singleton, the device probe, the program build, the
 // error reporting and the release at the end. Running kernels is in
 // openclexecute.cpp, the per-kernel speed table in kernelspeed.cpp.
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 #include "openclmanager.h"
 #include "programcache.h"
 #include "mp_log.h"
@@ -199,6 +202,15 @@ void OpenCLManager::startDeviceInBackground(std::function<void(int, bool)> done)
     m_verdictPending.store(true, std::memory_order_release);
     m_startThread = std::thread([this, done = std::move(done)] {
         const double t0 = MP_UI_GetActualTime();
+#if defined(__linux__)
+        // The device runtime's compiler allocates and frees many small blocks
+        // while it loads the program and its kernels; on huge pages each
+        // survivor keeps a whole 2 MB page resident (about 50 MB in all).
+        // The switch holds for the whole process, so only for this start.
+        const int thpBefore = prctl(PR_GET_THP_DISABLE, 0, 0, 0, 0);
+        if (thpBefore == 0)
+            prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+#endif
         const int mode = startDevice();
         bool written = true;
         if (mode > 0) {
@@ -208,11 +220,20 @@ void OpenCLManager::startDeviceInBackground(std::function<void(int, bool)> done)
                 if (measured)
                     kernelSpeedToSettings();
             }
-            if (!measured || m_stopRequested.load())
+            if (!measured || m_stopRequested.load()) {
+#if defined(__linux__)
+                if (thpBefore == 0)
+                    prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
+#endif
                 return; // stopped: the CPU stays in use
+            }
             written = m_bKernelIniWritten;
             calcPixelPerKernelPack();
         }
+#if defined(__linux__)
+        if (thpBefore == 0)
+            prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
+#endif
         {
             // Between two calls (and two chains) of other threads.
             MP_LibGuard guard;
@@ -536,6 +557,8 @@ int OpenCLManager::init(unsigned mode)
             qCWarning(lcOpenCL, "compiled program not kept for later starts: %s",
                       QFile::encodeName(cachePath).constData());
     }
+    // The compiler is loaded again by the runtime if a later build needs it.
+    clUnloadPlatformCompiler(platform);
     qCDebug(lcTiming, "%d ms - OpenCL Init", (int)MP_UI_CalcTimeDifference(t0));
     return result;
 }
