@@ -431,7 +431,7 @@ int main(int argc, char **argv)
     if (fif == FIF_RAW && !headerOnly && (readFlags & RAW_PREVIEW) == 0)
         ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
     // The pages of the pixels FreeImage's readers give, made while they
-    // decode (the JPEG bands fault their own rows in, side by side; a RAW
+    // decode (the JPEG bands make theirs once the size is read; a RAW
     // preview's size is not the one stated). A stated size that proves
     // wrong costs the pages made, nothing else: they are bounded by the
     // file's size, so that a small file stating a huge picture makes few.
@@ -472,6 +472,10 @@ int main(int argc, char **argv)
                                                              FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
                 height = dib != nullptr ? h : 0;
                 pitch = dib != nullptr ? FreeImage_GetPitch(dib) : 0;
+                // The bands fault in their own rows; a thread beside them
+                // makes the pages ahead, so that fewer of the rows wait.
+                if (dib != nullptr)
+                    DecodeWire::PrepareAside(kResultFd, std::size_t(pitch) * height);
                 return dib;
             },
             [&](unsigned from, unsigned to) {
