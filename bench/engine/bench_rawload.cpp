@@ -156,22 +156,25 @@ void TimeOpens(benchmark::State &state, const char *what, const std::function<bo
 // and the exposure's metadata (what adding the picture to a series reads).
 void OpenRaw(benchmark::State &state, bool withMetadata, bool withPreview = false)
 {
-    TimeOpens(state, withMetadata ? "open with metadata" : "loader", [withMetadata](const QString &path) {
-        CImageLoader loader;
-        loader.Enqueue(path, true);
-        loader.Load();
-        FIBITMAP *b = loader.m_Bitmaps.isEmpty() ? nullptr : loader.m_Bitmaps[0];
-        if (b == nullptr || b == CLoadThread::CheckedMarker())
-            return false;
-        benchmark::DoNotOptimize(loader.m_Values[0]);
-        if (withMetadata) {
-            CExposure e;
-            e.SetFilePath(path);
-            benchmark::DoNotOptimize(e.GetExif());
-        }
-        SharedPixels::Unload(b);
-        return true;
-    }, withPreview);
+    TimeOpens(
+        state, withMetadata ? "open with metadata" : "loader",
+        [withMetadata](const QString &path) {
+            CImageLoader loader;
+            loader.Enqueue(path, true);
+            loader.Load();
+            FIBITMAP *b = loader.m_Bitmaps.isEmpty() ? nullptr : loader.m_Bitmaps[0];
+            if (b == nullptr || b == CLoadThread::CheckedMarker())
+                return false;
+            benchmark::DoNotOptimize(loader.m_Values[0]);
+            if (withMetadata) {
+                CExposure e;
+                e.SetFilePath(path);
+                benchmark::DoNotOptimize(e.GetExif());
+            }
+            SharedPixels::Unload(b);
+            return true;
+        },
+        withPreview);
 }
 
 // The program's own open as the main window makes it: the file added to a

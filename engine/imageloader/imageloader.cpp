@@ -173,8 +173,8 @@ void CLoadThread::run()
             m_fValue = PreviewLuminance(loaded.preview, m_fValue);
             FreeImage_Unload(loaded.preview);
             loaded.preview = nullptr;
-        } else if (loaded.rawPreview == DecodeChild::ERawPreview::Absent || loaded.rawPreview ==
-                   DecodeChild::ERawPreview::NotAsked) {
+        } else if (loaded.rawPreview == DecodeChild::ERawPreview::Absent ||
+                   loaded.rawPreview == DecodeChild::ERawPreview::NotAsked) {
             m_fValue = PreviewLuminanceOfDevelopment(loaded.bitmap, m_fValue);
         }
     } else {
