@@ -919,16 +919,15 @@ private:
             *loadImageAct = nullptr, *exposureSeriesBrowseAct = nullptr, *historyShowAct = nullptr,
             *saveResultImageAct = nullptr, *printResultImageAct = nullptr, *clipboardResultImageAct = nullptr,
             *sendResultImageToAct = nullptr, *setUndoAct = nullptr, *getUndoAct = nullptr, *timelineWindowAct = nullptr,
-            *exitAct = nullptr, *rawModuleAct = nullptr, *postProcessingAct = nullptr,
-            *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr,
-            *resetInterfaceSettingsAct = nullptr, *batchProcessingAct = nullptr, *homepageAct = nullptr,
-            *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr, *shortcutWindowAct = nullptr,
-            *rawformatWindowAct = nullptr, *showInfoAct = nullptr, *showExifAct = nullptr, *histogramAct = nullptr,
-            *showFullscreenAct = nullptr, *showHistogramMenuAct = nullptr, *frameColorAct = nullptr,
-            *importAddonAct = nullptr, *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr,
-            *example1Act = nullptr, *example2Act = nullptr, *example3Act = nullptr, *sequencePlayerAct = nullptr,
-            *panoramaViewAct = nullptr, *resetGfxCalcSettingsAct = nullptr, *orderpageAct = nullptr,
-            *statisticAct = nullptr;
+            *exitAct = nullptr, *rawModuleAct = nullptr, *postProcessingAct = nullptr, *rawDevelopmentAct = nullptr,
+            *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr, *resetInterfaceSettingsAct = nullptr,
+            *batchProcessingAct = nullptr, *homepageAct = nullptr, *benchmarkAct = nullptr, *updateCheckAct = nullptr,
+            *aboutAct = nullptr, *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *showInfoAct = nullptr,
+            *showExifAct = nullptr, *histogramAct = nullptr, *showFullscreenAct = nullptr,
+            *showHistogramMenuAct = nullptr, *frameColorAct = nullptr, *importAddonAct = nullptr,
+            *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr, *example1Act = nullptr,
+            *example2Act = nullptr, *example3Act = nullptr, *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr,
+            *resetGfxCalcSettingsAct = nullptr, *orderpageAct = nullptr, *statisticAct = nullptr;
     QAction *styleSheetActs[7] = {};
     QAction *fontSizeActs[3] = {};
     QMenu *m_pFileMenu = nullptr, *m_pProjectMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr,

@@ -240,9 +240,9 @@ TEST(TavMainWindowContent, EveryActionHasItsIconTextStateAndSlot)
 {
     TavMainWindow window(-1, QString(), "Linux");
     for (const auto &row : TavMainWindowActionsProbe::Table()) {
-        QAction *action = row.action ? window.*(row.action)
-                                     : TavMainWindowTestAccess::RowAction(
-                                           window, *TavMainWindowTestAccess::DockRowNamed(row.keptBy));
+        QAction *action =
+            row.action ? window.*(row.action)
+                       : TavMainWindowTestAccess::RowAction(window, *TavMainWindowTestAccess::DockRowNamed(row.keptBy));
         ASSERT_NE(action, nullptr) << row.name;
         EXPECT_EQ(action->parent(), &window) << row.name;
         EXPECT_EQ(action->icon().cacheKey(), TavIcons::Icon(row.icon).cacheKey()) << row.name;
