@@ -79,8 +79,8 @@ void FollowWithoutResult(TavMainWindow *w, bool result)
 
 void TavMainWindow::UpdateCompareWindow()
 {
-    if (m_pCompareDock)
-        m_pCompareDock->RefreshWhileEditing();
+    if (auto *compare = qobject_cast<CCompareDockWidget *>(DockNamed("compare_window")))
+        compare->RefreshWhileEditing();
 }
 
 void TavMainWindow::FitToScreenOnFirstCalculation()

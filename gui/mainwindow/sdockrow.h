@@ -10,6 +10,9 @@
 // names; what a row does not name keeps its default (no action, no key, not
 // hidden anywhere):
 //     SDockRow("m_pExifDock").Dock(...).Built(...).Placed(...).Toggled(...)...
+// A row may leave its dock and its action to the table (Kept): the window
+// keeps both under the row's name, so the dock needs no member of the
+// window, and the row names the menu or tool bar its action goes into.
 #ifndef SDOCKROW_H
 #define SDOCKROW_H
 
@@ -20,6 +23,7 @@
 
 class QAction;
 class QDockWidget;
+class QWidget;
 class TavMainWindow;
 
 struct SDockRow {
@@ -54,8 +58,13 @@ struct SDockRow {
     // Connects the dock's own "closed by the user" signal to the function.
     using OnClosed = void (*)(QDockWidget *, const std::function<void()> &);
     using Action = QAction *TavMainWindow::*;
+    // The menu or tool bar of the window that takes a kept row's action.
+    using ActionIn = QWidget *(*)(const TavMainWindow &);
 
     const char *pcName = nullptr;
+    // The window keeps the dock and its action under the row's name (no
+    // member holds them; pDock, pForget and pAction stay null).
+    bool bKept = false;
     // The dock itself (null before it is built and after it is gone), and
     // the member holding it emptied.
     DockOf pDock = nullptr;
@@ -100,6 +109,9 @@ struct SDockRow {
     const char *pcActionIcon = nullptr;
     const char *pcActionText = nullptr;
     bool bActionEnabled = false;
+    // Where a kept row's action goes: the menu building adds the actions of
+    // the rows that name a menu at one place of it, in the table's order.
+    ActionIn pActionIn = nullptr;
     // The statistic counted each time the user shows the dock; null for none.
     const char *pcShownStatistic = nullptr;
     OnClosed pOnClosed = nullptr;
@@ -123,6 +135,14 @@ struct SDockRow {
     {
         pDock = dock;
         pForget = forget;
+        return *this;
+    }
+    // The table keeps the dock (whatever the build returns) and the action
+    // it makes, which goes into the given menu or tool bar.
+    SDockRow &Kept(ActionIn in)
+    {
+        bKept = true;
+        pActionIn = in;
         return *this;
     }
     SDockRow &Built(EBuilt step, int rank, const char *log, Build build)
@@ -229,7 +249,7 @@ struct SDockRow {
     // The show rule needs an action: without one nothing could show the dock.
     bool NeedsAction() const { return eShow != eSHOW_BY_MODE; }
     // The row makes its action (others only follow one).
-    bool MakesAction() const { return pAction != nullptr && pcActionText != nullptr; }
+    bool MakesAction() const { return (pAction != nullptr || bKept) && pcActionText != nullptr; }
 };
 
 #endif // SDOCKROW_H

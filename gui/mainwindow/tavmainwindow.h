@@ -19,9 +19,12 @@
 #include <QList>
 #include <QPair>
 #include <QPoint>
+#include <QByteArray>
+#include <QPointer>
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -285,6 +288,12 @@ private:
     static const std::vector<SDockRow> &DockTable();
     static const SDockRow *DockRowNamed(const char *name);
     QDockWidget *DockNamed(const char *name) const;
+    // The row's dock and its action (or mirror), from its member or, for a
+    // kept row, from the table's store; null where there is none.
+    QDockWidget *RowDock(const SDockRow &row) const;
+    QAction *RowAction(const SDockRow &row, bool mirror = false) const;
+    // Adds the actions of the kept rows that name the menu or tool bar.
+    void AddDockActionsTo(QWidget *menu);
     // The toggle actions the rows make (before the menus take them).
     void MakeDockActions();
     // Builds the docks of a step of the construction, named after their
@@ -841,7 +850,12 @@ private:
     TavPresetsDockWidget *m_pPresetsDockWidget = nullptr;
     TavInfoDockWidget *m_pInfoDockWidget = nullptr;
     TavInfoDockWidget *m_pInfoDockWidgetStart = nullptr;
-    CCompareDockWidget *m_pCompareDock = nullptr;
+    // The docks and actions of the kept rows of the dock table, by row name.
+    struct SKeptDock {
+        QPointer<QDockWidget> pDock;
+        QPointer<QAction> pAction;
+    };
+    std::map<QByteArray, SKeptDock> m_KeptDocks;
     TavTimelineDockWidget *m_pTimelineDock = nullptr;
     TavWelcomeWindow *m_pWelcomeWindow = nullptr;
     TavOptionsWindow *m_pOptionsWindow = nullptr;
@@ -905,16 +919,15 @@ private:
             *loadImageAct = nullptr, *exposureSeriesBrowseAct = nullptr, *historyShowAct = nullptr,
             *saveResultImageAct = nullptr, *printResultImageAct = nullptr, *clipboardResultImageAct = nullptr,
             *sendResultImageToAct = nullptr, *setUndoAct = nullptr, *getUndoAct = nullptr, *timelineWindowAct = nullptr,
-            *compareWindowAct = nullptr, *exitAct = nullptr, *rawModuleAct = nullptr, *postProcessingAct = nullptr,
-            *rawDevelopmentAct = nullptr, *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr,
-            *resetInterfaceSettingsAct = nullptr, *batchProcessingAct = nullptr, *homepageAct = nullptr,
-            *benchmarkAct = nullptr, *updateCheckAct = nullptr, *aboutAct = nullptr, *shortcutWindowAct = nullptr,
-            *rawformatWindowAct = nullptr, *showInfoAct = nullptr, *showExifAct = nullptr, *histogramAct = nullptr,
-            *showFullscreenAct = nullptr, *showHistogramMenuAct = nullptr, *frameColorAct = nullptr,
-            *importAddonAct = nullptr, *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr,
-            *example1Act = nullptr, *example2Act = nullptr, *example3Act = nullptr, *sequencePlayerAct = nullptr,
-            *panoramaViewAct = nullptr, *resetGfxCalcSettingsAct = nullptr, *orderpageAct = nullptr,
-            *statisticAct = nullptr;
+            *exitAct = nullptr, *rawModuleAct = nullptr, *postProcessingAct = nullptr, *rawDevelopmentAct = nullptr,
+            *restoreDefaultWindowStateAct = nullptr, *propertiesAct = nullptr, *resetInterfaceSettingsAct = nullptr,
+            *batchProcessingAct = nullptr, *homepageAct = nullptr, *benchmarkAct = nullptr, *updateCheckAct = nullptr,
+            *aboutAct = nullptr, *shortcutWindowAct = nullptr, *rawformatWindowAct = nullptr, *showInfoAct = nullptr,
+            *showExifAct = nullptr, *histogramAct = nullptr, *showFullscreenAct = nullptr,
+            *showHistogramMenuAct = nullptr, *frameColorAct = nullptr, *importAddonAct = nullptr,
+            *removeAddonAct = nullptr, *infoAddonAct = nullptr, *styleSheetFreeAct = nullptr, *example1Act = nullptr,
+            *example2Act = nullptr, *example3Act = nullptr, *sequencePlayerAct = nullptr, *panoramaViewAct = nullptr,
+            *resetGfxCalcSettingsAct = nullptr, *orderpageAct = nullptr, *statisticAct = nullptr;
     QAction *styleSheetActs[7] = {};
     QAction *fontSizeActs[3] = {};
     QMenu *m_pFileMenu = nullptr, *m_pProjectMenu = nullptr, *m_pEditMenu = nullptr, *m_pViewMenu = nullptr,

@@ -226,6 +226,7 @@ void TavMainWindow::createMenus()
     m_pViewMenu = menuBar()->addMenu(tr("Ansicht"));
     m_pViewMenu->addAction(showExifAct);
     m_pViewMenu->addAction(showHistogramMenuAct);
+    AddDockActionsTo(m_pViewMenu);
     m_pViewMenu->addAction(showFullscreenAct);
     m_pViewMenu->addSeparator();
     m_pStyleMenu = m_pViewMenu->addMenu(TavIcons::Icon("StyleMenu"), tr("Styles..."));
@@ -254,6 +255,7 @@ void TavMainWindow::createMenus()
     m_pExtrasMenu->addSeparator();
     m_pExtrasMenu->addAction(setUndoAct);
     m_pExtrasMenu->addAction(timelineWindowAct);
+    AddDockActionsTo(m_pExtrasMenu);
 
     m_pAddonMenu = menuBar()->addMenu(tr("Addons"));
     m_pAddonMenu->addAction(importAddonAct);
@@ -337,7 +339,7 @@ void TavMainWindow::setupToolBar(bool working)
         m_pToolBar->addAction(setUndoAct);
         m_pToolBar->addAction(timelineWindowAct);
         m_pToolBar->addSeparator();
-        m_pToolBar->addAction(compareWindowAct);
+        AddDockActionsTo(m_pToolBar);
         m_pToolBar->addSeparator();
         m_pToolBar->addAction(histogramAct);
     }

@@ -1,12 +1,12 @@
 // The window's table of docks and the walks over it: building and deleting
 // them, their toggle actions, the default arrangement, the keys of
 // "window.ini", hiding without a picture, the start page and full screen.
-// A new dock is its own files; one row here (its member, how it is built and
-// placed, its show rule, its action's icon and text, its close signal and its
-// keys) with the include of its header; its member (and its action's) in
-// tavmainwindow.h; for a toggled dock, its action's place in a menu or the
-// tool bar (tavmainwindow_actions.cpp); and the translations of its texts.
-// The walks build, connect, place, hide, remember and delete it from the row.
+// A new dock is its own files; one row here (how it is built and placed, its
+// show rule, its action's icon, text and menu, its close signal and its keys),
+// kept by the table, with the include of its header; and the translations of
+// its texts. The walks build, connect, place, hide, remember and delete it
+// from the row. The older rows name the window's members that hold their
+// docks and actions, where other code of the window reads them.
 #include "tavmainwindow.h"
 #include "sdockrow.h"
 
@@ -226,10 +226,10 @@ const std::vector<SDockRow> &TavMainWindow::DockTable()
             .Placed(7, Qt::TopDockWidgetArea)
             .FollowsAction(R::eSHOW_ON_START_PAGE, &W::showInfoAct),
         R("compare_window")
-            .Dock(DockOf<&W::m_pCompareDock>, ForgetDock<&W::m_pCompareDock>)
+            .Kept([](const W &w) -> QWidget * { return w.m_pToolBar; })
             .Built(R::eBUILT_WITH_TOOL_WINDOWS, 8, " ms - createCompareDock",
                    [](W &w) -> QDockWidget * {
-                       auto *dock = w.m_pCompareDock = new CCompareDockWidget(&w, w.m_pDocument.get());
+                       auto *dock = new CCompareDockWidget(&w, w.m_pDocument.get());
                        // The docks that change the result: the HDR operator's and post-processing's.
                        dock->SetEditingOpen([&w] {
                            return (w.m_pTavOperatorDock && w.m_pTavOperatorDock->isVisible()) ||
@@ -242,7 +242,7 @@ const std::vector<SDockRow> &TavMainWindow::DockTable()
             .Placed(8, Qt::LeftDockWidgetArea)
             .Floating([](const W &, QPoint p, int) { return QPoint(p.x() + 40, p.y() + 120); })
             .PlacedAfterResize()
-            .Toggled(R::eSHOW_BY_ACTION, &W::compareWindowAct, "CompareWindow", QT_TR_NOOP("Compare Window"), true)
+            .Toggled(R::eSHOW_BY_ACTION, nullptr, "CompareWindow", QT_TR_NOOP("Compare Window"), true)
             .CountsShown("m_iCompareWindowViewed")
             .ClosedBy(ClosedSignal<&CCompareDockWidget::SigClosed>)
             .CheckedKey("comparewindowact/checked")
@@ -282,14 +282,19 @@ void TavMainWindow::MakeDockActions()
     for (const SDockRow &row : DockTable()) {
         if (!row.MakesAction())
             continue;
-        for (SDockRow::Action member : {row.pAction, row.pMirrorAction}) {
-            if (!member)
+        for (const bool mirror : {false, true}) {
+            const SDockRow::Action member = mirror ? row.pMirrorAction : row.pAction;
+            // A kept row's one action lives in the table's store.
+            if (row.bKept ? mirror : !member)
                 continue;
             auto *action =
                 new QAction(TavIcons::Icon(QString::fromLatin1(row.pcActionIcon)), tr(row.pcActionText), this);
             action->setEnabled(row.bActionEnabled);
             action->setCheckable(true);
-            this->*member = action;
+            if (row.bKept)
+                m_KeptDocks[QByteArray(row.pcName)].pAction = action;
+            else
+                this->*member = action;
         }
     }
 }
@@ -303,22 +308,24 @@ void TavMainWindow::BuildDocks(SDockRow::EBuilt step)
 void TavMainWindow::BuildDock(const SDockRow &row)
 {
     // A dock shown by an action that is not there could never be seen.
-    if (row.NeedsAction() && !(row.pAction && this->*(row.pAction))) {
+    if (row.NeedsAction() && !RowAction(row)) {
         qCCritical(lcGui, "The dock %s has no action to show it: it is not built", row.pcName);
         return;
     }
     const double t = MP_UI_GetActualTime();
     QDockWidget *dock = row.pBuild(*this);
+    if (row.bKept)
+        m_KeptDocks[QByteArray(row.pcName)].pDock = dock;
     dock->setObjectName(QString::fromLatin1(row.pcName));
     if (row.MakesAction()) {
         // The connections go with the dock; the actions stay with the window.
-        for (SDockRow::Action member : {row.pAction, row.pMirrorAction})
-            if (QAction *action = member ? this->*member : nullptr)
+        for (QAction *action : {RowAction(row), RowAction(row, true)})
+            if (action)
                 connect(action, &QAction::triggered, dock, [this, &row, action] { DockActionTriggered(row, action); });
         if (row.pOnClosed)
             row.pOnClosed(dock, [this, &row] {
-                for (SDockRow::Action member : {row.pAction, row.pMirrorAction})
-                    if (QAction *action = member ? this->*member : nullptr)
+                for (QAction *action : {RowAction(row), RowAction(row, true)})
+                    if (action)
                         action->setChecked(false);
             });
     }
@@ -328,8 +335,8 @@ void TavMainWindow::BuildDock(const SDockRow &row)
 void TavMainWindow::DockActionTriggered(const SDockRow &row, QAction *from)
 {
     const bool checked = from->isChecked();
-    for (SDockRow::Action member : {row.pAction, row.pMirrorAction})
-        if (QAction *action = member ? this->*member : nullptr)
+    for (QAction *action : {RowAction(row), RowAction(row, true)})
+        if (action)
             action->setChecked(checked);
     ShowDockAsItsAction(row);
     if (checked && row.pcShownStatistic)
@@ -338,8 +345,8 @@ void TavMainWindow::DockActionTriggered(const SDockRow &row, QAction *from)
 
 void TavMainWindow::ShowDockAsItsAction(const SDockRow &row)
 {
-    QDockWidget *dock = row.pDock(*this);
-    const QAction *action = row.pAction ? this->*(row.pAction) : nullptr;
+    QDockWidget *dock = RowDock(row);
+    const QAction *action = RowAction(row);
     if (!dock || !action)
         return;
     if (row.eShow == SDockRow::eSHOW_BY_ACTION)
@@ -364,17 +371,47 @@ void TavMainWindow::DeleteDocks(SDockRow::EBuilt step)
         // The member is empty before its dock goes, so that nothing reaches a
         // half-deleted one; a dock that is not the window's child (a test's
         // own) is left to its owner.
-        QDockWidget *dock = row->pDock(*this);
-        row->pForget(*this);
+        QDockWidget *dock = RowDock(*row);
+        if (row->bKept)
+            m_KeptDocks[QByteArray(row->pcName)].pDock = nullptr;
+        else
+            row->pForget(*this);
         if (dock && dock->parent() == this)
             delete dock;
     }
 }
 
+QDockWidget *TavMainWindow::RowDock(const SDockRow &row) const
+{
+    if (!row.bKept)
+        return row.pDock ? row.pDock(*this) : nullptr;
+    const auto kept = m_KeptDocks.find(QByteArray(row.pcName));
+    return kept == m_KeptDocks.end() ? nullptr : kept->second.pDock.data();
+}
+
+QAction *TavMainWindow::RowAction(const SDockRow &row, bool mirror) const
+{
+    if (!row.bKept) {
+        const SDockRow::Action member = mirror ? row.pMirrorAction : row.pAction;
+        return member ? this->*member : nullptr;
+    }
+    // A kept row has one action.
+    const auto kept = m_KeptDocks.find(QByteArray(row.pcName));
+    return mirror || kept == m_KeptDocks.end() ? nullptr : kept->second.pAction.data();
+}
+
+void TavMainWindow::AddDockActionsTo(QWidget *menu)
+{
+    for (const SDockRow &row : DockTable())
+        if (row.bKept && row.pActionIn && row.pActionIn(*this) == menu)
+            if (QAction *action = RowAction(row))
+                menu->addAction(action);
+}
+
 QDockWidget *TavMainWindow::DockNamed(const char *name) const
 {
     const SDockRow *row = DockRowNamed(name);
-    return row ? row->pDock(*this) : nullptr;
+    return row ? RowDock(*row) : nullptr;
 }
 
 void TavMainWindow::PlaceDocks(bool afterResize, QPoint windowPos, int windowWidth)
@@ -386,8 +423,8 @@ void TavMainWindow::PlaceDocks(bool afterResize, QPoint windowPos, int windowWid
     std::stable_sort(order.begin(), order.end(),
                      [](const SDockRow *a, const SDockRow *b) { return a->iPlaceRank < b->iPlaceRank; });
     for (const SDockRow *row : order) {
-        QDockWidget *dock = row->pDock(*this);
-        QAction *action = row->pAction ? this->*(row->pAction) : nullptr;
+        QDockWidget *dock = RowDock(*row);
+        QAction *action = RowAction(*row);
         // A row that was not built has nothing to place.
         if (!dock)
             continue;
@@ -417,20 +454,20 @@ void TavMainWindow::PlaceDocks(bool afterResize, QPoint windowPos, int windowWid
 void TavMainWindow::MoveFloatingDocks(QPoint windowPos, int windowWidth)
 {
     for (const SDockRow &row : DockTable())
-        if (QDockWidget *dock = row.pDock(*this); dock && !row.bPlacedAfterResize && row.pFloatAt)
+        if (QDockWidget *dock = RowDock(row); dock && !row.bPlacedAfterResize && row.pFloatAt)
             dock->move(row.pFloatAt(*this, windowPos, windowWidth));
 }
 
 void TavMainWindow::SaveDockKeys(QVector<QPair<QString, QVariant>> &entries) const
 {
     for (const SDockRow &row : DockTable()) {
-        const QDockWidget *dock = row.pDock(*this);
+        const QDockWidget *dock = RowDock(row);
         if (row.pcSizeGroup && dock) {
             const QString group = QString::fromLatin1(row.pcSizeGroup);
             entries.append({group + "/width", dock->geometry().width()});
             entries.append({group + "/height", dock->geometry().height()});
         }
-        const QAction *action = row.pAction ? this->*(row.pAction) : nullptr;
+        const QAction *action = RowAction(row);
         if (row.pcCheckedKey && action)
             entries.append({QString::fromLatin1(row.pcCheckedKey), action->isChecked()});
     }
@@ -439,19 +476,19 @@ void TavMainWindow::SaveDockKeys(QVector<QPair<QString, QVariant>> &entries) con
 void TavMainWindow::RestoreDockKeys(const QSettings &settings)
 {
     for (const SDockRow &row : DockTable()) {
-        QDockWidget *dock = row.pDock(*this);
+        QDockWidget *dock = RowDock(row);
         if (row.pcSizeGroup && dock) {
             const QString group = QString::fromLatin1(row.pcSizeGroup);
             if (settings.contains(group + "/width") && settings.contains(group + "/height"))
                 dock->resize(int(settings.value(group + "/width").toUInt()),
                              int(settings.value(group + "/height").toUInt()));
         }
-        QAction *action = row.pAction ? this->*(row.pAction) : nullptr;
+        QAction *action = RowAction(row);
         const QString key = QString::fromLatin1(row.pcCheckedKey);
         if (row.pcCheckedKey && action && settings.contains(key)) {
             const bool checked = settings.value(key).toBool();
             action->setChecked(checked);
-            if (QAction *mirror = row.pMirrorAction ? this->*(row.pMirrorAction) : nullptr)
+            if (QAction *mirror = RowAction(row, true))
                 mirror->setChecked(checked);
         }
     }
@@ -460,8 +497,8 @@ void TavMainWindow::RestoreDockKeys(const QSettings &settings)
 void TavMainWindow::ShowStartPageDocks()
 {
     for (const SDockRow &row : DockTable()) {
-        QDockWidget *dock = row.pDock(*this);
-        const QAction *action = row.pAction ? this->*(row.pAction) : nullptr;
+        QDockWidget *dock = RowDock(row);
+        const QAction *action = RowAction(row);
         const bool enabled = action && action->isEnabled();
         if (!dock)
             continue;
@@ -475,8 +512,8 @@ void TavMainWindow::ShowStartPageDocks()
 void TavMainWindow::ShowDocksAgainWithPicture()
 {
     for (const SDockRow &row : DockTable()) {
-        QDockWidget *dock = row.pDock(*this);
-        const QAction *action = row.pAction ? this->*(row.pAction) : nullptr;
+        QDockWidget *dock = RowDock(row);
+        const QAction *action = RowAction(row);
         if (row.bShownAgainWithPicture && dock && action)
             dock->setVisible(action->isChecked());
     }
@@ -486,7 +523,7 @@ void TavMainWindow::HideStartPageDocks()
 {
     for (const SDockRow &row : DockTable())
         if (row.eShow == SDockRow::eSHOW_ON_START_PAGE)
-            if (QDockWidget *dock = row.pDock(*this))
+            if (QDockWidget *dock = RowDock(row))
                 dock->hide();
 }
 
@@ -495,7 +532,7 @@ void TavMainWindow::HideDocksWithoutPicture()
     for (const SDockRow &row : DockTable()) {
         if (!row.bHiddenWithoutPicture)
             continue;
-        QDockWidget *dock = row.pDock(*this);
+        QDockWidget *dock = RowDock(row);
         if (!dock)
             continue;
         if (row.bRaisedBeforeHiding)
@@ -509,7 +546,7 @@ QList<QWidget *> TavMainWindow::FullscreenHidden() const
     QList<QWidget *> widgets;
     for (const SDockRow &row : DockTable())
         if (row.bHiddenInFullscreen)
-            widgets.append(row.pDock(*this));
+            widgets.append(RowDock(row));
     widgets.append(m_pToolBar);
     return widgets;
 }

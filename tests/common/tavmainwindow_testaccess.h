@@ -7,6 +7,7 @@
 #include "document/tavdocument.h"
 #include "mainwindow/tavmainwindow.h"
 #include "mainwindow/tavstyle.h"
+#include "views/ccomparedockwidget.h"
 
 #include "testaccess_member.h"
 
@@ -34,7 +35,6 @@ struct TavMainWindowTestAccess {
     TAV_TEST_MEMBER(batchProcessingAct)
     TAV_TEST_MEMBER(benchmarkAct)
     TAV_TEST_MEMBER(clipboardResultImageAct)
-    TAV_TEST_MEMBER(compareWindowAct)
     TAV_TEST_MEMBER(example1Act)
     TAV_TEST_MEMBER(exitAct)
     TAV_TEST_MEMBER(exposureSeriesBrowseAct)
@@ -61,7 +61,6 @@ struct TavMainWindowTestAccess {
     TAV_TEST_DOCUMENT_MEMBER(m_iUndoLevel)
     TAV_TEST_MEMBER(m_iWelcomeShown)
     TAV_TEST_MEMBER(m_pAboutWindow)
-    TAV_TEST_MEMBER(m_pCompareDock)
     TAV_TEST_DOCUMENT_MEMBER(m_pExposureSeries)
     TAV_TEST_MEMBER(m_pFontMenu)
     TAV_TEST_MEMBER(m_pImagePreview)
@@ -176,6 +175,37 @@ struct TavMainWindowTestAccess {
     TAV_TESTACCESS_CALL(HideDocksWithoutPicture)
     // The window's table of docks.
     static const std::vector<SDockRow> &DockTable() { return TavMainWindow::DockTable(); }
+    static const SDockRow *DockRowNamed(const char *name) { return TavMainWindow::DockRowNamed(name); }
+    static QDockWidget *RowDock(const TavMainWindow &w, const SDockRow &row) { return w.RowDock(row); }
+    static QAction *RowAction(const TavMainWindow &w, const SDockRow &row, bool mirror = false)
+    {
+        return w.RowAction(row, mirror);
+    }
+    // The store of a row the table keeps, for setting up a case.
+    static QPointer<QDockWidget> &KeptDock(TavMainWindow &w, const char *name)
+    {
+        return w.m_KeptDocks[QByteArray(name)].pDock;
+    }
+    static QPointer<QAction> &KeptAction(TavMainWindow &w, const char *name)
+    {
+        return w.m_KeptDocks[QByteArray(name)].pAction;
+    }
+    // The compare window and its action, which the dock table keeps.
+    static QAction *compareWindowAct(const TavMainWindow &w)
+    {
+        return w.RowAction(*TavMainWindow::DockRowNamed("compare_window"));
+    }
+    struct SKeptCompareDock {
+        QPointer<QDockWidget> &slot;
+        operator CCompareDockWidget *() const { return static_cast<CCompareDockWidget *>(slot.data()); }
+        CCompareDockWidget *operator->() const { return *this; }
+        SKeptCompareDock &operator=(QDockWidget *dock)
+        {
+            slot = dock;
+            return *this;
+        }
+    };
+    static SKeptCompareDock m_pCompareDock(TavMainWindow &w) { return {KeptDock(w, "compare_window")}; }
     TAV_TESTACCESS_CALL(SetFullscreenTo)
     TAV_TESTACCESS_CALL(IsFullscreen)
     TAV_TESTACCESS_CALL(ShowFilterPluginModeInformation)

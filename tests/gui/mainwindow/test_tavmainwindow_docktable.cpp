@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QMenu>
+#include <QToolBar>
 #include <QSet>
 #include <QSettings>
 
@@ -32,9 +34,10 @@ QString WindowIni() { return QDir::homePath() + "/.local/share/TORVALE Quorvels 
 std::vector<QAction *> ActionsOf(const TavMainWindow &window, const SDockRow &row)
 {
     std::vector<QAction *> actions;
-    for (SDockRow::Action member : {row.pAction, row.pMirrorAction})
-        if (member)
-            actions.push_back(window.*member);
+    if (row.bKept || row.pAction)
+        actions.push_back(A::RowAction(window, row));
+    if (row.pMirrorAction)
+        actions.push_back(A::RowAction(window, row, true));
     return actions;
 }
 
@@ -57,14 +60,15 @@ TEST(TavMainWindowDockTable, EachRowBuildsItsDockUnderItsOwnName)
         const QString name = QString::fromLatin1(row.pcName);
         EXPECT_FALSE(names.contains(name)) << row.pcName;
         names.insert(name);
-        QDockWidget *dock = row.pDock(window);
+        QDockWidget *dock = A::RowDock(window, row);
         ASSERT_NE(dock, nullptr) << row.pcName;
         EXPECT_EQ(dock->objectName(), name);
         EXPECT_EQ(dock->parent(), &window) << row.pcName;
         if (row.pcCheckedKey) {
             EXPECT_FALSE(keys.contains(row.pcCheckedKey)) << row.pcCheckedKey;
             keys.insert(row.pcCheckedKey);
-            EXPECT_NE(row.pAction, nullptr) << row.pcName << ": a check mark without an action";
+            EXPECT_TRUE(row.pAction || row.bKept) << row.pcName << ": a check mark without an action";
+            EXPECT_NE(A::RowAction(window, row), nullptr) << row.pcName << ": a check mark without an action";
         }
         if (row.pcSizeGroup) {
             EXPECT_FALSE(groups.contains(row.pcSizeGroup)) << row.pcSizeGroup;
@@ -78,13 +82,13 @@ TEST(TavMainWindowDockTable, EachRowBuildsItsDockUnderItsOwnName)
                 << row.pcName << " tabs with an unknown dock";
         }
         // A dock that its action shows has that action; a dock shown by mode has none.
-        EXPECT_EQ(row.NeedsAction(), row.pAction != nullptr) << row.pcName;
+        EXPECT_EQ(row.NeedsAction(), row.pAction != nullptr || row.bKept) << row.pcName;
         for (QAction *action : ActionsOf(window, row)) {
             ASSERT_NE(action, nullptr) << row.pcName;
             EXPECT_TRUE(action->isCheckable()) << row.pcName;
             EXPECT_EQ(action->parent(), &window) << row.pcName;
         }
-        if (row.MakesAction()) {
+        if (row.MakesAction() && !row.bKept) {
             ++made(row.pAction);
             if (row.pMirrorAction)
                 ++made(row.pMirrorAction);
@@ -115,7 +119,7 @@ TEST(TavMainWindowDockTable, DocksHandedTheDocumentGoBeforeIt)
             continue;
         auto state = std::make_shared<int>(-1);
         seen[row.pcName] = state;
-        QObject::connect(row.pDock(*window), &QObject::destroyed,
+        QObject::connect(A::RowDock(*window, row), &QObject::destroyed,
                          [state, documentThere] { *state = *documentThere ? 1 : 0; });
     }
     ASSERT_FALSE(seen.empty());
@@ -167,7 +171,7 @@ TEST(TavMainWindowDockTable, EachToggleShowsAndHidesItsDockAndClosingClearsIt)
         if (!row.MakesAction())
             continue;
         ++rows;
-        QDockWidget *dock = row.pDock(window);
+        QDockWidget *dock = A::RowDock(window, row);
         const std::vector<QAction *> actions = ActionsOf(window, row);
         for (QAction *from : actions) {
             SCOPED_TRACE(std::string(row.pcName) + (from == actions.front() ? "" : " (mirror)"));
@@ -241,7 +245,7 @@ TEST(TavMainWindowDockTable, HidingWithoutAPictureSkipsADockThatIsGone)
 {
     TavMainWindow window(-1, QString(), "Linux");
     window.show();
-    auto *const member = A::m_pCompareDock(window);
+    QDockWidget *const member = A::m_pCompareDock(window);
     auto *const compare = window.findChild<QDockWidget *>("compare_window");
     auto *const timeline = window.findChild<QDockWidget *>("timeline_window");
     ASSERT_TRUE(compare && timeline);
@@ -253,4 +257,78 @@ TEST(TavMainWindowDockTable, HidingWithoutAPictureSkipsADockThatIsGone)
     // The dock the window no longer holds is left alone; the others are hidden as before.
     EXPECT_TRUE(compare->isVisible());
     EXPECT_FALSE(timeline->isVisible());
+}
+
+TEST(TavMainWindowDockTable, AKeptRowsDockAndActionAreTheTablesAndItsActionIsInItsMenu)
+{
+    TavMainWindow window(-1, QString(), "Linux");
+    window.show();
+    // The tool bar of a working window, which holds the compare window's button.
+    A::setupToolBar(window, true);
+    // Per menu or tool bar: the kept rows that name it, in the table's order.
+    std::map<QWidget *, std::vector<QAction *>> named;
+    int kept = 0;
+    for (const SDockRow &row : A::DockTable()) {
+        if (!row.bKept)
+            continue;
+        SCOPED_TRACE(row.pcName);
+        ++kept;
+        // No member of the window stands behind the row.
+        EXPECT_EQ(row.pDock, nullptr);
+        EXPECT_EQ(row.pForget, nullptr);
+        EXPECT_EQ(row.pAction, nullptr);
+        EXPECT_EQ(row.pMirrorAction, nullptr);
+        // The dock is the window's dock of that name.
+        QDockWidget *dock = window.findChild<QDockWidget *>(row.pcName, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(dock, nullptr);
+        EXPECT_EQ(A::RowDock(window, row), dock);
+        EXPECT_EQ(window.findChildren<QDockWidget *>(row.pcName, Qt::FindDirectChildrenOnly).size(), 1);
+        QAction *action = A::RowAction(window, row);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(A::RowAction(window, row, true), nullptr);
+        EXPECT_EQ(action->text(), QString::fromLatin1(row.pcActionText));
+        EXPECT_EQ(action->isEnabled(), row.bActionEnabled);
+        ASSERT_NE(row.pActionIn, nullptr);
+        QWidget *menu = row.pActionIn(window);
+        ASSERT_NE(menu, nullptr);
+        named[menu].push_back(action);
+        // Its action in its menu, once; in no other menu of the window.
+        EXPECT_EQ(menu->actions().count(action), 1);
+        for (QMenu *other : window.findChildren<QMenu *>()) {
+            if (other != menu) {
+                EXPECT_FALSE(other->actions().contains(action)) << other->title().toStdString();
+            }
+        }
+        // Toggled by its action; the user's close clears the mark.
+        action->setEnabled(true);
+        action->setChecked(false);
+        action->trigger();
+        EXPECT_TRUE(dock->isVisible());
+        action->trigger();
+        EXPECT_FALSE(dock->isVisible());
+        action->trigger();
+        dock->close();
+        EXPECT_FALSE(action->isChecked());
+    }
+    ASSERT_GT(kept, 0);
+    // The actions of one menu stand in it in the table's order.
+    for (const auto &[menu, actions] : named) {
+        int last = -1;
+        for (QAction *action : actions) {
+            const int at = int(menu->actions().indexOf(action));
+            EXPECT_GT(at, last) << action->text().toStdString();
+            last = at;
+        }
+    }
+    // The compare window's button keeps its place in the tool bar: after
+    // the undo commands' group, alone between separators, before the histogram.
+    const QWidget *bar = A::m_pToolBar(window);
+    const QList<QAction *> entries = bar->actions();
+    const int compare = int(entries.indexOf(A::compareWindowAct(window)));
+    ASSERT_GT(compare, 1);
+    ASSERT_LT(compare + 2, entries.size());
+    EXPECT_EQ(entries[compare - 2], A::timelineWindowAct(window));
+    EXPECT_TRUE(entries[compare - 1]->isSeparator());
+    EXPECT_TRUE(entries[compare + 1]->isSeparator());
+    EXPECT_EQ(entries[compare + 2], A::histogramAct(window));
 }

@@ -51,6 +51,8 @@ struct TavMainWindowActionsProbe {
         bool enabled;
         bool checkable;
         Slot slot; // null: connected through a wrapper or to its dock, or not built here
+        // The dock table's row that keeps the action, where no member holds it.
+        const char *keptBy = nullptr;
     };
 
     static std::vector<SRow> Table()
@@ -85,7 +87,7 @@ struct TavMainWindowActionsProbe {
             {&W::sequencePlayerAct, "sequencePlayerAct", "SequencePlayer", "Bildsequenz Player", false, false,
              &W::sequencePlayer},
             {&W::panoramaViewAct, "panoramaViewAct", "panorama", "Panorama Viewer", true, false, &W::panoramaView},
-            {&W::compareWindowAct, "compareWindowAct", "CompareWindow", "Compare Window", true, true, nullptr},
+            {nullptr, "compareWindowAct", "CompareWindow", "Compare Window", true, true, nullptr, "compare_window"},
             {&W::exitAct, "exitAct", "ProgramQuit", "Beenden", true, false, &W::exit},
             {&W::postProcessingAct, "postProcessingAct", "postProcessing", "Tonemapping/Post-Processing", false, true,
              &W::postProcessing},
@@ -238,7 +240,9 @@ TEST(TavMainWindowContent, EveryActionHasItsIconTextStateAndSlot)
 {
     TavMainWindow window(-1, QString(), "Linux");
     for (const auto &row : TavMainWindowActionsProbe::Table()) {
-        QAction *action = window.*(row.action);
+        QAction *action =
+            row.action ? window.*(row.action)
+                       : TavMainWindowTestAccess::RowAction(window, *TavMainWindowTestAccess::DockRowNamed(row.keptBy));
         ASSERT_NE(action, nullptr) << row.name;
         EXPECT_EQ(action->parent(), &window) << row.name;
         EXPECT_EQ(action->icon().cacheKey(), TavIcons::Icon(row.icon).cacheKey()) << row.name;
