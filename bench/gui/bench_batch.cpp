@@ -329,6 +329,27 @@ void BatchChild(benchmark::State &state, const SFileSet &set)
     g_fChildFilesPerMinute[SetIndex(set)] = state.counters["files_per_minute"];
 }
 
+// One run of the vips loop over `set` at 8 threads: its seconds.
+bool VipsSeconds(const QString &vips, const SFileSet &set, double *seconds)
+{
+    const QString source = SourceFolder(set);
+    const QString target = g_pDir->path() + "/vips_out";
+    FreshFolder(target);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VIPS_CONCURRENCY", "8");
+    QElapsedTimer t;
+    t.start();
+    for (const QString &f : QDir(source).entryList(QDir::Files, QDir::Name)) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(vips, {"sharpen", source + "/" + f, target + "/" + f + "[Q=90]"});
+        if (!p.waitForFinished(600000) || p.exitCode() != 0)
+            return false;
+    }
+    *seconds = t.elapsed() / 1000.0;
+    return true;
+}
+
 void BatchTwelve24MPChild(benchmark::State &state) { BatchChild(state, kTwelve24MP); }
 void BatchHundred1MPChild(benchmark::State &state) { BatchChild(state, kHundred1MP); }
 
@@ -340,25 +361,14 @@ void VipsSharpen(benchmark::State &state, const SFileSet &set)
         state.SkipWithError("vips is not installed");
         return;
     }
-    const QString source = SourceFolder(set);
-    const QString target = g_pDir->path() + "/vips_out";
     double seconds = 0.0;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VIPS_CONCURRENCY", "8");
     for (auto _ : state) {
-        state.PauseTiming();
-        FreshFolder(target);
-        state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        for (const QString &f : QDir(source).entryList(QDir::Files, QDir::Name)) {
-            QProcess p;
-            p.setProcessEnvironment(env);
-            p.start(vips, {"sharpen", source + "/" + f, target + "/" + f + "[Q=90]"});
-            if (!p.waitForFinished(600000) || p.exitCode() != 0)
-                state.SkipWithError("vips failed");
+        double once = 0.0;
+        if (!VipsSeconds(vips, set, &once)) {
+            state.SkipWithError("vips failed");
+            break;
         }
-        seconds += t.elapsed() / 1000.0;
+        seconds += once;
     }
     state.counters["files_per_minute"] =
         seconds > 0.0 ? double(set.files) * double(state.iterations()) * 60.0 / seconds : 0.0;
@@ -389,27 +399,6 @@ bool ChildSeconds(const SFileSet &set, double *seconds)
         return false;
     *seconds = v[1].toDouble();
     return *seconds > 0.0;
-}
-
-// One run of the vips loop over `set` at 8 threads: its seconds.
-bool VipsSeconds(const QString &vips, const SFileSet &set, double *seconds)
-{
-    const QString source = SourceFolder(set);
-    const QString target = g_pDir->path() + "/vips_out";
-    FreshFolder(target);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VIPS_CONCURRENCY", "8");
-    QElapsedTimer t;
-    t.start();
-    for (const QString &f : QDir(source).entryList(QDir::Files, QDir::Name)) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(vips, {"sharpen", source + "/" + f, target + "/" + f + "[Q=90]"});
-        if (!p.waitForFinished(600000) || p.exitCode() != 0)
-            return false;
-    }
-    *seconds = t.elapsed() / 1000.0;
-    return true;
 }
 
 // The child batch and the vips loop in turn, `busy` threads spinning beside

@@ -77,6 +77,19 @@ SLoaded LoadThroughLoader(const QString &path)
 class RawDng : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitLibrary(); }
+
+    // The test picture as a DNG in the test's folder, with a small embedded
+    // preview carrying a comment where asked.
+    QString WriteShot(const char *name, bool preview)
+    {
+        dngtest::SDng dng;
+        dngtest::MakePicture(dng);
+        if (preview)
+            dngtest::AddPreview(dng, 32, 24, 200, "embedded preview comment");
+        const QString path = dir.path() + "/" + QLatin1String(name);
+        return dngtest::WriteDng(path, dng) ? path : QString();
+    }
+
     QTemporaryDir dir;
 };
 
@@ -345,7 +358,6 @@ TEST_F(RawDng, AnOpenDevelopsOnceAndReadsTheMetadataWithoutDeveloping)
 {
     if (!FreeImage_FIFSupportsReading(FIF_RAW))
         GTEST_SKIP() << "this FreeImage reads no RAW files";
-    using namespace dngtest;
     const struct {
         const char *what;
         bool preview;
@@ -356,14 +368,10 @@ TEST_F(RawDng, AnOpenDevelopsOnceAndReadsTheMetadataWithoutDeveloping)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        SDng dng;
-        MakePicture(dng);
-        if (c.preview)
-            AddPreview(dng, 32, 24, 200, "embedded preview comment");
-        const QString path = dir.path() + "/shot.dng";
-        ASSERT_TRUE(WriteDng(path, dng));
+        const QString path = WriteShot("shot.dng", c.preview);
+        ASSERT_FALSE(path.isEmpty());
 
-        SPreviewMetadataServices previewRoad;
+        dngtest::SPreviewMetadataServices previewRoad;
         const QString before = MetadataOf(path, &previewRoad);
         if (c.preview) {
             EXPECT_TRUE(before.contains("embedded preview comment")) << qPrintable(before);
@@ -388,7 +396,6 @@ TEST_F(RawDng, ARawOpenWithItsMetadataTakesOneDecoderStartPerPicture)
 {
     if (!FreeImage_FIFSupportsReading(FIF_RAW))
         GTEST_SKIP() << "this FreeImage reads no RAW files";
-    using namespace dngtest;
     const struct {
         const char *what;
         bool preview;
@@ -399,12 +406,8 @@ TEST_F(RawDng, ARawOpenWithItsMetadataTakesOneDecoderStartPerPicture)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        SDng dng;
-        MakePicture(dng);
-        if (c.preview)
-            AddPreview(dng, 32, 24, 200, "embedded preview comment");
-        const QString path = dir.path() + "/starts.dng";
-        ASSERT_TRUE(WriteDng(path, dng));
+        const QString path = WriteShot("starts.dng", c.preview);
+        ASSERT_FALSE(path.isEmpty());
         const QString alone = MetadataOf(path, nullptr);
 
         const int starts = DecodeChild::DecoderStarts();
