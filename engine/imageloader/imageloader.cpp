@@ -107,6 +107,20 @@ float PreviewLuminance(FIBITMAP *preview, float fallback)
 
 } // namespace
 
+float TakeRawPreviewLuminance(PictureFile::SLoadResult &loaded, float fallback)
+{
+    float value = fallback;
+    if (loaded.preview != nullptr) {
+        value = PreviewLuminance(loaded.preview, fallback);
+        FreeImage_Unload(loaded.preview);
+        loaded.preview = nullptr;
+    } else if (loaded.rawPreview == DecodeChild::ERawPreview::Absent ||
+               loaded.rawPreview == DecodeChild::ERawPreview::NotAsked) {
+        value = PreviewLuminanceOfDevelopment(loaded.bitmap, fallback);
+    }
+    return value;
+}
+
 // ------------------------------------------------------------------ CLoadThread
 
 CLoadThread::CLoadThread(const QString &path, bool load) : m_sPath(path), m_bLoad(load) {}
@@ -169,14 +183,7 @@ void CLoadThread::run()
         // decoder gives the development and the preview, where there is
         // one, in the same read.
         loaded = mw.MP_FreeImage_Load(format, m_sPath, RAW_DEFAULT | PictureFile::kRawPreviewAndDevelopment);
-        if (loaded.preview != nullptr) {
-            m_fValue = PreviewLuminance(loaded.preview, m_fValue);
-            FreeImage_Unload(loaded.preview);
-            loaded.preview = nullptr;
-        } else if (loaded.rawPreview == DecodeChild::ERawPreview::Absent ||
-                   loaded.rawPreview == DecodeChild::ERawPreview::NotAsked) {
-            m_fValue = PreviewLuminanceOfDevelopment(loaded.bitmap, m_fValue);
-        }
+        m_fValue = TakeRawPreviewLuminance(loaded, m_fValue);
     } else {
         loaded = mw.MP_FreeImage_Load(format, m_sPath, 0);
     }

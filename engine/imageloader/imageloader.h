@@ -13,10 +13,18 @@
 #include <QVector>
 
 #include "exposure/decodechild.h"
+#include "exposure/picturefile.h"
 
 #include <atomic>
 
 struct FIBITMAP;
+
+// The brightness of the 8-bit preview FreeImage gives of a RAW file (its
+// embedded preview where it has one, else its development in 8 bits), from
+// a load with PictureFile::kRawPreviewAndDevelopment: one decoding for the
+// picture and its brightness. The load's preview is unloaded and cleared;
+// `fallback` where the brightness cannot be taken.
+float TakeRawPreviewLuminance(PictureFile::SLoadResult &loaded, float fallback);
 
 class CLoadThread : public QThread {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "exposure/exposure.h"
 #include "helper/helper_services.h"
 #include "exposure/sharedpixels.h"
+#include "imageloader/imageloader.h"
 
 #include "MP_calc.h"
 
@@ -70,21 +71,13 @@ FIBITMAP *CImageFileAccess::LoadImageToFiBitmap(const QString &path, float *lumi
     if (format == FIF_JPEG)
         return mw.MP_FreeImage_Load(format, path, JPEG_ACCURATE | JPEG_EXIFROTATE).bitmap;
     if (format == FIF_RAW) {
-        if (luminance) {
-            if (FIBITMAP *preview = mw.MP_FreeImage_Load(format, path, RAW_PREVIEW).bitmap) {
-                const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
-                std::vector<unsigned short> buffer;
-                try {
-                    buffer.resize(std::size_t(w) * h * 3);
-                } catch (...) {
-                    buffer.clear();
-                }
-                if (!buffer.empty() && CExposure::own_FreeImage_ConvertToRGB16(preview, buffer.data(), false))
-                    *luminance = MP_UI_GetAverageLuminance(buffer.data(), float(w), float(h));
-                SharedPixels::Unload(preview);
-            }
-        }
-        return mw.MP_FreeImage_Load(format, path, RAW_DEFAULT).bitmap;
+        if (luminance == nullptr)
+            return mw.MP_FreeImage_Load(format, path, RAW_DEFAULT).bitmap;
+        // The picture and its preview's brightness from one decoding.
+        PictureFile::SLoadResult loaded =
+            mw.MP_FreeImage_Load(format, path, RAW_DEFAULT | PictureFile::kRawPreviewAndDevelopment);
+        *luminance = TakeRawPreviewLuminance(loaded, -1.0f);
+        return loaded.bitmap;
     }
     return mw.MP_FreeImage_Load(format, path, 0).bitmap;
 }

@@ -1,8 +1,13 @@
 #include "document/cimagefileaccess.h"
 #include "document/cimagewriter.h"
+#include "dng_fixture.h"
 
 #include "helper/helper_services.h"
+#include "exposure/decodechild.h"
+#include "exposure/exposure.h"
+#include "exposure/picturefile.h"
 #include "exposure/sharedpixels.h"
+#include "MP_calc.h"
 
 #include <FreeImage.h>
 #include <exiv2/exiv2.hpp>
@@ -151,5 +156,54 @@ TEST(CImageFileAccess, ExifOrientationMatchesFreeImage)
         SharedPixels::Unload(fromJpg);
         SharedPixels::Unload(fromTif);
         SharedPixels::Unload(oracle);
+    }
+}
+
+// A RAW file loaded for stacking with its preview's brightness takes one
+// decoding process, and the brightness is the one its 8-bit preview alone
+// gives (read on its own as the reference): with an embedded preview and
+// without one.
+TEST(CImageFileAccess, ARawFileAndItsPreviewBrightnessComeFromOneDecoding)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    QTemporaryDir dir;
+    const struct {
+        const char *what;
+        bool preview;
+    } cases[] = {{"an embedded preview", true}, {"no embedded preview", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dngtest::SDng dng;
+        dngtest::MakePicture(dng);
+        if (c.preview)
+            dngtest::AddPreview(dng, 32, 24, 90);
+        const QString path = dir.path() + "/shot.dng";
+        ASSERT_TRUE(dngtest::WriteDng(path, dng));
+
+        // The reference: the preview as FreeImage's preview read gives it,
+        // widened to 16 bits and averaged; -1 where it gives none.
+        float expected = -1.0f;
+        FIBITMAP *preview = PictureFile::Load(FIF_RAW, path, RAW_PREVIEW).bitmap;
+        if (preview != nullptr) {
+            const unsigned w = FreeImage_GetWidth(preview), h = FreeImage_GetHeight(preview);
+            std::vector<unsigned short> rgb(std::size_t(w) * h * 3);
+            ASSERT_TRUE(CExposure::own_FreeImage_ConvertToRGB16(preview, rgb.data(), false));
+            expected = MP_UI_GetAverageLuminance(rgb.data(), float(w), float(h));
+            SharedPixels::Unload(preview);
+        }
+        if (c.preview) {
+            EXPECT_GT(expected, 0.0f);
+        }
+
+        const int starts = DecodeChild::DecoderStarts();
+        float luminance = -2.0f;
+        FIBITMAP *bitmap = CImageFileAccess::LoadImageToFiBitmap(path, &luminance);
+        EXPECT_EQ(DecodeChild::DecoderStarts() - starts, 1);
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(int(FreeImage_GetWidth(bitmap)), dng.width);
+        EXPECT_EQ(int(FreeImage_GetHeight(bitmap)), dng.height);
+        EXPECT_FLOAT_EQ(luminance, expected);
+        SharedPixels::Unload(bitmap);
     }
 }
