@@ -397,6 +397,12 @@ TEST_F(StencilRetouchLayer, TheLayerIsStoredInTheProjectAndTurnsWithThePicture)
         const SDiff d = CompareAround(s.Save("turned.tiff"), turned, want.h - 1 - cy, cx);
         EXPECT_LE(d.worst, kLevel) << "turned right: " << Describe(d);
     }
+    // A new load starts without a layer.
+    ASSERT_FALSE(s.Layer().IsEmpty());
+    TavMainWindowTestAccess::loadImage(s.window, dir.path() + "/disc.tiff", true);
+    ASSERT_NE(s.window.Document().ExposureSeries(), nullptr);
+    ASSERT_EQ(s.Height(), kH);
+    EXPECT_TRUE(s.Layer().IsEmpty()) << "a new load kept the layer";
 }
 
 // A crop that keeps every stencil whole (only the bottom goes) bakes none
