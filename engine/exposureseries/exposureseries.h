@@ -5,6 +5,7 @@
 // g_pExposureSeries points to; a batch series is neither.
 #include "exposure/exposure.h"
 #include "exposureseries/rawadjustdata.h"
+#include "postprocessing/cretouchlayer.h"
 #include "project/iproject.h"
 
 #include "MP_calc.h"
@@ -183,6 +184,10 @@ public:
 
     // The merge run: builds the working image; true when it ran.
     bool HDR(bool force, bool unused = true);
+    // The corrections the processing adds to its result (see CRetouchLayer);
+    // turned and cut with the pictures, stored with them in a project.
+    CRetouchLayer &RetouchLayer() { return m_RetouchLayer; }
+    const CRetouchLayer &RetouchLayer() const { return m_RetouchLayer; }
     // While one is held, a merge at full size leaves the preview scale's
     // working image as it is: for a moment at full size (a save) whose
     // return to the preview scale merges that image again. Holds nest.
@@ -243,6 +248,7 @@ private:
     SState m_State;
     double m_dLastRunTime = 0.0;
     int m_iPreviewMergeKept = 0;
+    CRetouchLayer m_RetouchLayer;
 };
 
 // The document series (null while there is none). Batch series leave it alone.

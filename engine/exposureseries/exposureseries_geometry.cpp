@@ -29,6 +29,12 @@ void RunPerExposure(const QVector<CExposure *> &exposures, EAlignmentType type, 
     scheduler.Process();
 }
 
+// A layer made for a picture of another size has no place on this one.
+bool LayerFitsPicture(const CRetouchLayer &layer, unsigned w, unsigned h)
+{
+    return layer.PictureWidth() == int(w) && layer.PictureHeight() == int(h);
+}
+
 } // namespace
 
 void CExposureSeries::RotateRight()
@@ -36,6 +42,10 @@ void CExposureSeries::RotateRight()
     const double start = MP_UI_GetActualTime();
     MP_ClearBuffer();
     RunPerExposure(m_Exposures, eRotateRight);
+    if (LayerFitsPicture(m_RetouchLayer, m_uiWidth, m_uiHeight))
+        m_RetouchLayer.RotateRight();
+    else
+        m_RetouchLayer.Clear();
     std::swap(m_uiWidth, m_uiHeight);
     std::swap(m_uiPreviewWidth, m_uiPreviewHeight);
     qCDebug(lcTiming, "%11.4f ms RotateRight", MP_UI_CalcTimeDifference(start));
@@ -46,6 +56,10 @@ void CExposureSeries::RotateLeft()
     const double start = MP_UI_GetActualTime();
     MP_ClearBuffer();
     RunPerExposure(m_Exposures, eRotateLeft);
+    if (LayerFitsPicture(m_RetouchLayer, m_uiWidth, m_uiHeight))
+        m_RetouchLayer.RotateLeft();
+    else
+        m_RetouchLayer.Clear();
     std::swap(m_uiWidth, m_uiHeight);
     std::swap(m_uiPreviewWidth, m_uiPreviewHeight);
     qCDebug(lcTiming, "%11.4f ms RotateLeft", MP_UI_CalcTimeDifference(start));
@@ -56,6 +70,10 @@ void CExposureSeries::Flip()
     const double start = MP_UI_GetActualTime();
     MP_ClearBuffer();
     RunPerExposure(m_Exposures, eFlip);
+    if (LayerFitsPicture(m_RetouchLayer, m_uiWidth, m_uiHeight))
+        m_RetouchLayer.Flip();
+    else
+        m_RetouchLayer.Clear();
     qCDebug(lcTiming, "%11.4f ms Flip", MP_UI_CalcTimeDifference(start));
 }
 
@@ -64,6 +82,10 @@ void CExposureSeries::Mirror()
     const double start = MP_UI_GetActualTime();
     MP_ClearBuffer();
     RunPerExposure(m_Exposures, eMirror);
+    if (LayerFitsPicture(m_RetouchLayer, m_uiWidth, m_uiHeight))
+        m_RetouchLayer.Mirror();
+    else
+        m_RetouchLayer.Clear();
     qCDebug(lcTiming, "%11.4f ms Mirror", MP_UI_CalcTimeDifference(start));
 }
 
@@ -79,6 +101,10 @@ bool CExposureSeries::Resize(int x1, int y1, int x2, int y2, bool flag)
     const double start = MP_UI_GetActualTime();
     MP_ClearBuffer();
     RunPerExposure(m_Exposures, flag ? eCropRescale : eCrop, x1, y1, x2, y2);
+    if (LayerFitsPicture(m_RetouchLayer, m_uiWidth, m_uiHeight))
+        m_RetouchLayer.Crop(x1, y1, x2, y2);
+    else
+        m_RetouchLayer.Clear();
 
     m_uiWidth = unsigned(x2 - x1);
     m_uiHeight = unsigned(y2 - y1);

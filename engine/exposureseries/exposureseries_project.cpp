@@ -101,6 +101,7 @@ int ThreadCount(unsigned w, unsigned h, int factor)
 }
 
 const QString kGroup = QStringLiteral("Exposure0000/");
+const QString kRetouchLayerGroup = QStringLiteral("ExposureSeries/RetouchLayer/");
 const QString &kGeneration = CProjectGeneration::kGenerationKey;
 const QString kPictureChecksum = QStringLiteral("Exposure0000/PictureChecksum");
 const QString kMapChecksum = QStringLiteral("Exposure0000/MapChecksum");
@@ -486,6 +487,12 @@ void CExposureSeries::SaveProject(QSettings &settings, QString const &dataFolder
     settings.setValue(QStringLiteral("ExposureSeries/HeightPrev"), unsigned(m_uiPreviewHeight));
     settings.setValue(QStringLiteral("ExposureSeries/ScalingFactor"), MP_UI_GetPreviewScalingFactor());
     settings.setValue(kGeneration, generation);
+    // The retouch layer: written only when there is one, so a project
+    // without it reads as before.
+    if (m_RetouchLayer.PictureWidth() == int(m_uiWidth) && m_RetouchLayer.PictureHeight() == int(m_uiHeight))
+        m_RetouchLayer.Write(settings, kRetouchLayerGroup);
+    else
+        m_RetouchLayer.RemoveFrom(settings, kRetouchLayerGroup);
     if (wholeProject)
         settings.setValue(CProjectGeneration::kHoldsAllKey, true);
     else
@@ -563,6 +570,7 @@ void CExposureSeries::LoadProject(QSettings &settings, QString const &dataFolder
     m_uiHeight = sizesValid ? uint32_t(h) : 0;
     m_uiPreviewWidth = sizesValid ? uint32_t(pw) : 0;
     m_uiPreviewHeight = sizesValid ? uint32_t(ph) : 0;
+    m_RetouchLayer = CRetouchLayer::Read(settings, kRetouchLayerGroup, int(m_uiWidth), int(m_uiHeight));
     const float scaling = settings.value(QStringLiteral("ExposureSeries/ScalingFactor")).toFloat();
     if (std::isfinite(scaling))
         MP_UI_SetPreviewScalingFactor(scaling);

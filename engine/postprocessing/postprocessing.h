@@ -20,6 +20,7 @@
 #include "postprocessing/rowlist.h"
 
 class CExposureSeries;
+class CRetouchLayer;
 class QPixmap;
 struct MP_Params;
 
@@ -157,6 +158,9 @@ public:
     bool GetStructureSwitch() const { return m_bStructureSwitch; }
     void SetAccordingExposureSeries(CExposureSeries *series) { m_pAccordingExposureSeries = series; }
     CExposureSeries *GetAccordingExposureSeries() const { return m_pAccordingExposureSeries; }
+    // The retouch layer the next runs add to their result just before the
+    // live stencils (null: none); set by the caller around its run.
+    void SetRunRetouchLayer(const CRetouchLayer *layer) { m_pRunRetouchLayer = layer; }
 
     // --- the stack --------------------------------------------------------
     // Removes every operator; the metadata stays.
@@ -310,6 +314,7 @@ protected:
     float m_fFilmIntensity = 0.0f;
     float m_fFilmGraining = 0.0f;
     CExposureSeries *m_pAccordingExposureSeries = nullptr;
+    const CRetouchLayer *m_pRunRetouchLayer = nullptr;
     QString m_strSearchTagText{QLatin1String("")}; // empty, not null
     QString m_strSearchTag;
     // The dock's values for the current run (taken by SetProcessData).

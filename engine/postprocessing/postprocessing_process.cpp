@@ -2,6 +2,7 @@
 // film type, every active operator with its multi-pass rules, the fixed
 // sharpening and grain stages, the selective painting and the clone stencils.
 #include "postprocessing/postprocessing.h"
+#include "postprocessing/cretouchlayer.h"
 #include "mp_log.h"
 #include "postprocessing/postprocessing_util.h"
 
@@ -726,8 +727,13 @@ bool CPostProcessing::Process(unsigned fullWidth, unsigned fullHeight, bool prev
             if (MP_UI_GetIsBatchMode() == 0 && MP_UI_GetPPSelectiveCalcMode() != 0 && IsGuiThread() && !StepFailed())
                 ProcessSelectivePainter(buffer, size);
         }
-        if (!StepFailed())
+        if (!StepFailed()) {
+            // The corrections a crop left around baked retouches come first:
+            // a live stencil copying from there copies the corrected pixels.
+            if (m_pRunRetouchLayer != nullptr)
+                m_pRunRetouchLayer->Apply(buffer, w, h, int(fullWidth), int(fullHeight));
             RunStencils(buffer, w, h);
+        }
         if (main)
             m_bRecalcNeeded = false;
     }

@@ -20,10 +20,12 @@
 #include <QStringList>
 
 #include "postprocessing/postprocessing.h"
+#include "postprocessing/cretouchlayer.h"
 #include "document/cundostore.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CExposure;
 class CExposureSeries;
@@ -535,6 +537,25 @@ public:
     // retouch is part of the picture itself (for stencils a crop would
     // leave without their source).
     void ApplyStencilsToSeries(const SStencilRawData &stencils);
+    // A crop that bakes stencils into the pictures keeps the result around
+    // them as the live stencils made it: before the cut, the full-size
+    // result around each baked stencil (its disc grown by its radius on every
+    // side, within the crop [x1, x2) x [y1, y2)) is kept; after the cut (and
+    // after the stencils that stay have followed it), the difference of the
+    // cut picture's full-size result to it goes into the series' retouch
+    // layer. Nothing is kept, and nothing computed, when no stencil is baked.
+    struct SRetouchLayerCut {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        // The uncut result in the boxes, in the cut picture's pixels.
+        std::vector<CRetouchLayer::SBox> boxes;
+        bool IsActive() const { return !boxes.empty(); }
+    };
+    SRetouchLayerCut BeginRetouchLayerCut(const SStencilRawData &baked, int x1, int y1, int x2, int y2);
+    void FinishRetouchLayerCut(const SRetouchLayerCut &cut);
+    // The result of the current stack at the picture's full size, made as a
+    // save makes it (the preview scale is left for the run and taken again);
+    // false when there is none (no stack, the series shown, a failed step).
+    bool RenderFullSizeResult(std::vector<unsigned short> &out);
     // The RAW adjustment block the module accepted, applied to every
     // exposure; then the picture is recalculated as after a geometry change.
     void UpdateRAWAdjust(MP_RAWADJUST_DATA data);

@@ -52,7 +52,9 @@ bool TavDocument::ProcessStackIntoPreview(CPostProcessing *stack, bool preview, 
     // The result is shown first; a fresh measurement for the dock's
     // automatic sharpen buttons is made on a worker after that.
     stack->m_bDeferMeasurements = show;
+    stack->SetRunRetouchLayer(&series->RetouchLayer());
     const bool ok = stack->Process(series->m_uiWidth, series->m_uiHeight, preview);
+    stack->SetRunRetouchLayer(nullptr);
     stack->m_bDeferMeasurements = false;
     stack->m_bResultOnly = false;
     ++m_iMainPassCount;

@@ -170,9 +170,14 @@ void TavMainWindow::OnImageCrop()
         // through) cannot copy on the cut picture: its retouch is copied into
         // the picture first, from the pixels still there, and the crop keeps
         // it as part of the picture.
+        // The processing makes a slightly other picture of the baked pixels
+        // than the live stencil made; the difference around the spots is
+        // measured on the full-size results before and after the cut.
+        TavDocument::SRetouchLayerCut layerCut;
         if (change.IsValid() && m_pStencilPainter) {
             std::unique_ptr<SStencilRawData> dropped(new SStencilRawData);
             m_pStencilPainter->FillStencilsTheChangeDrops(change, *dropped);
+            layerCut = m_pDocument->BeginRetouchLayerCut(*dropped, x1, y1, x2, y2);
             m_pDocument->ApplyStencilsToSeries(*dropped);
         }
         AddProgress(24, 0.01f);
@@ -192,6 +197,7 @@ void TavMainWindow::OnImageCrop()
                                           Helper::CSize(int(m_pDocument->ExposureSeries()->GetModeWidth()),
                                                         int(m_pDocument->ExposureSeries()->GetModeHeight())));
             FollowGeometryChange(this, change);
+            m_pDocument->FinishRetouchLayerCut(layerCut);
         }
         AddProgress(24, 1.0f);
     }

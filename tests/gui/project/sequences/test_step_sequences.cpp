@@ -254,6 +254,10 @@ struct SModel {
     bool mask = false;
     SPic maskPic;                        // one value a pixel
     std::vector<SStencilModel> stencils; // as placed, moved with the picture
+    // A crop baked a stencil into the picture: the series may hold a retouch
+    // layer (its values are the difference of two full-size results, which
+    // the stencil tests check; here the result is the model's with it added).
+    bool retouchLayer = false;
     bool shape = false;
     int shapeX = 0, shapeY = 0;
     bool vignette = false;
@@ -1384,6 +1388,8 @@ private:
             SFrame frame{g.x1, g.y1, g.x2, g.y2};
             dropped = DroppedStencils(frame);
             m_Model.pic = WithStencilsCopiedIn(m_Model.pic, dropped);
+            if (std::find(dropped.begin(), dropped.end(), true) != dropped.end())
+                m_Model.retouchLayer = true;
         }
         m_Model.pic = g.Apply(m_Model.pic);
         if (m_Model.mask && (g.kind != SGeometry::eCrop || m_Model.maskPic.w == w)) {
@@ -2419,6 +2425,20 @@ private:
             const SPic &m = m_Model.maskPic;
             ASSERT_EQ(m.c, 1);
             SequenceReferences::BrightenThroughMask(expected.v.data(), w, h, m.v.data(), m.w, m.h, 1.0f);
+        }
+        // The retouch layer comes before the stencils, added and clamped.
+        {
+            const CRetouchLayer &layer = W().Document().ExposureSeries()->RetouchLayer();
+            if (!m_Model.retouchLayer)
+                EXPECT_TRUE(layer.IsEmpty()) << "a retouch layer without a baked stencil";
+            else if (!layer.IsEmpty() && layer.PictureWidth() == w && layer.PictureHeight() == h)
+                for (const CRetouchLayer::SBox &b : layer.Boxes())
+                    for (int y = 0; y < b.h; ++y)
+                        for (int x = 0; x < b.w; ++x)
+                            for (int c = 0; c < 3; ++c) {
+                                unsigned short &v = expected.v[(std::size_t(b.y + y) * w + std::size_t(b.x + x)) * 3 + c];
+                                v = (unsigned short)std::clamp(int(v) + int(b.at(x, y)[c]), 0, 65535);
+                            }
         }
         if (!m_Model.stencils.empty()) {
             EXPECT_NE(MP_UI_GetPPStencilCopyMode(), 0) << "the stencils are switched off";
