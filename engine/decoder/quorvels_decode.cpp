@@ -35,8 +35,10 @@
 #include <cstring>
 #include <algorithm>
 #include <malloc.h>
+#include <atomic>
 #include <new>
 #include <string>
+#include <thread>
 
 
 namespace {
@@ -172,6 +174,59 @@ void WarmUp()
         FreeImage_CloseMemory(m);
     }
     FreeImage_Unload(dib);
+}
+
+// A RAW development's buffers (the sensor data, LibRaw's four-channel
+// picture, FreeImage's bitmap) in one stretch of the heap made up front,
+// its pages made on a thread beside the development while LibRaw reads and
+// unpacks the file on one thread: a fresh process would otherwise fault in
+// every page of them on the development's own threads, where the program's
+// process finds its heap warm.
+struct SHeapFill {
+    ~SHeapFill() { Join(); }
+    void Join()
+    {
+        if (thread.joinable()) {
+            stop = true;
+            thread.join();
+        }
+    }
+    std::thread thread;
+    std::atomic<bool> stop{false};
+};
+SHeapFill g_HeapFill;
+
+void WarmHeapForRaw(std::size_t bytes)
+{
+    constexpr int kLargeBlock = 1 << 30;
+    if (bytes == 0 || bytes >= std::size_t(kLargeBlock))
+        return;
+    // Blocks of the development on the heap and the heap's freed top kept,
+    // as in the program's own process.
+    if (::mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 1 || ::mallopt(M_TRIM_THRESHOLD, kLargeBlock) != 1)
+        return;
+    void *block = std::malloc(bytes);
+    if (block == nullptr)
+        return;
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE) > 0 ? ::sysconf(_SC_PAGESIZE) : 4096);
+    const uintptr_t from = (uintptr_t(block) + page - 1) / page * page;
+    const uintptr_t to = (uintptr_t(block) + bytes) / page * page;
+    // Freed at once: the development's own allocations take its place.
+    std::free(block);
+    if (to <= from)
+        return;
+    try {
+        g_HeapFill.thread = std::thread([from, to] {
+            constexpr std::size_t kPiece = std::size_t(8) << 20;
+            for (uintptr_t at = from; at < to && !g_HeapFill.stop.load(); at += kPiece) {
+                // (Pages made ahead keep what is written in them.)
+                if (::madvise(reinterpret_cast<void *>(at), std::min<std::size_t>(kPiece, to - at),
+                              MADV_POPULATE_WRITE) != 0)
+                    break;
+            }
+        });
+    } catch (...) {
+    }
 }
 
 // The request, with its memory files put in their places; false when it
@@ -430,6 +485,22 @@ int main(int argc, char **argv)
     // make (the kernel clears and gathers them) than they save in faults.
     if (fif == FIF_RAW && !headerOnly && (readFlags & RAW_PREVIEW) == 0)
         ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+    // The full-size development (not the half-size, 8-bit or unprocessed
+    // one) holds about 16 bytes a pixel on the heap: the sensor's 2, LibRaw's
+    // four 16-bit channels, and the 48-bit bitmap, whose 6 the stated size
+    // counts.
+    constexpr int kRawKinds = RAW_PREVIEW | RAW_DISPLAY | RAW_HALFSIZE | RAW_UNPROCESSED;
+    // Bounded by the file's size, as the answer's pages below, so that a
+    // small file stating a huge picture makes few.
+    if (fif == FIF_RAW && !headerOnly && (readFlags & kRawKinds) == 0 && statedBytes > 0) {
+        struct stat st;
+        const uint64_t fileBytes = bytes != nullptr                                ? uint64_t(size)
+                                   : ::stat(path, &st) == 0 && S_ISREG(st.st_mode) ? uint64_t(st.st_size)
+                                                                                   : 0;
+        constexpr uint64_t kMostPerFileByte = 32;
+        WarmHeapForRaw(std::size_t(std::min<uint64_t>(uint64_t(statedBytes) / 6 * 16 + (uint64_t(16) << 20),
+                                                      kMostPerFileByte * fileBytes)));
+    }
     // The pages of the pixels FreeImage's readers give, made while they
     // decode (the JPEG bands make theirs once the size is read; a RAW
     // preview's size is not the one stated). A stated size that proves
