@@ -20,6 +20,7 @@
 #include <signal.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <dlfcn.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -40,6 +41,11 @@
 #include <string>
 #include <thread>
 
+// FreeImage's allocation of a bitmap with or without pixels: exported by the
+// library, not in its public header.
+extern "C" FIBITMAP *DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width,
+                                                            int height, int bpp, unsigned red_mask, unsigned green_mask,
+                                                            unsigned blue_mask);
 
 namespace {
 
@@ -229,6 +235,15 @@ void WarmHeapForRaw(std::size_t bytes)
     }
 }
 
+// The size of the full-size RAW development's bitmap that FreeImage's RAW
+// reader is about to allocate (its stated size, either way round for a
+// turned camera): while set, that one allocation is placed in the answer.
+struct SRawCatch {
+    std::atomic<bool> armed{false};
+    int width = 0, height = 0;
+};
+SRawCatch g_RawCatch;
+
 // The request, with its memory files put in their places; false when it
 // does not read as one.
 bool ReadRequest(SRequestHead &head, std::string &path)
@@ -309,6 +324,30 @@ void ReadExtras(const SRequestHead &request, const BYTE *bytes, std::size_t size
 }
 
 } // namespace
+
+// FreeImage's allocation of a bitmap with pixels, which its readers call
+// through the library's own symbol table: defined here, it is the one they
+// call in this process. Every allocation is FreeImage's own, but for the
+// bitmap of a full-size RAW development, whose pixels LibRaw then writes
+// straight into the answer's pages, made for them on a thread while the
+// development ran, in place of a bitmap of the heap copied there after it.
+extern "C" FIBITMAP *DLL_CALLCONV FreeImage_AllocateT(FREE_IMAGE_TYPE type, int width, int height, int bpp,
+                                                      unsigned red_mask, unsigned green_mask, unsigned blue_mask)
+{
+    if (type == FIT_RGB16 && g_RawCatch.armed.load() &&
+        ((width == g_RawCatch.width && height == g_RawCatch.height) ||
+         (width == g_RawCatch.height && height == g_RawCatch.width))) {
+        g_RawCatch.armed = false;
+        if (FIBITMAP *dib = DecodeWire::AllocateInAnswer(kResultFd, FIT_RGB16, width, height, 48, 0, 0, 0))
+            return dib;
+    }
+    using FAllocate = FIBITMAP *(DLL_CALLCONV *)(FREE_IMAGE_TYPE, int, int, int, unsigned, unsigned, unsigned);
+    static const FAllocate library = reinterpret_cast<FAllocate>(::dlsym(RTLD_NEXT, "FreeImage_AllocateT"));
+    if (library != nullptr)
+        return library(type, width, height, bpp, red_mask, green_mask, blue_mask);
+    // (What the library's own does.)
+    return FreeImage_AllocateHeaderT(FALSE, type, width, height, bpp, red_mask, green_mask, blue_mask);
+}
 
 #ifdef MP_DECODER_TEST_READERS
 // The tests' readers, built into the tests' decoder only: one that keeps a
@@ -437,8 +476,8 @@ int main(int argc, char **argv)
     }
     // The bytes of the pixels the stated header gives (0: not known).
     std::size_t statedBytes = 0;
+    SStated stated;
     if (gate != 0) {
-        SStated stated;
         if (FreeImage_FIFSupportsNoPixels(fif)) {
             if (FIBITMAP *header = LoadPicture(fif, bytes, size, path, int(flags) | FIF_LOAD_NOPIXELS)) {
                 stated.header = 1;
@@ -486,9 +525,10 @@ int main(int argc, char **argv)
     if (fif == FIF_RAW && !headerOnly && (readFlags & RAW_PREVIEW) == 0)
         ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
     // The full-size development (not the half-size, 8-bit or unprocessed
-    // one) holds about 16 bytes a pixel on the heap: the sensor's 2, LibRaw's
-    // four 16-bit channels, and the 48-bit bitmap, whose 6 the stated size
-    // counts.
+    // one) holds about 10 bytes a pixel on the heap, the sensor's 2 and
+    // LibRaw's four 16-bit channels (the stated size counts the 6 of the
+    // 48-bit bitmap, which goes into the answer).
+    bool rawCatch = false;
     constexpr int kRawKinds = RAW_PREVIEW | RAW_DISPLAY | RAW_HALFSIZE | RAW_UNPROCESSED;
     // Bounded by the file's size, as the answer's pages below, so that a
     // small file stating a huge picture makes few.
@@ -498,8 +538,11 @@ int main(int argc, char **argv)
                                    : ::stat(path, &st) == 0 && S_ISREG(st.st_mode) ? uint64_t(st.st_size)
                                                                                    : 0;
         constexpr uint64_t kMostPerFileByte = 32;
-        WarmHeapForRaw(std::size_t(std::min<uint64_t>(uint64_t(statedBytes) / 6 * 16 + (uint64_t(16) << 20),
+        WarmHeapForRaw(std::size_t(std::min<uint64_t>(uint64_t(statedBytes) / 6 * 10 + (uint64_t(16) << 20),
                                                       kMostPerFileByte * fileBytes)));
+        rawCatch = stated.width <= uint64_t(INT32_MAX) && stated.height <= uint64_t(INT32_MAX);
+        g_RawCatch.width = int(stated.width);
+        g_RawCatch.height = int(stated.height);
     }
     // The pages of the pixels FreeImage's readers give, made while they
     // decode (the JPEG bands make theirs once the size is read; a RAW
@@ -557,8 +600,11 @@ int main(int argc, char **argv)
         if (bitmap != nullptr)
             SendRecord(kBanded, nullptr, 0);
     }
-    if (decodes && bitmap == nullptr)
+    if (decodes && bitmap == nullptr) {
+        g_RawCatch.armed = rawCatch;
         bitmap = LoadPicture(fif, bytes, size, path, readFlags);
+        g_RawCatch.armed = false;
+    }
     if (rawPreview != nullptr) {
         // (The answer carries a thumbnail with its pixels.)
         if (bitmap != nullptr && FreeImage_HasPixels(rawPreview))
