@@ -220,8 +220,8 @@ double Seconds(const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) *
 // default settings, LibRaw's AHD) in this process and in the decoding
 // process, in turn (A B A B), beside a whole dcraw_emu process: what the
 // decoder costs over the development it runs. Beside the times, the page
-// faults, CPU seconds and involuntary switches of each (the decoders'
-// from this process's reaped children).
+// faults, CPU seconds and involuntary switches of the development in this
+// process (the decoders are reaped apart, so theirs are not counted here).
 void BM_DevelopRawDngInProcessAndInTheDecoder24MP(benchmark::State &state)
 {
     Init();
@@ -233,8 +233,7 @@ void BM_DevelopRawDngInProcessAndInTheDecoder24MP(benchmark::State &state)
     const QByteArray name = QFile::encodeName(path);
     DecodeChild::PrepareSpare();
     double inProcess = 0.0, decoder = 0.0, dcraw = 0.0, load = 0.0;
-    double faultsHere = 0.0, faultsThere = 0.0, cpuHere = 0.0, cpuThere = 0.0, switchesHere = 0.0,
-           switchesThere = 0.0;
+    double faultsHere = 0.0, cpuHere = 0.0, switchesHere = 0.0;
     int dcrawRuns = 0;
     for (auto _ : state) {
         load += LoadAverage();
@@ -246,8 +245,8 @@ void BM_DevelopRawDngInProcessAndInTheDecoder24MP(benchmark::State &state)
         inProcess += double(t.nsecsElapsed()) * 1e-9;
         ::getrusage(RUSAGE_SELF, &after);
         faultsHere += double(after.ru_minflt - before.ru_minflt);
-        cpuHere += Seconds(after.ru_utime) + Seconds(after.ru_stime) - Seconds(before.ru_utime) -
-                   Seconds(before.ru_stime);
+        cpuHere +=
+            Seconds(after.ru_utime) + Seconds(after.ru_stime) - Seconds(before.ru_utime) - Seconds(before.ru_stime);
         switchesHere += double(after.ru_nivcsw - before.ru_nivcsw);
         if (here == nullptr) {
             state.SkipWithError("the development failed in process");
@@ -255,7 +254,6 @@ void BM_DevelopRawDngInProcessAndInTheDecoder24MP(benchmark::State &state)
         }
         FreeImage_Unload(here);
 
-        ::getrusage(RUSAGE_CHILDREN, &before);
         DecodeChild::SRequest r;
         r.format = FIF_RAW;
         r.path = path;
@@ -269,11 +267,6 @@ void BM_DevelopRawDngInProcessAndInTheDecoder24MP(benchmark::State &state)
         t.restart();
         const DecodeChild::SOutcome o = DecodeChild::Decode(r);
         decoder += double(t.nsecsElapsed()) * 1e-9;
-        ::getrusage(RUSAGE_CHILDREN, &after);
-        faultsThere += double(after.ru_minflt - before.ru_minflt);
-        cpuThere += Seconds(after.ru_utime) + Seconds(after.ru_stime) - Seconds(before.ru_utime) -
-                    Seconds(before.ru_stime);
-        switchesThere += double(after.ru_nivcsw - before.ru_nivcsw);
         if (o.bitmap == nullptr) {
             state.SkipWithError("the development failed in the decoder");
             return;
@@ -292,19 +285,16 @@ void BM_DevelopRawDngInProcessAndInTheDecoder24MP(benchmark::State &state)
     state.counters["decoder_over_in_process"] = decoder / inProcess;
     state.counters["load"] = load / n;
     state.counters["faults_in_process"] = faultsHere / n;
-    state.counters["faults_decoder"] = faultsThere / n;
     state.counters["cpu_in_process_s"] = cpuHere / n;
-    state.counters["cpu_decoder_s"] = cpuThere / n;
     state.counters["switches_in_process"] = switchesHere / n;
-    state.counters["switches_decoder"] = switchesThere / n;
     if (dcrawRuns > 0) {
         state.counters["dcraw_emu_s"] = dcraw / dcrawRuns;
         state.counters["decoder_over_dcraw_emu"] = decoder / n / (dcraw / dcrawRuns);
     }
     std::printf("RAW DNG 24 MP development, load %.1f: in process %.3f s, in the decoder %.3f s (%.2fx), "
-                "dcraw_emu process %.3f s; faults %.0f / %.0f, CPU %.2f / %.2f s\n",
+                "dcraw_emu process %.3f s; in process %.0f page faults, %.2f s CPU\n",
                 load / n, inProcess / n, decoder / n, decoder / inProcess, dcrawRuns > 0 ? dcraw / dcrawRuns : -1.0,
-                faultsHere / n, faultsThere / n, cpuHere / n, cpuThere / n);
+                faultsHere / n, cpuHere / n);
 }
 
 } // namespace

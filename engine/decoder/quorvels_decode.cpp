@@ -182,12 +182,13 @@ void WarmUp()
     FreeImage_Unload(dib);
 }
 
-// A RAW development's buffers (the sensor data, LibRaw's four-channel
-// picture, FreeImage's bitmap) in one stretch of the heap made up front,
-// its pages made on a thread beside the development while LibRaw reads and
-// unpacks the file on one thread: a fresh process would otherwise fault in
-// every page of them on the development's own threads, where the program's
-// process finds its heap warm.
+// A RAW development's large buffers (the sensor data, LibRaw's four-channel
+// picture) in one stretch of the heap made up front, its pages made on a
+// thread beside the development while LibRaw reads and unpacks the file on
+// one thread: this fresh process would otherwise fault in every page of them
+// on the development's own threads, where the program's own process finds
+// its heap warm (with the bitmap's pages, that made the development here up
+// to a quarter slower than there).
 struct SHeapFill {
     ~SHeapFill() { Join(); }
     void Join()
@@ -524,22 +525,23 @@ int main(int argc, char **argv)
     // make (the kernel clears and gathers them) than they save in faults.
     if (fif == FIF_RAW && !headerOnly && (readFlags & RAW_PREVIEW) == 0)
         ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
-    // The full-size development (not the half-size, 8-bit or unprocessed
-    // one) holds about 10 bytes a pixel on the heap, the sensor's 2 and
-    // LibRaw's four 16-bit channels (the stated size counts the 6 of the
-    // 48-bit bitmap, which goes into the answer).
+    // A full-size development (not the half-size, 8-bit or unprocessed one):
+    // its bitmap is placed in the answer as FreeImage's RAW reader allocates
+    // it (FreeImage_AllocateT below), and the heap it needs besides, about 10
+    // bytes a pixel (the sensor's 2 and LibRaw's four 16-bit channels; the
+    // stated size counts the bitmap's 6), is made up front. That heap is
+    // bounded by the file's size, as the answer's pages below, so that a
+    // small file stating a huge picture makes little of it.
     bool rawCatch = false;
     constexpr int kRawKinds = RAW_PREVIEW | RAW_DISPLAY | RAW_HALFSIZE | RAW_UNPROCESSED;
-    // Bounded by the file's size, as the answer's pages below, so that a
-    // small file stating a huge picture makes few.
     if (fif == FIF_RAW && !headerOnly && (readFlags & kRawKinds) == 0 && statedBytes > 0) {
         struct stat st;
         const uint64_t fileBytes = bytes != nullptr                                ? uint64_t(size)
                                    : ::stat(path, &st) == 0 && S_ISREG(st.st_mode) ? uint64_t(st.st_size)
                                                                                    : 0;
         constexpr uint64_t kMostPerFileByte = 32;
-        WarmHeapForRaw(std::size_t(std::min<uint64_t>(uint64_t(statedBytes) / 6 * 10 + (uint64_t(16) << 20),
-                                                      kMostPerFileByte * fileBytes)));
+        WarmHeapForRaw(std::size_t(
+            std::min<uint64_t>(uint64_t(statedBytes) / 6 * 10 + (uint64_t(16) << 20), kMostPerFileByte * fileBytes)));
         rawCatch = stated.width <= uint64_t(INT32_MAX) && stated.height <= uint64_t(INT32_MAX);
         g_RawCatch.width = int(stated.width);
         g_RawCatch.height = int(stated.height);
