@@ -31,6 +31,8 @@
 #include <QVector>
 #include <QString>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -200,9 +202,105 @@ void BM_OpenRawDngWithoutPreviewWithMetadata24MP(benchmark::State &state) { Open
 // preview come from one decoding process.
 void BM_OpenRawDngWithPreviewWithMetadata24MP(benchmark::State &state) { OpenRaw(state, true, true); }
 
+// The machine's load (the first figure of /proc/loadavg), for the report.
+double LoadAverage()
+{
+    double load = -1.0;
+    if (std::FILE *f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1)
+            load = -1.0;
+        std::fclose(f);
+    }
+    return load;
+}
+
+double Seconds(const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; }
+
+// The same development of the fixture (FreeImage's RAW reader with its
+// default settings, LibRaw's AHD) in this process and in the decoding
+// process, in turn (A B A B), beside a whole dcraw_emu process: what the
+// decoder costs over the development it runs. Beside the times, the page
+// faults, CPU seconds and involuntary switches of the development in this
+// process (the decoders are reaped apart, so theirs are not counted here).
+void BM_DevelopRawDngInProcessAndInTheDecoder24MP(benchmark::State &state)
+{
+    Init();
+    const QString path = Fixture(false);
+    if (path.isEmpty() || !FreeImage_FIFSupportsReading(FIF_RAW)) {
+        state.SkipWithError("no RAW reader or no fixture");
+        return;
+    }
+    const QByteArray name = QFile::encodeName(path);
+    DecodeChild::PrepareSpare();
+    double inProcess = 0.0, decoder = 0.0, dcraw = 0.0, load = 0.0;
+    double faultsHere = 0.0, cpuHere = 0.0, switchesHere = 0.0;
+    int dcrawRuns = 0;
+    for (auto _ : state) {
+        load += LoadAverage();
+        rusage before{}, after{};
+        ::getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer t;
+        t.start();
+        FIBITMAP *here = FreeImage_Load(FIF_RAW, name.constData(), RAW_DEFAULT);
+        inProcess += double(t.nsecsElapsed()) * 1e-9;
+        ::getrusage(RUSAGE_SELF, &after);
+        faultsHere += double(after.ru_minflt - before.ru_minflt);
+        cpuHere +=
+            Seconds(after.ru_utime) + Seconds(after.ru_stime) - Seconds(before.ru_utime) - Seconds(before.ru_stime);
+        switchesHere += double(after.ru_nivcsw - before.ru_nivcsw);
+        if (here == nullptr) {
+            state.SkipWithError("the development failed in process");
+            return;
+        }
+        FreeImage_Unload(here);
+
+        DecodeChild::SRequest r;
+        r.format = FIF_RAW;
+        r.path = path;
+        r.flags = RAW_DEFAULT;
+        // As the loader asks: the header first, then the pixels.
+        r.judge = [](const DecodeChild::SStated &) {
+            DecodeChild::SVerdict v;
+            v.decode = true;
+            return v;
+        };
+        t.restart();
+        const DecodeChild::SOutcome o = DecodeChild::Decode(r);
+        decoder += double(t.nsecsElapsed()) * 1e-9;
+        if (o.bitmap == nullptr) {
+            state.SkipWithError("the development failed in the decoder");
+            return;
+        }
+        SharedPixels::Unload(o.bitmap);
+
+        const double peer = DcrawEmuSeconds(path);
+        if (peer > 0.0) {
+            dcraw += peer;
+            ++dcrawRuns;
+        }
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["in_process_s"] = inProcess / n;
+    state.counters["decoder_s"] = decoder / n;
+    state.counters["decoder_over_in_process"] = decoder / inProcess;
+    state.counters["load"] = load / n;
+    state.counters["faults_in_process"] = faultsHere / n;
+    state.counters["cpu_in_process_s"] = cpuHere / n;
+    state.counters["switches_in_process"] = switchesHere / n;
+    if (dcrawRuns > 0) {
+        state.counters["dcraw_emu_s"] = dcraw / dcrawRuns;
+        state.counters["decoder_over_dcraw_emu"] = decoder / n / (dcraw / dcrawRuns);
+    }
+    std::printf("RAW DNG 24 MP development, load %.1f: in process %.3f s, in the decoder %.3f s (%.2fx), "
+                "dcraw_emu process %.3f s; in process %.0f page faults, %.2f s CPU\n",
+                load / n, inProcess / n, decoder / n, decoder / inProcess, dcrawRuns > 0 ? dcraw / dcrawRuns : -1.0,
+                faultsHere / n, cpuHere / n);
+}
+
 } // namespace
 
 BENCHMARK(BM_LoadRawDngWithoutPreview24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenRawDngWithoutPreviewWithMetadata24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenRawDngWithPreviewWithMetadata24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenRawDngWithoutPreviewThroughTheSeries24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_DevelopRawDngInProcessAndInTheDecoder24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);

@@ -20,6 +20,7 @@
 #include <signal.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <dlfcn.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -35,9 +36,16 @@
 #include <cstring>
 #include <algorithm>
 #include <malloc.h>
+#include <atomic>
 #include <new>
 #include <string>
+#include <thread>
 
+// FreeImage's allocation of a bitmap with or without pixels: exported by the
+// library, not in its public header.
+extern "C" FIBITMAP *DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width,
+                                                            int height, int bpp, unsigned red_mask, unsigned green_mask,
+                                                            unsigned blue_mask);
 
 namespace {
 
@@ -174,6 +182,69 @@ void WarmUp()
     FreeImage_Unload(dib);
 }
 
+// A RAW development's large buffers (the sensor data, LibRaw's four-channel
+// picture) in one stretch of the heap made up front, its pages made on a
+// thread beside the development while LibRaw reads and unpacks the file on
+// one thread: this fresh process would otherwise fault in every page of them
+// on the development's own threads, where the program's own process finds
+// its heap warm (with the bitmap's pages, that made the development here up
+// to a quarter slower than there).
+struct SHeapFill {
+    ~SHeapFill() { Join(); }
+    void Join()
+    {
+        if (thread.joinable()) {
+            stop = true;
+            thread.join();
+        }
+    }
+    std::thread thread;
+    std::atomic<bool> stop{false};
+};
+SHeapFill g_HeapFill;
+
+void WarmHeapForRaw(std::size_t bytes)
+{
+    constexpr int kLargeBlock = 1 << 30;
+    if (bytes == 0 || bytes >= std::size_t(kLargeBlock))
+        return;
+    // Blocks of the development on the heap and the heap's freed top kept,
+    // as in the program's own process.
+    if (::mallopt(M_MMAP_THRESHOLD, kLargeBlock) != 1 || ::mallopt(M_TRIM_THRESHOLD, kLargeBlock) != 1)
+        return;
+    void *block = std::malloc(bytes);
+    if (block == nullptr)
+        return;
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE) > 0 ? ::sysconf(_SC_PAGESIZE) : 4096);
+    const uintptr_t from = (uintptr_t(block) + page - 1) / page * page;
+    const uintptr_t to = (uintptr_t(block) + bytes) / page * page;
+    // Freed at once: the development's own allocations take its place.
+    std::free(block);
+    if (to <= from)
+        return;
+    try {
+        g_HeapFill.thread = std::thread([from, to] {
+            constexpr std::size_t kPiece = std::size_t(8) << 20;
+            for (uintptr_t at = from; at < to && !g_HeapFill.stop.load(); at += kPiece) {
+                // (Pages made ahead keep what is written in them.)
+                if (::madvise(reinterpret_cast<void *>(at), std::min<std::size_t>(kPiece, to - at),
+                              MADV_POPULATE_WRITE) != 0)
+                    break;
+            }
+        });
+    } catch (...) {
+    }
+}
+
+// The size of the full-size RAW development's bitmap that FreeImage's RAW
+// reader is about to allocate (its stated size, either way round for a
+// turned camera): while set, that one allocation is placed in the answer.
+struct SRawCatch {
+    std::atomic<bool> armed{false};
+    int width = 0, height = 0;
+};
+SRawCatch g_RawCatch;
+
 // The request, with its memory files put in their places; false when it
 // does not read as one.
 bool ReadRequest(SRequestHead &head, std::string &path)
@@ -254,6 +325,30 @@ void ReadExtras(const SRequestHead &request, const BYTE *bytes, std::size_t size
 }
 
 } // namespace
+
+// FreeImage's allocation of a bitmap with pixels, which its readers call
+// through the library's own symbol table: defined here, it is the one they
+// call in this process. Every allocation is FreeImage's own, but for the
+// bitmap of a full-size RAW development, whose pixels LibRaw then writes
+// straight into the answer's pages, made for them on a thread while the
+// development ran, in place of a bitmap of the heap copied there after it.
+extern "C" FIBITMAP *DLL_CALLCONV FreeImage_AllocateT(FREE_IMAGE_TYPE type, int width, int height, int bpp,
+                                                      unsigned red_mask, unsigned green_mask, unsigned blue_mask)
+{
+    if (type == FIT_RGB16 && g_RawCatch.armed.load() &&
+        ((width == g_RawCatch.width && height == g_RawCatch.height) ||
+         (width == g_RawCatch.height && height == g_RawCatch.width))) {
+        g_RawCatch.armed = false;
+        if (FIBITMAP *dib = DecodeWire::AllocateInAnswer(kResultFd, FIT_RGB16, width, height, 48, 0, 0, 0))
+            return dib;
+    }
+    using FAllocate = FIBITMAP *(DLL_CALLCONV *)(FREE_IMAGE_TYPE, int, int, int, unsigned, unsigned, unsigned);
+    static const FAllocate library = reinterpret_cast<FAllocate>(::dlsym(RTLD_NEXT, "FreeImage_AllocateT"));
+    if (library != nullptr)
+        return library(type, width, height, bpp, red_mask, green_mask, blue_mask);
+    // (What the library's own does.)
+    return FreeImage_AllocateHeaderT(FALSE, type, width, height, bpp, red_mask, green_mask, blue_mask);
+}
 
 #ifdef MP_DECODER_TEST_READERS
 // The tests' readers, built into the tests' decoder only: one that keeps a
@@ -382,8 +477,8 @@ int main(int argc, char **argv)
     }
     // The bytes of the pixels the stated header gives (0: not known).
     std::size_t statedBytes = 0;
+    SStated stated;
     if (gate != 0) {
-        SStated stated;
         if (FreeImage_FIFSupportsNoPixels(fif)) {
             if (FIBITMAP *header = LoadPicture(fif, bytes, size, path, int(flags) | FIF_LOAD_NOPIXELS)) {
                 stated.header = 1;
@@ -430,6 +525,27 @@ int main(int argc, char **argv)
     // make (the kernel clears and gathers them) than they save in faults.
     if (fif == FIF_RAW && !headerOnly && (readFlags & RAW_PREVIEW) == 0)
         ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+    // A full-size development (not the half-size, 8-bit or unprocessed one):
+    // its bitmap is placed in the answer as FreeImage's RAW reader allocates
+    // it (FreeImage_AllocateT below), and the heap it needs besides, about 10
+    // bytes a pixel (the sensor's 2 and LibRaw's four 16-bit channels; the
+    // stated size counts the bitmap's 6), is made up front. That heap is
+    // bounded by the file's size, as the answer's pages below, so that a
+    // small file stating a huge picture makes little of it.
+    bool rawCatch = false;
+    constexpr int kRawKinds = RAW_PREVIEW | RAW_DISPLAY | RAW_HALFSIZE | RAW_UNPROCESSED;
+    if (fif == FIF_RAW && !headerOnly && (readFlags & kRawKinds) == 0 && statedBytes > 0) {
+        struct stat st;
+        const uint64_t fileBytes = bytes != nullptr                                ? uint64_t(size)
+                                   : ::stat(path, &st) == 0 && S_ISREG(st.st_mode) ? uint64_t(st.st_size)
+                                                                                   : 0;
+        constexpr uint64_t kMostPerFileByte = 32;
+        WarmHeapForRaw(std::size_t(
+            std::min<uint64_t>(uint64_t(statedBytes) / 6 * 10 + (uint64_t(16) << 20), kMostPerFileByte * fileBytes)));
+        rawCatch = stated.width <= uint64_t(INT32_MAX) && stated.height <= uint64_t(INT32_MAX);
+        g_RawCatch.width = int(stated.width);
+        g_RawCatch.height = int(stated.height);
+    }
     // The pages of the pixels FreeImage's readers give, made while they
     // decode (the JPEG bands make theirs once the size is read; a RAW
     // preview's size is not the one stated). A stated size that proves
@@ -486,8 +602,11 @@ int main(int argc, char **argv)
         if (bitmap != nullptr)
             SendRecord(kBanded, nullptr, 0);
     }
-    if (decodes && bitmap == nullptr)
+    if (decodes && bitmap == nullptr) {
+        g_RawCatch.armed = rawCatch;
         bitmap = LoadPicture(fif, bytes, size, path, readFlags);
+        g_RawCatch.armed = false;
+    }
     if (rawPreview != nullptr) {
         // (The answer carries a thumbnail with its pixels.)
         if (bitmap != nullptr && FreeImage_HasPixels(rawPreview))

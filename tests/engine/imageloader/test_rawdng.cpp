@@ -289,6 +289,75 @@ TEST_F(RawDng, AFileWithoutEmbeddedPreviewIsDevelopedOnceAndKeepsItsPreviewBrigh
     }
 }
 
+// The development the loader gets from the decoding process is FreeImage's
+// own development of the file in this process, byte for byte (the padding
+// at the end of each row included): upright, turned (the bitmap's sides
+// swapped against the stated ones), with sides whose rows need padding, and
+// with an embedded preview read in the same request.
+TEST_F(RawDng, TheLoadersDevelopmentIsFreeImagesOwnByteForByte)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    using namespace dngtest;
+    const struct {
+        const char *what;
+        int orientation;
+        int width, height;
+        bool preview;
+    } cases[] = {
+        {"as stored", 1, kWidth, kHeight, false},
+        {"turned a quarter clockwise", 6, kWidth, kHeight, false},
+        {"turned, sides that leave two bytes of padding a row", 8, 98, 67, false},
+        {"upright, sides that leave two bytes of padding a row", 1, 67, 98, false},
+        {"with an embedded preview", 1, kWidth, kHeight, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SDng dng;
+        dng.orientation = c.orientation;
+        MakePicture(dng);
+        if (c.width != kWidth || c.height != kHeight) {
+            dng.width = c.width;
+            dng.height = c.height;
+            dng.plane.assign(std::size_t(c.width) * c.height, 0);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x) {
+                    const double t = double((x * 7 + y * 131) % 4096) / 4095.0;
+                    dng.plane[std::size_t(y) * c.width + x] =
+                        uint16_t(std::lround(dng.black + t * t * (dng.white - dng.black)));
+                }
+        }
+        if (c.preview)
+            AddPreview(dng, 48, 32, 180);
+        const QString path = dir.path() + "/shot.dng";
+        ASSERT_TRUE(WriteDng(path, dng));
+
+        FIBITMAP *own = FreeImage_Load(FIF_RAW, QFile::encodeName(path).constData(), RAW_DEFAULT);
+        ASSERT_NE(own, nullptr);
+        const SLoaded loaded = LoadThroughLoader(path);
+        ASSERT_NE(loaded.bitmap, nullptr);
+        EXPECT_EQ(FreeImage_GetImageType(loaded.bitmap), FIT_RGB16);
+        const bool sameLayout = FreeImage_GetImageType(loaded.bitmap) == FreeImage_GetImageType(own) &&
+                                FreeImage_GetWidth(loaded.bitmap) == FreeImage_GetWidth(own) &&
+                                FreeImage_GetHeight(loaded.bitmap) == FreeImage_GetHeight(own) &&
+                                FreeImage_GetPitch(loaded.bitmap) == FreeImage_GetPitch(own);
+        EXPECT_TRUE(sameLayout) << FreeImage_GetWidth(loaded.bitmap) << " x " << FreeImage_GetHeight(loaded.bitmap)
+                                << " against " << FreeImage_GetWidth(own) << " x " << FreeImage_GetHeight(own);
+        const bool turned = c.orientation == 6 || c.orientation == 8;
+        EXPECT_EQ(FreeImage_GetWidth(own), unsigned(turned ? c.height : c.width));
+        if (sameLayout) {
+            const unsigned pitch = FreeImage_GetPitch(own);
+            int rowsDiffering = 0;
+            for (unsigned y = 0; y < FreeImage_GetHeight(own); ++y)
+                rowsDiffering += std::memcmp(FreeImage_GetScanLine(loaded.bitmap, int(y)),
+                                             FreeImage_GetScanLine(own, int(y)), pitch) != 0;
+            EXPECT_EQ(rowsDiffering, 0) << "of " << FreeImage_GetHeight(own) << " rows";
+        }
+        FreeImage_Unload(own);
+        SharedPixels::Unload(loaded.bitmap);
+    }
+}
+
 // A DNG with an embedded JPEG preview: the brightness is that of the
 // embedded preview (a flat light grey of its own, unlike the development),
 // which comes back beside the development from the same load.
