@@ -420,7 +420,7 @@ bool CExposure::Prepare(FIBITMAP *bitmap, float value)
     // the work.
     if (!ConvertToExposure(bitmap, value))
         return false;
-    m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
+    m_fAvgLuminance = MP_MT_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
     return true;
 }
 
@@ -625,7 +625,7 @@ void CExposure::ReExposeRAWPrv(float target)
     MP_UI_SetShowExecuteKernelOutput(0);
 
     m_fExposureValue = 0.5f;
-    const float b = MP_UI_GetAverageLuminanceFull(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
+    const float b = MP_MT_GetAverageLuminanceFullInRowOrder(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
     const float d = target - b;
     const float sign = d > 0.0f ? 1.0f : (d < 0.0f ? -1.0f : 0.0f);
     float e = 0.5f + sign * 0.5f * std::pow(std::fabs(d), 0.175f);
@@ -664,7 +664,7 @@ float CExposure::ReExpose(float value)
         SendOutOfMemMessage(); // the kernel leaves a picture it could not do unchanged
     else
         m_fExposureValue = value;
-    m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
+    m_fAvgLuminance = MP_MT_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
     return m_fAvgLuminance;
 }
 

@@ -18,6 +18,12 @@
 
 struct FIBITMAP;
 
+// The average luminance of the 8-bit preview FreeImage gives of a RAW
+// development without an embedded preview (its BT.709 output curve over the
+// 48-bit development), as MP_UI_GetAverageLuminance gives it of that preview
+// widened to 16 bits; fallback when it cannot be taken.
+float PreviewLuminanceOfDevelopment(FIBITMAP *developed, float fallback);
+
 class CLoadThread : public QThread {
     Q_OBJECT
 
