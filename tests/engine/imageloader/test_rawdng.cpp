@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <random>
 #include <vector>
 
 using namespace loadtest;
@@ -478,15 +479,16 @@ TEST(RawPreviewBrightness, TheDevelopmentsGridMeanIsThatOfItsWidenedPreview)
         ASSERT_NE(dev, nullptr);
         // Displayed row y is stored as scan line h - 1 - y.
         std::vector<unsigned short> widened(std::size_t(s.w) * s.h * 3);
-        unsigned seed = unsigned(s.w * 31 + s.h);
+        std::mt19937 rng(unsigned(s.w * 31 + s.h));
         for (int y = 0; y < s.h; ++y) {
             FIRGB16 *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(dev, s.h - 1 - y));
             for (int x = 0; x < s.w; ++x) {
                 unsigned short *out = &widened[(std::size_t(y) * s.w + x) * 3];
                 unsigned short *in[3] = {&row[x].red, &row[x].green, &row[x].blue};
                 for (int c = 0; c < 3; ++c) {
-                    seed = seed * 1103515245u + 12345u;
-                    const bool white = (seed >> 16) & 1u;
+                    // Brighter towards the top, so that a picture read the
+                    // wrong way up is darker.
+                    const bool white = rng() % unsigned(s.h + 1) < unsigned(s.h - y);
                     *in[c] = white ? 65535 : 0;
                     out[c] = white ? 65280 : 0;
                 }
