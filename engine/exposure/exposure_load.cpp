@@ -504,7 +504,7 @@ bool CExposure::DevelopRaw(const Helper::SRawSettings &raw, bool showOutput)
         const float s = raw.fDenoise;
         float strength;
         if (raw.bDenoiseDark) {
-            const float a = MP_UI_GetAverageLuminance(m_pusBuffer, float(w), float(h));
+            const float a = MP_MT_GetAverageLuminance(m_pusBuffer, float(w), float(h));
             strength = std::pow(s, 0.12f - 0.04f * (1.0f - a)) * std::pow(sigma, 0.75f);
         } else {
             strength = std::pow(s, 0.1f) * std::pow(sigma, 0.75f);
@@ -585,7 +585,7 @@ bool CExposure::DevelopRaw(const Helper::SRawSettings &raw, bool showOutput)
         params->p[0][0] = b;
         if (raw.bDenoiseDark) {
             MP_UI_SetTime();
-            const float a = MP_UI_GetAverageLuminance(m_pusBuffer, float(w), float(h));
+            const float a = MP_MT_GetAverageLuminance(m_pusBuffer, float(w), float(h));
             params->p[0][0] = b + (1.0f - a) * (1.0f - b);
             qCDebug(lcTiming, "%11.4f ms MP_UI_GetAverageLuminance Lum:%f -> Schärfe:%f", MP_UI_GetTimeDifference(), a,
                     params->p[0][0]);

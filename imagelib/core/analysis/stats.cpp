@@ -233,8 +233,8 @@ float MP_MT_GetAverageLuminanceFullInRowOrder(const unsigned short *rgb, float w
         return MP_UI_GetAverageLuminanceFull(rgb, width, height);
     MP_LibGuard g;
     std::vector<float> terms((size_t)H, NAN);
-    RowTermVars vars{W, Weights8{0, 0, 0}, MP_LuminanzConv[0], MP_LuminanzConv[1], MP_LuminanzConv[2], rgb,
-                     terms.data()};
+    const float *conv = MP_LuminanzConv;
+    RowTermVars vars{W, Weights8{0, 0, 0}, conv[0], conv[1], conv[2], rgb, terms.data()};
     MP_AnalysisRunSlotBands(MP_task_GetAverageLuminanceFullRows, &vars, H, MP_RowBandCount());
     // Added in row order, as the serial sum adds them; a band the task layer
     // skipped (a cancel was requested) is taken here.
