@@ -1148,6 +1148,11 @@ MP_NODISCARD int MP_UI_positionBox(int picW, int picH, const unsigned short *pic
 float MP_UI_GetAverageLuminance(const unsigned short *rgb, float width, float height); /* 4 x 4 grid */
 float MP_UI_GetAverageLuminanceFull(const unsigned short *rgb, float width, float height);
 float MP_MT_GetAverageLuminanceFull(const unsigned short *rgb, float width, float height);
+/* The values of MP_UI_GetAverageLuminance and MP_UI_GetAverageLuminanceFull
+ * bit for bit, their rows taken in bands on the task layer and added in row
+ * order. */
+float MP_MT_GetAverageLuminance(const unsigned short *rgb, float width, float height);
+float MP_MT_GetAverageLuminanceFullInRowOrder(const unsigned short *rgb, float width, float height);
 void MP_UI_GetAverageRGBFull(const unsigned short *rgb, float width, float height, float *r, float *g, float *b);
 void MP_UI_GetMinMaxLuminance(const unsigned short *rgb, float width, float height, float *min, float *max);
 void MP_UI_GetMinMaxLuminanceNoBlack(const unsigned short *rgb, float width, float height, float *min, float *max);

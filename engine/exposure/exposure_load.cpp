@@ -420,7 +420,7 @@ bool CExposure::Prepare(FIBITMAP *bitmap, float value)
     // the work.
     if (!ConvertToExposure(bitmap, value))
         return false;
-    m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
+    m_fAvgLuminance = MP_MT_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
     return true;
 }
 
@@ -504,7 +504,7 @@ bool CExposure::DevelopRaw(const Helper::SRawSettings &raw, bool showOutput)
         const float s = raw.fDenoise;
         float strength;
         if (raw.bDenoiseDark) {
-            const float a = MP_UI_GetAverageLuminance(m_pusBuffer, float(w), float(h));
+            const float a = MP_MT_GetAverageLuminance(m_pusBuffer, float(w), float(h));
             strength = std::pow(s, 0.12f - 0.04f * (1.0f - a)) * std::pow(sigma, 0.75f);
         } else {
             strength = std::pow(s, 0.1f) * std::pow(sigma, 0.75f);
@@ -585,7 +585,7 @@ bool CExposure::DevelopRaw(const Helper::SRawSettings &raw, bool showOutput)
         params->p[0][0] = b;
         if (raw.bDenoiseDark) {
             MP_UI_SetTime();
-            const float a = MP_UI_GetAverageLuminance(m_pusBuffer, float(w), float(h));
+            const float a = MP_MT_GetAverageLuminance(m_pusBuffer, float(w), float(h));
             params->p[0][0] = b + (1.0f - a) * (1.0f - b);
             qCDebug(lcTiming, "%11.4f ms MP_UI_GetAverageLuminance Lum:%f -> Schärfe:%f", MP_UI_GetTimeDifference(), a,
                     params->p[0][0]);
@@ -625,7 +625,7 @@ void CExposure::ReExposeRAWPrv(float target)
     MP_UI_SetShowExecuteKernelOutput(0);
 
     m_fExposureValue = 0.5f;
-    const float b = MP_UI_GetAverageLuminanceFull(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
+    const float b = MP_MT_GetAverageLuminanceFullInRowOrder(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
     const float d = target - b;
     const float sign = d > 0.0f ? 1.0f : (d < 0.0f ? -1.0f : 0.0f);
     float e = 0.5f + sign * 0.5f * std::pow(std::fabs(d), 0.175f);
@@ -664,7 +664,7 @@ float CExposure::ReExpose(float value)
         SendOutOfMemMessage(); // the kernel leaves a picture it could not do unchanged
     else
         m_fExposureValue = value;
-    m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
+    m_fAvgLuminance = MP_MT_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
     return m_fAvgLuminance;
 }
 

@@ -421,7 +421,7 @@ bool CExposure::Reload()
     if (!ConvertToExposure(bitmap, value))
         return false;
     MP_UI_SetTime();
-    m_fAvgLuminance = MP_UI_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
+    m_fAvgLuminance = MP_MT_GetAverageLuminance(m_pusBuffer, float(m_uiWidth), float(m_uiHeight));
     if (MP_UI_GetShowExecuteKernelOutput())
         qCDebug(lcTiming, "%11.4f ms MP_UI_GetAverageLuminance", MP_UI_GetTimeDifference());
     m_fExposureValue = 0.5f;

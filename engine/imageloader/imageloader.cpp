@@ -5,6 +5,7 @@
 #include "exposure/picturefile.h"
 #include "helper/helper_services.h"
 #include "exposure/sharedpixels.h"
+#include "kernelthreads.h"
 
 #include "MP_calc.h"
 
@@ -12,6 +13,8 @@
 
 #include <QDateTime>
 #include <QMutex>
+
+#include <climits>
 
 #include <cmath>
 #include <cstdio>
@@ -56,39 +59,58 @@ const std::vector<unsigned char> &Bt709Curve8()
     return curve;
 }
 
+} // namespace
+
 // The average luminance of the 8-bit preview FreeImage would give of a RAW
 // development without embedded preview, taken from the 48-bit development;
 // fallback when it cannot be taken. The result is that of widening the
 // preview to 16 bits (CExposure::own_FreeImage_ConvertToRGB16: top row first,
-// each 8-bit value shifted up by 8) and averaging it. The average reads every
-// fourth row only, so only those rows are written; the buffer comes zeroed
-// from calloc, whose untouched pages cost no memory, which keeps the load's
-// peak near that of the development alone.
+// each 8-bit value shifted up by 8) and averaging it with
+// MP_UI_GetAverageLuminance, bit for bit: that average reads every fourth
+// pixel of every fourth row, so those pixels are taken through the curve
+// straight from the development, without a widened picture, the sampled
+// rows in bands on the task layer and their sums added in row order.
 float PreviewLuminanceOfDevelopment(FIBITMAP *developed, float fallback)
 {
     if (developed == nullptr || FreeImage_GetImageType(developed) != FIT_RGB16)
         return fallback;
     const unsigned w = FreeImage_GetWidth(developed), h = FreeImage_GetHeight(developed);
-    if (w == 0 || h == 0)
-        return fallback;
-    std::unique_ptr<unsigned short, decltype(&std::free)> buffer(
-        static_cast<unsigned short *>(std::calloc(std::size_t(w) * h * 3, sizeof(unsigned short))), &std::free);
-    if (!buffer)
+    if (w == 0 || h == 0 || w > unsigned(INT_MAX) || h > unsigned(INT_MAX))
         return fallback;
     const std::vector<unsigned char> &curve = Bt709Curve8();
-    for (unsigned y = 0; y < h; y += 4) {
-        const FIRGB16 *src = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(developed, int(h - 1 - y)));
-        unsigned short *out = buffer.get() + std::size_t(y) * w * 3;
-        for (unsigned x = 0; x < w; ++x) {
-            out[3 * x] = (unsigned short)(curve[src[x].red] << 8);
-            out[3 * x + 1] = (unsigned short)(curve[src[x].green] << 8);
-            out[3 * x + 2] = (unsigned short)(curve[src[x].blue] << 8);
+    float lr = 0.0f, lg = 0.0f, lb = 0.0f;
+    MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
+    // The library's integer weights of its grid average.
+    const int wr = int(256.0f * lr), wg = int(256.0f * lg), wb = int(256.0f * lb);
+    const int sampledRows = int((h + 3) / 4);
+    std::vector<float> terms(std::size_t(sampledRows), 0.0f);
+    CKernelThreads::RunBands(sampledRows, 16, [&](int first, int end) {
+        for (int k = first; k < end; ++k) {
+            const unsigned y = unsigned(k) * 4;
+            const FIRGB16 *src = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(developed, int(h - 1 - y)));
+            long long sum = 0;
+            for (unsigned x = 0; x < w; x += 4) {
+                const int r = curve[src[x].red] << 8, g = curve[src[x].green] << 8, b = curve[src[x].blue] << 8;
+                sum += (g * wg + r * wr + b * wb) >> 8;
+            }
+            terms[std::size_t(k)] = float(sum) * 1.52587890625e-05f;
         }
-    }
+    });
+    float total = 0.0f;
+    for (const float t : terms)
+        total += t;
+    // The divisor counts whole groups of four; a side under 4 pixels has
+    // none, and the samples visited divide instead.
+    long long div = (long long)(h >> 2) * (long long)(w >> 2);
+    if (div <= 0)
+        div = (long long)((h + 3) / 4) * (long long)((w + 3) / 4);
     // Widening an 8-bit preview marks the loaded picture as not HDR.
     MP_UI_SetLoadedIsHDRMode(0);
-    return MP_UI_GetAverageLuminance(buffer.get(), float(w), float(h));
+    const float average = total / float(div);
+    return average < 0.0f ? 0.0f : (average > 1.0f ? 1.0f : average);
 }
+
+namespace {
 
 // The average luminance of a preview bitmap, -1 when it cannot be taken.
 float PreviewLuminance(FIBITMAP *preview, float fallback)

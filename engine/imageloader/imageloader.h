@@ -26,6 +26,12 @@ struct FIBITMAP;
 // `fallback` where the brightness cannot be taken.
 float TakeRawPreviewLuminance(PictureFile::SLoadResult &loaded, float fallback);
 
+// The average luminance of the 8-bit preview FreeImage gives of a RAW
+// development without an embedded preview (its BT.709 output curve over the
+// 48-bit development), as MP_UI_GetAverageLuminance gives it of that preview
+// widened to 16 bits; fallback when it cannot be taken.
+float PreviewLuminanceOfDevelopment(FIBITMAP *developed, float fallback);
+
 class CLoadThread : public QThread {
     Q_OBJECT
 

@@ -13,6 +13,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <vector>
+
 namespace {
 
 // A size passed as float: truncated toward zero; NaN and negative give 0.
@@ -127,6 +129,43 @@ extern "C" {
 void MP_task_GetAverageLuminanceFull(TaskFuncParams p);
 void MP_task_SetLuminanceRGBFromBuffer(TaskFuncParams p);
 
+namespace {
+
+// One sampled row of the 4 x 4 grid: the luminances of every fourth pixel.
+inline float gridRowTerm(const unsigned short *row, int W, const Weights8 &w)
+{
+    long long s = 0;
+    for (int x = 0; x < W; x += 4)
+        s += lum8(row + (size_t)x * 3, w);
+    return (float)s * 1.52587890625e-05f;
+}
+
+// The grid average from the sum of the row terms.
+float gridAverageOfTotal(float total, int W, int H)
+{
+    // The divisor counts whole groups of four. A side under 4 pixels has no
+    // whole group; divide by the samples visited instead of by 0.
+    long long div = (long long)(H >> 2) * (long long)(W >> 2);
+    if (div <= 0)
+        div = (long long)((H + 3) / 4) * (long long)((W + 3) / 4);
+    return clamp01(total / (float)div);
+}
+
+// Row terms taken in bands and kept per row, for the averages whose serial
+// sum the parallel form must give bit for bit.
+struct RowTermVars {
+    int width;
+    Weights8 w8;
+    float r, g, b;
+    const unsigned short *rgb;
+    float *terms;
+};
+
+} // namespace
+
+void MP_task_GetAverageLuminanceGridRows(TaskFuncParams p);
+void MP_task_GetAverageLuminanceFullRows(TaskFuncParams p);
+
 float MP_UI_GetAverageLuminance(const unsigned short *rgb, float width, float height)
 {
     int W, H;
@@ -134,19 +173,36 @@ float MP_UI_GetAverageLuminance(const unsigned short *rgb, float width, float he
         return 0.0f;
     const Weights8 w = weights8();
     float total = 0.0f;
-    for (int y = 0; y < H; y += 4) {
-        const unsigned short *row = rgb + (size_t)y * W * 3;
-        long long s = 0;
-        for (int x = 0; x < W; x += 4)
-            s += lum8(row + (size_t)x * 3, w);
-        total += (float)s * 1.52587890625e-05f;
+    for (int y = 0; y < H; y += 4)
+        total += gridRowTerm(rgb + (size_t)y * W * 3, W, w);
+    return gridAverageOfTotal(total, W, H);
+}
+
+void MP_task_GetAverageLuminanceGridRows(TaskFuncParams p)
+{
+    const RowTermVars *v = (const RowTermVars *)p.vars;
+    for (int y = MP_GridRow(p.y_start, 0, 4); y < p.y_end; y += 4)
+        v->terms[y / 4] = gridRowTerm(v->rgb + (size_t)y * v->width * 3, v->width, v->w8);
+}
+
+float MP_MT_GetAverageLuminance(const unsigned short *rgb, float width, float height)
+{
+    int W, H;
+    if (!pictureSize(rgb, width, height, W, H))
+        return 0.0f;
+    MP_LibGuard g;
+    std::vector<float> terms((size_t)(H + 3) / 4, NAN);
+    RowTermVars vars{W, weights8(), 0.0f, 0.0f, 0.0f, rgb, terms.data()};
+    MP_AnalysisRunSlotBands(MP_task_GetAverageLuminanceGridRows, &vars, H, MP_RowBandCount());
+    // Added in row order, as the serial sum adds them; a band the task layer
+    // skipped (a cancel was requested) is taken here.
+    float total = 0.0f;
+    for (size_t k = 0; k < terms.size(); ++k) {
+        if (terms[k] != terms[k])
+            terms[k] = gridRowTerm(rgb + k * 4 * W * 3, W, vars.w8);
+        total += terms[k];
     }
-    // The divisor counts whole groups of four. A side under 4 pixels has no
-    // whole group; divide by the samples visited instead of by 0.
-    long long div = (long long)(H >> 2) * (long long)(W >> 2);
-    if (div <= 0)
-        div = (long long)((H + 3) / 4) * (long long)((W + 3) / 4);
-    return clamp01(total / (float)div);
+    return gridAverageOfTotal(total, W, H);
 }
 
 float MP_UI_GetAverageLuminanceFull(const unsigned short *rgb, float width, float height)
@@ -156,6 +212,39 @@ float MP_UI_GetAverageLuminanceFull(const unsigned short *rgb, float width, floa
         return 0.0f;
     const float total =
         sumLuminanceRows(rgb, W, 0, H, MP_LuminanzConv[0], MP_LuminanzConv[1], MP_LuminanzConv[2], true);
+    return clamp01(total / ((float)W * (float)H));
+}
+
+void MP_task_GetAverageLuminanceFullRows(TaskFuncParams p)
+{
+    const RowTermVars *v = (const RowTermVars *)p.vars;
+    for (int y = p.y_start; y < p.y_end; ++y)
+        v->terms[y] = sumLuminanceRows(v->rgb, v->width, y, y + 1, v->r, v->g, v->b, true);
+}
+
+float MP_MT_GetAverageLuminanceFullInRowOrder(const unsigned short *rgb, float width, float height)
+{
+    int W, H;
+    if (!pictureSize(rgb, width, height, W, H))
+        return 0.0f;
+    // Rows wider than that are summed in groups across the rows, not row by
+    // row: they keep the serial sum.
+    if (W > 29999)
+        return MP_UI_GetAverageLuminanceFull(rgb, width, height);
+    MP_LibGuard g;
+    std::vector<float> terms((size_t)H, NAN);
+    const float *conv = MP_LuminanzConv;
+    RowTermVars vars{W, Weights8{0, 0, 0}, conv[0], conv[1], conv[2], rgb, terms.data()};
+    MP_AnalysisRunSlotBands(MP_task_GetAverageLuminanceFullRows, &vars, H, MP_RowBandCount());
+    // Added in row order, as the serial sum adds them; a band the task layer
+    // skipped (a cancel was requested) is taken here.
+    float total = 0.0f;
+    for (int y = 0; y < H; ++y) {
+        float &t = terms[(size_t)y];
+        if (t != t)
+            t = sumLuminanceRows(rgb, W, y, y + 1, vars.r, vars.g, vars.b, true);
+        total += t;
+    }
     return clamp01(total / ((float)W * (float)H));
 }
 

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <random>
 #include <vector>
 
 using namespace loadtest;
@@ -528,4 +529,68 @@ TEST_F(RawDng, AFileWhosePreviewLiesPastItsEndOpensFromItsWholeRawData)
             EXPECT_NEAR(got[k], want[k], 24.0) << "patch " << patch << ", channel " << k;
     }
     EXPECT_GT(loaded.value, 0.0f) << "a brightness is handed on";
+}
+
+// The brightness of a development without embedded preview, taken straight
+// from the 48-bit development: the grid mean of its 8-bit preview widened to
+// 16 bits (top row first), written plainly. Samples at black and white, which
+// the 8-bit curve takes to 0 and 255, so the widened values are 0 and 65280;
+// sides under four and no multiple of four, a picture upside down in memory
+// as FreeImage keeps it, for several thread counts of the task layer.
+TEST(RawPreviewBrightness, TheDevelopmentsGridMeanIsThatOfItsWidenedPreview)
+{
+    InitLibrary();
+    float lr, lg, lb;
+    MP_UI_GetLuminanzConvRGB(&lr, &lg, &lb);
+    const int wr = int(256.0f * lr), wg = int(256.0f * lg), wb = int(256.0f * lb);
+    const struct {
+        int w, h;
+    } shapes[] = {{1, 1}, {3, 5}, {9, 2}, {102, 70}, {1203, 801}};
+    for (const auto &s : shapes) {
+        FIBITMAP *dev = FreeImage_AllocateT(FIT_RGB16, s.w, s.h);
+        ASSERT_NE(dev, nullptr);
+        // Displayed row y is stored as scan line h - 1 - y.
+        std::vector<unsigned short> widened(std::size_t(s.w) * s.h * 3);
+        std::mt19937 rng(unsigned(s.w * 31 + s.h));
+        for (int y = 0; y < s.h; ++y) {
+            FIRGB16 *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(dev, s.h - 1 - y));
+            for (int x = 0; x < s.w; ++x) {
+                unsigned short *out = &widened[(std::size_t(y) * s.w + x) * 3];
+                unsigned short *in[3] = {&row[x].red, &row[x].green, &row[x].blue};
+                for (int c = 0; c < 3; ++c) {
+                    // Brighter towards the top, so that a picture read the
+                    // wrong way up is darker.
+                    const bool white = rng() % unsigned(s.h + 1) < unsigned(s.h - y);
+                    *in[c] = white ? 65535 : 0;
+                    out[c] = white ? 65280 : 0;
+                }
+            }
+        }
+        float total = 0.0f;
+        for (int y = 0; y < s.h; y += 4) {
+            long long sum = 0;
+            for (int x = 0; x < s.w; x += 4) {
+                const unsigned short *q = &widened[(std::size_t(y) * s.w + x) * 3];
+                sum += (q[0] * wr + q[1] * wg + q[2] * wb) >> 8;
+            }
+            total += float(sum) / 65536.0f;
+        }
+        long long div = (long long)(s.h / 4) * (s.w / 4);
+        if (div == 0)
+            div = (long long)((s.h + 3) / 4) * ((s.w + 3) / 4);
+        const float want = std::min(1.0f, total / float(div));
+        EXPECT_EQ(MP_UI_GetAverageLuminance(widened.data(), float(s.w), float(s.h)), want) << s.w << "x" << s.h;
+        for (int threads : {1, 4, 16}) {
+            const int before = MP_UI_GetIdealThreadCount();
+            MP_UI_SetIdealThreadCount(threads);
+            EXPECT_EQ(PreviewLuminanceOfDevelopment(dev, -1.0f), want) << s.w << "x" << s.h << " " << threads;
+            MP_UI_SetIdealThreadCount(before);
+        }
+        FreeImage_Unload(dev);
+    }
+    // Not a 48-bit development: the fallback.
+    FIBITMAP *eight = FreeImage_Allocate(8, 8, 24);
+    EXPECT_EQ(PreviewLuminanceOfDevelopment(eight, 0.25f), 0.25f);
+    FreeImage_Unload(eight);
+    EXPECT_EQ(PreviewLuminanceOfDevelopment(nullptr, 0.5f), 0.5f);
 }

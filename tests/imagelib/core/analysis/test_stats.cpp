@@ -296,3 +296,87 @@ TEST(Stats, BandedSumsArePinned)
         EXPECT_NEAR(got[7], gs.saturation, 1e-4) << threads;
     }
 }
+
+namespace {
+
+// The 4 x 4 grid mean written plainly: integer weights of 256 x the
+// luminance weights, each visited pixel's weighted sum shifted down by 8,
+// a sampled row's sum over 65536 added row after row, over the whole groups
+// of four (or, with a side under four, over the samples visited).
+float PlainGridMean(const Pic &p, int W, int H)
+{
+    float r, g, b;
+    MP_UI_GetLuminanzConvRGB(&r, &g, &b);
+    const int wr = int(256.0f * r), wg = int(256.0f * g), wb = int(256.0f * b);
+    float total = 0.0f;
+    for (int y = 0; y < H; y += 4) {
+        long long s = 0;
+        for (int x = 0; x < W; x += 4) {
+            const unsigned short *q = &p[(size_t(y) * W + x) * 3];
+            s += (q[0] * wr + q[1] * wg + q[2] * wb) >> 8;
+        }
+        total += float(s) / 65536.0f;
+    }
+    long long div = (long long)(H / 4) * (W / 4);
+    if (div == 0)
+        div = (long long)((H + 3) / 4) * ((W + 3) / 4);
+    return std::min(1.0f, total / float(div));
+}
+
+// The full mean written plainly: per row the integer channel sums, each
+// over 65535 times its weight, added row after row, over the pixel count.
+float PlainFullMean(const Pic &p, int W, int H)
+{
+    float r, g, b;
+    MP_UI_GetLuminanzConvRGB(&r, &g, &b);
+    const float inv = 1.0f / 65535.0f;
+    float total = 0.0f;
+    for (int y = 0; y < H; ++y) {
+        int sr = 0, sg = 0, sb = 0;
+        for (int x = 0; x < W; ++x) {
+            const unsigned short *q = &p[(size_t(y) * W + x) * 3];
+            sr += q[0];
+            sg += q[1];
+            sb += q[2];
+        }
+        total += float(sr) * inv * r + float(sg) * inv * g + float(sb) * inv * b;
+    }
+    return std::min(1.0f, total / (float(W) * float(H)));
+}
+
+} // namespace
+
+// The means the exposure takes of a loaded picture, taken in row bands on the
+// task layer: the very values of the serial means and of their plain
+// formulas, bit for bit, for every thread count and picture shape (sides
+// under four, sides no multiple of four or of the band count).
+TEST(Stats, BandedMeansGiveTheSerialValuesBitForBit)
+{
+    LumWeights lw(0.2125f, 0.7154f, 0.0721f);
+    const struct {
+        int W, H;
+    } shapes[] = {{1, 1}, {3, 2}, {5, 7}, {61, 45}, {640, 427}, {1001, 1003}};
+    for (const auto &s : shapes) {
+        Rng rng(uint64_t(s.W) * 977 + s.H);
+        Pic p(size_t(s.W) * s.H * 3);
+        for (auto &v : p)
+            v = (unsigned short)(rng.next() & 0xffff);
+        const float grid = PlainGridMean(p, s.W, s.H), full = PlainFullMean(p, s.W, s.H);
+        EXPECT_EQ(MP_UI_GetAverageLuminance(p.data(), s.W, s.H), grid) << s.W << "x" << s.H;
+        EXPECT_EQ(MP_UI_GetAverageLuminanceFull(p.data(), s.W, s.H), full) << s.W << "x" << s.H;
+        for (int threads : {1, 3, 8, 64}) {
+            ThreadCount tc(threads);
+            EXPECT_EQ(MP_MT_GetAverageLuminance(p.data(), s.W, s.H), grid) << s.W << "x" << s.H << " " << threads;
+            EXPECT_EQ(MP_MT_GetAverageLuminanceFullInRowOrder(p.data(), s.W, s.H), full)
+                << s.W << "x" << s.H << " " << threads;
+        }
+    }
+    // Rows wider than the integer row sums hold keep the serial sum.
+    const int W = 30001, H = 3;
+    const Pic wide = constant(W, H, 40000, 20000, 60000);
+    EXPECT_EQ(MP_MT_GetAverageLuminanceFullInRowOrder(wide.data(), W, H),
+              MP_UI_GetAverageLuminanceFull(wide.data(), W, H));
+    EXPECT_EQ(MP_MT_GetAverageLuminance(nullptr, 10, 10), 0.0f);
+    EXPECT_EQ(MP_MT_GetAverageLuminanceFullInRowOrder(nullptr, 10, 10), 0.0f);
+    EXPECT_EQ(MP_MT_GetAverageLuminance(wide.data(), 0.5f, 10), 0.0f);
+}
