@@ -901,7 +901,8 @@ void TavPositionPicker::showEvent(QShowEvent *event)
         m_bShown = true;
         adjustSize();
     }
-    // A page builds its pickers without drawing them: the first show draws.
+    // A page builds its pickers without drawing them, and a hidden picker
+    // drops its drawing: a show draws.
     if (m_pDisplayLabel && m_pDisplayLabel->pixmap().isNull())
         UpdateDisplay();
     QWidget::showEvent(event);
@@ -911,6 +912,14 @@ void TavPositionPicker::UpdateDisplay()
 {
     if (!m_pDisplayLabel)
         return;
+    if (!isVisible()) {
+        // A picker nobody sees (its page or dock hidden) keeps no drawing:
+        // the window holds dozens of them, and each drawing is a picture of
+        // its own. The next show draws the values as they are then.
+        if (!m_pDisplayLabel->pixmap().isNull())
+            m_pDisplayLabel->setPixmap(QPixmap());
+        return;
+    }
     const int w = m_pDisplayLabel->width();
     const int h = m_pDisplayLabel->height();
     if (w <= 0 || h <= 0)

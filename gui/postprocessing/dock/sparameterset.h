@@ -17,6 +17,13 @@ class CComboBox;
 }
 
 struct SParameterSet {
+    // A page holds a handful of controls of each kind; a list that grows past
+    // its inline room moves to the heap. Room for hundreds in every list of
+    // every page would make each set some 27 KB, most of it never used.
+    static constexpr int kInlineControls = 16;
+    template <class T>
+    using List = QVarLengthArray<T *, kInlineControls>;
+
     enum EArray {
         eBLEND_COMBOS = 0,
         eOPACITY_SPINBOXES,
@@ -34,19 +41,19 @@ struct SParameterSet {
         eARRAY_COUNT
     };
 
-    QVarLengthArray<GUI::CComboBox *, 256> apBlendCombos;        // 0
-    QVarLengthArray<QDoubleSpinBox *, 256> apOpacitySpinBoxes;   // 1
-    QVarLengthArray<TavSlider *, 256> apSliders;                 // 2
-    QVarLengthArray<QPushButton *, 256> apTextureButtons;        // 3
-    QVarLengthArray<TavPositionPicker *, 256> apPositionPickers; // 4
-    QVarLengthArray<TavPositionPicker *, 256> apLinePickers;     // 5
-    QVarLengthArray<TavPositionPicker *, 256> apColorPickers;    // 6
-    QVarLengthArray<TavPositionPicker *, 256> apSplinePickers;   // 7
-    QVarLengthArray<TavPositionPicker *, 256> apGeometryPickers; // 8
-    QVarLengthArray<QPushButton *, 256> apGeometryEditButtons;   // 9
-    QVarLengthArray<QPushButton *, 256> apGeometryCopyButtons;   // 10
-    QVarLengthArray<QPushButton *, 256> apGeometryPasteButtons;  // 11
-    QVarLengthArray<QPushButton *, 256> apGeometryDeleteButtons; // 12
+    List<GUI::CComboBox> apBlendCombos;        // 0
+    List<QDoubleSpinBox> apOpacitySpinBoxes;   // 1
+    List<TavSlider> apSliders;                 // 2
+    List<QPushButton> apTextureButtons;        // 3
+    List<TavPositionPicker> apPositionPickers; // 4
+    List<TavPositionPicker> apLinePickers;     // 5
+    List<TavPositionPicker> apColorPickers;    // 6
+    List<TavPositionPicker> apSplinePickers;   // 7
+    List<TavPositionPicker> apGeometryPickers; // 8
+    List<QPushButton> apGeometryEditButtons;   // 9
+    List<QPushButton> apGeometryCopyButtons;   // 10
+    List<QPushButton> apGeometryPasteButtons;  // 11
+    List<QPushButton> apGeometryDeleteButtons; // 12
 };
 
 #endif

@@ -141,7 +141,7 @@ SOperator TavPostProcessingDockWidget::CreateDefaultOperator(int i) const
         p.pfValues[0] = slider->GetCenterValueF();
         op.vaParameters.append(p);
     }
-    auto pickers = [&op](const QVarLengthArray<TavPositionPicker *, 256> &list, int kind) {
+    auto pickers = [&op](const SParameterSet::List<TavPositionPicker> &list, int kind) {
         for (TavPositionPicker *picker : list) {
             SParameter p(kind);
             picker->GetDefaultValues(p.pfValues);
@@ -341,7 +341,7 @@ void TavPostProcessingDockWidget::BuildPage(const QDomElement &op, const QString
             const char *key;
             int w;
             Qt::Alignment align;
-            QVarLengthArray<QPushButton *, 256> *array;
+            SParameterSet::List<QPushButton> *array;
         };
         const SButton buttons[] = {
             {"GeometryEdit", QT_TR_NOOP("Tooltip GeometryButton Select"), 52, Qt::AlignLeft,

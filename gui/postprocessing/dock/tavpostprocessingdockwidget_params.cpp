@@ -86,7 +86,7 @@ void TavPostProcessingDockWidget::ApplyParameterChange(QObject *control)
         p.pfValues[0] = v;
     } else {
         struct SPickerKind {
-            const QVarLengthArray<TavPositionPicker *, 256> &pickers;
+            const SParameterSet::List<TavPositionPicker> &pickers;
             int first;
             int compared;
         };

@@ -173,6 +173,38 @@ TEST(PositionPicker, DragOnTheDisplayEditsTheCurveAndMakesItCustom)
     EXPECT_NE(label->pixmap().toImage(), before);
 }
 
+// A picker nobody sees holds no drawing of its display (a window builds
+// dozens of them on pages and docks that are hidden), and its next show
+// draws the values it has then, as a picker shown all along draws them.
+TEST(PositionPicker, AHiddenPickerKeepsNoDrawingAndItsShowDrawsItsValues)
+{
+    using P = TavPositionPicker;
+    P p(P::eMODE_SPLINE, "Maskierung", nullptr, P::eSPLINE_EFFECT);
+    p.SetSplineMode(P::eSPLINE_EFFECT, 3);
+    TavPositionPickerLabel *label = p.DisplayLabel();
+    EXPECT_TRUE(label->pixmap().isNull()) << "a preset chosen before the first show";
+
+    p.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    ASSERT_FALSE(label->pixmap().isNull());
+    const QImage preset3 = label->pixmap().toImage();
+
+    p.hide();
+    p.SetSplineMode(P::eSPLINE_EFFECT, 5);
+    EXPECT_TRUE(label->pixmap().isNull()) << "a preset chosen while hidden";
+    p.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    ASSERT_FALSE(label->pixmap().isNull());
+    const QImage preset5 = label->pixmap().toImage();
+    EXPECT_NE(preset5, preset3);
+
+    P shown(P::eMODE_SPLINE, "Maskierung", nullptr, P::eSPLINE_EFFECT);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    shown.SetSplineMode(P::eSPLINE_EFFECT, 5);
+    EXPECT_EQ(preset5, shown.DisplayLabel()->pixmap().toImage());
+}
+
 // ---------------------------------------------------------------- limits
 
 TEST(PositionPicker, ClampMinDistPerMode)
