@@ -558,7 +558,9 @@ int main(int argc, char **argv)
                                    : ::stat(path, &st) == 0 && S_ISREG(st.st_mode) ? uint64_t(st.st_size)
                                                                                    : 0;
         constexpr uint64_t kMostPerFileByte = 16;
-        DecodeWire::PrepareAside(kResultFd, std::size_t(std::min<uint64_t>(statedBytes, kMostPerFileByte * fileBytes)));
+        if (DecodeWire::PrepareAside(kResultFd,
+                                     std::size_t(std::min<uint64_t>(statedBytes, kMostPerFileByte * fileBytes))))
+            SendRecord(kSized, nullptr, 0);
     }
     // From here on the pixels are read, the probes first: a picture whose
     // data ends early is found before its full-size bitmap is allocated.
@@ -588,10 +590,13 @@ int main(int argc, char **argv)
                                                              FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
                 height = dib != nullptr ? h : 0;
                 pitch = dib != nullptr ? FreeImage_GetPitch(dib) : 0;
-                // The bands fault in their own rows; a thread beside them
-                // makes the pages ahead, so that fewer of the rows wait.
-                if (dib != nullptr)
+                // The bands fault in their own rows; threads beside them
+                // make the pages ahead, so that fewer of the rows wait.
+                // The program maps the pages while they are written.
+                if (dib != nullptr) {
                     DecodeWire::PrepareAside(kResultFd, std::size_t(pitch) * height);
+                    SendRecord(kSized, nullptr, 0);
+                }
                 return dib;
             },
             [&](unsigned from, unsigned to) {

@@ -112,6 +112,7 @@ public:
         Parse();
     }
     bool done = false, banded = false, garbage = false, taken = false, cutOff = false, exifDropped = false;
+    bool sized = false; // the answer's file is sized for the pixels
     int content = -2;
     bool stated = false;
     SStated header;
@@ -146,6 +147,12 @@ private:
     bool Take(char kind, const char *body, uint32_t length)
     {
         switch (kind) {
+        case kSized:
+            // (It wakes the reader, which maps the answer's pixels ahead.)
+            if (length != 0 || done)
+                return false;
+            sized = true;
+            return true;
         case kDone:
         case kBanded:
         case kTaken:

@@ -109,6 +109,7 @@ enum EKind : char {
     kRawPreview = 'P',  // int32, ERawPreview: what LibRaw found of an embedded preview (kExtraRawPreview...)
     kExifDropped = 'X', // a JPEG's damaged EXIF segment was left out before FreeImage read it (no body)
     kCopied = 'W',      // SCopied: what became of the metadata copy (kExtraCopyMetadata)
+    kSized = 'L',       // the answer's file is sized for the pixels, written from now on (no body)
 };
 
 // The body of a kCopied record.

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 // FreeImage's allocation of a bitmap with or without pixels, which its
 // header-only loads use: exported by the library, not in its public header.
@@ -41,6 +42,8 @@ struct SHead {
 // The pixels' place in the answer is a multiple of this (the decoder puts
 // them on a page of their own).
 constexpr uint64_t kPixelAlignment = 64;
+// The threads that make the answer's pages beside the decode.
+constexpr int kPageMakers = 3;
 
 using DecodeProtocol::WriteAll;
 
@@ -207,29 +210,32 @@ void WriteBitmap(std::string &head, FIBITMAP *dib, int depth)
         WriteBitmap(head, thumbnail, depth + 1);
 }
 
-// The pages being made for the answer's pixels on a thread of their own
-// (PrepareAside): the thread is joined before anything else maps the answer.
-// A decoder that ends before its answer is written (out of memory) ends it
+// The pages being made for the answer's pixels on threads of their own
+// (PrepareAside): they are joined before anything else maps the answer. A
+// decoder that ends before its answer is written (out of memory) ends them
 // too.
 struct SAside {
     ~SAside()
     {
-        if (thread.joinable()) {
-            stop = true;
-            thread.join();
-        }
+        stop = true;
+        for (std::thread &t : threads)
+            if (t.joinable())
+                t.join();
     }
-    std::thread thread;
+    std::vector<std::thread> threads;
     std::atomic<bool> stop{false};
 };
 SAside g_Aside;
 
 void JoinAside()
 {
-    if (!g_Aside.thread.joinable())
+    if (g_Aside.threads.empty())
         return;
     g_Aside.stop = true;
-    g_Aside.thread.join();
+    for (std::thread &t : g_Aside.threads)
+        if (t.joinable())
+            t.join();
+    g_Aside.threads.clear();
     g_Aside.stop = false;
 }
 
@@ -429,25 +435,41 @@ FIBITMAP *AllocateInAnswer(int fd, FREE_IMAGE_TYPE type, int width, int height, 
                                           int(pitch), unsigned(bpp), redMask, greenMask, blueMask, FALSE);
 }
 
-void PrepareAside(int fd, std::size_t bytes)
+bool PrepareAside(int fd, std::size_t bytes)
 {
     JoinAside();
     if (bytes == 0 || bytes > (std::size_t(1) << 40) || !MapPixels(fd, bytes, false))
-        return;
+        return false;
     unsigned char *const mapped = g_Answer.mapped;
     const std::size_t total = g_Answer.mappedBytes;
-    try {
-        g_Aside.thread = std::thread([mapped, total] {
-            // In pieces, so that an answer written before all are made
-            // waits for one piece at most and makes the rest itself.
-            constexpr std::size_t kPiece = std::size_t(8) << 20;
-            for (std::size_t at = 0; at < total && !g_Aside.stop.load(); at += kPiece) {
-                if (::madvise(mapped + at, std::min(kPiece, total - at), MADV_POPULATE_WRITE) != 0)
-                    break; // (a system without it: the decode makes its pages)
-            }
-        });
-    } catch (...) {
+    const std::size_t page = std::size_t(PageSize());
+    // The file is cut into consecutive slices, each made by a thread of its
+    // own: one file's pages are made side by side by page faults (not by
+    // fallocate or write, which hold the file's lock), several times as
+    // fast as by one thread. Each slice is made from its end down, the order
+    // in which the bands write their rows (a bitmap keeps its bottom row
+    // first: the first band's first rows lie at the file's end), so that
+    // the pages a band is about to write are the ones made first.
+    for (int k = 0; k < kPageMakers; ++k) {
+        const std::size_t from = total / kPageMakers * std::size_t(k) / page * page;
+        const std::size_t to = k + 1 == kPageMakers ? total : total / kPageMakers * std::size_t(k + 1) / page * page;
+        try {
+            g_Aside.threads.emplace_back([mapped, from, to, page] {
+                // In pieces, so that an answer written before all are made
+                // waits for one piece at most and makes the rest itself.
+                constexpr std::size_t kPiece = std::size_t(1) << 20;
+                for (std::size_t end = to; end > from && !g_Aside.stop.load();) {
+                    const std::size_t begin = end - from > kPiece ? (end - kPiece) / page * page : from;
+                    if (::madvise(mapped + begin, end - begin, MADV_POPULATE_WRITE) != 0)
+                        break; // (a system without it: the decode makes its pages)
+                    end = begin;
+                }
+            });
+        } catch (...) {
+            break; // no thread to be had: the decode makes the rest of its pages
+        }
     }
+    return true;
 }
 
 void PixelsWritten(std::size_t from, std::size_t to)

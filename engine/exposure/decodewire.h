@@ -27,11 +27,12 @@ FIBITMAP *AllocateInAnswer(int fd, FREE_IMAGE_TYPE type, int width, int height, 
 // In the decoding process, once the size of the picture's pixels is known
 // (its stated header) and before they are decoded: the memory file `fd` of
 // the answer sized for `bytes` of pixels, mapped here, and its pages made on
-// a thread of their own while the decode runs, so that the pixels land in
+// threads of their own while the decode runs, so that the pixels land in
 // pages that are there. AllocateInAnswer, Write and ReleaseAnswer first
-// end that thread (the pages not made by then are made
-// as they are written); the pixels use the pages where they fit.
-void PrepareAside(int fd, std::size_t bytes);
+// end those threads (the pages not made by then are made as they are
+// written); the pixels use the pages where they fit. False when the file
+// could not be sized and mapped.
+bool PrepareAside(int fd, std::size_t bytes);
 
 // Says that the bytes [from, to) of the pixels AllocateInAnswer placed are
 // written and not touched again by the decode: the whole pages among them

@@ -20,22 +20,29 @@ struct SMapping {
     int file = -1;
 };
 
-// The memory files of unloaded bitmaps are closed apart: the last close of
-// one frees its pages, while the unloading thread goes on.
-void CloseFile(int fd) { ::close(fd); }
-using CCloser = CApartWorker<int, CloseFile>;
+// The mappings and memory files of unloaded bitmaps are given back apart:
+// taking a photo's 18,000 pages out of the page tables, and the last close
+// of its file (which frees them), take milliseconds that the unloading
+// thread does not wait for. Nothing uses the mapping after its bitmap.
+void GiveBack(SMapping mapping)
+{
+    if (mapping.address != nullptr)
+        ::munmap(mapping.address, mapping.length);
+    if (mapping.file >= 0)
+        ::close(mapping.file);
+}
+using CGiver = CApartWorker<SMapping, GiveBack>;
 
 void CloseApart(int fd)
 {
     if (fd >= 0)
-        CCloser::Hand(fd);
+        CGiver::Hand(SMapping{nullptr, 0, fd});
 }
 
 void Release(const SMapping &mapping)
 {
-    if (mapping.address != nullptr)
-        ::munmap(mapping.address, mapping.length);
-    CloseApart(mapping.file);
+    if (mapping.address != nullptr || mapping.file >= 0)
+        CGiver::Hand(mapping);
 }
 
 std::mutex g_Mutex;

@@ -5,10 +5,10 @@
 // instead of a copy. FreeImage cannot free such pixels; the mapping lives
 // until the bitmap is unloaded through Unload, which every owner of a
 // decoded bitmap uses in place of FreeImage_Unload (it unloads any other
-// bitmap as FreeImage_Unload does). The mapping goes in Unload itself; the
-// memory file's pages are given back by a thread of their own just after
-// it (a photo's 18,000 pages take longer to free than to unmap), so that
-// the thread that unloads does not wait for them.
+// bitmap as FreeImage_Unload does). The mapping and the memory file's pages
+// are given back by a thread of their own just after Unload (a photo's
+// 18,000 pages take milliseconds to unmap and longer to free), so that the
+// thread that unloads does not wait for them.
 #include <cstddef>
 
 struct FIBITMAP;
@@ -17,7 +17,7 @@ namespace SharedPixels {
 
 // Takes over the mapping [address, address + length) that holds the
 // bitmap's pixels, and the descriptor `file` of its memory file (-1 for
-// none): the mapping is unmapped when the bitmap is unloaded, and the file
+// none): the mapping is unmapped once the bitmap is unloaded, and the file
 // closed after it.
 void Adopt(FIBITMAP *bitmap, void *address, std::size_t length, int file = -1);
 

@@ -535,6 +535,19 @@ int AnswerMappings()
     return int(maps.readAll().count("quorvels-decode-out"));
 }
 
+// The same once the mappings of unloaded bitmaps are given back: that is
+// done apart from the unloading thread, a moment after the unload, which is
+// waited for here.
+int AnswerMappingsLeft()
+{
+    int left = AnswerMappings();
+    for (int wait = 0; wait < 200 && left > 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        left = AnswerMappings();
+    }
+    return left;
+}
+
 // The memory files of the decoders' answers this process maps now, by
 // their inodes in /proc/self/maps.
 std::set<ino_t> MappedAnswerFiles()
@@ -578,7 +591,8 @@ int StillOpen(const std::set<ino_t> &files)
 // bitmap here takes them where they lie in its answer: a JPEG decoded in
 // bands and a PNG of FreeImage's own reader. They are FreeImage's pixels,
 // the program can write to them (its writes stay its own), and the
-// mapping goes with the bitmap, on the loading road into an exposure too.
+// mapping goes with the bitmap (a moment after its unload), on the loading
+// road into an exposure too.
 TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
 {
     FIBITMAP *rgb = MakeRGB24(640, 480, Texture);
@@ -589,7 +603,7 @@ TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     const std::size_t before = SharedPixels::Count();
-    ASSERT_EQ(AnswerMappings(), 0);
+    ASSERT_EQ(AnswerMappingsLeft(), 0);
 
     struct SCase {
         const char *what;
@@ -635,7 +649,7 @@ TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
         EXPECT_EQ(files.size(), c.pixels ? 1u : 0u) << c.what;
         SharedPixels::Unload(outcome.bitmap);
         EXPECT_EQ(SharedPixels::Count(), before) << c.what;
-        EXPECT_EQ(AnswerMappings(), 0) << c.what << ": the answer stays mapped after the unload";
+        EXPECT_EQ(AnswerMappingsLeft(), 0) << c.what << ": the answer stays mapped after the unload";
         EXPECT_EQ(StillOpen(files), 0) << c.what << ": the answer's memory file stays open";
     }
 
@@ -657,7 +671,7 @@ TEST_F(DecodeChildTest, ThePixelsAreTheAnswerItselfAndGoWithTheBitmap)
         EXPECT_TRUE(e.Prepare(bitmap, -1.0f));
     }
     EXPECT_EQ(SharedPixels::Count(), before);
-    EXPECT_EQ(AnswerMappings(), 0);
+    EXPECT_EQ(AnswerMappingsLeft(), 0);
     EXPECT_EQ(files.size(), 1u);
     EXPECT_EQ(StillOpen(files), 0);
 }
@@ -1194,6 +1208,37 @@ TEST_F(DecodeChildTest, ABusyMachineStillDecodesEveryGoodFile)
     }
     for (const auto &m : scope.sink.messages)
         ADD_FAILURE() << m.text.toStdString();
+}
+
+// The decoder says when its answer's file is sized for the pixels, so that
+// the window maps them while they are written: that record has no body and
+// comes before the answer is whole; one with a body, or one after the done
+// record, is none the decoder writes.
+TEST(DecodeChildReport, TheSizedRecordComesWithoutABodyBeforeTheAnswerOnly)
+{
+    using namespace DecodeProtocol;
+    std::string before;
+    AppendRecord(before, kTaken, nullptr, 0);
+    AppendRecord(before, kSized, nullptr, 0);
+    AppendRecord(before, kBanded, nullptr, 0);
+    AppendRecord(before, kDone, nullptr, 0);
+    for (std::size_t piece : {std::size_t(1), std::size_t(3), before.size()}) {
+        const DecodeChild::SReport r = DecodeChild::ReadReport(before.data(), before.size(), piece);
+        EXPECT_FALSE(r.garbage) << piece;
+        EXPECT_TRUE(r.taken && r.banded && r.done) << piece;
+    }
+    std::string body;
+    AppendRecord(body, kTaken, nullptr, 0);
+    AppendRecord(body, kSized, "x", 1);
+    AppendRecord(body, kDone, nullptr, 0);
+    const DecodeChild::SReport withBody = DecodeChild::ReadReport(body.data(), body.size(), 2);
+    EXPECT_TRUE(withBody.garbage);
+    EXPECT_FALSE(withBody.done);
+    std::string after;
+    AppendRecord(after, kTaken, nullptr, 0);
+    AppendRecord(after, kDone, nullptr, 0);
+    AppendRecord(after, kSized, nullptr, 0);
+    EXPECT_TRUE(DecodeChild::ReadReport(after.data(), after.size(), 4).garbage);
 }
 
 // The decoder's report as the window reads it, from bytes that may come in

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -246,8 +247,16 @@ TEST_F(Convert, UnloadingCountsOnlyPixelsThatWentBackToTheHeap)
         CExposure::UnloadBitmap(c.bitmap);
         EXPECT_EQ(CExposure::HeapPixelsUnloaded() - before, c.counted) << c.name;
     }
+    // (The mapping is given back apart from the unloading thread, a moment
+    // after the unload.)
     unsigned char resident = 1;
-    EXPECT_NE(mincore(pages, pitch * h, &resident), 0) << "the mapping went with its bitmap";
+    bool gone = false;
+    for (int wait = 0; wait < 200 && !gone; ++wait) {
+        gone = mincore(pages, pitch * h, &resident) != 0;
+        if (!gone)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(gone) << "the mapping went with its bitmap";
 }
 
 TEST_F(Convert, EveryColourSpaceListPositionReadsItsOwnMatrix)
