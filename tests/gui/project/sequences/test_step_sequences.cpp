@@ -2436,7 +2436,8 @@ private:
                     for (int y = 0; y < b.h; ++y)
                         for (int x = 0; x < b.w; ++x)
                             for (int c = 0; c < 3; ++c) {
-                                unsigned short &v = expected.v[(std::size_t(b.y + y) * w + std::size_t(b.x + x)) * 3 + c];
+                                unsigned short &v =
+                                    expected.v[(std::size_t(b.y + y) * w + std::size_t(b.x + x)) * 3 + c];
                                 v = (unsigned short)std::clamp(int(v) + int(b.at(x, y)[c]), 0, 65535);
                             }
         }
