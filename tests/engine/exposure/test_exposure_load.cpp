@@ -15,8 +15,10 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 using namespace loadtest;
 
@@ -249,10 +251,12 @@ TEST_F(Convert, UnloadingCountsOnlyPixelsThatWentBackToTheHeap)
     }
     // (The mapping is given back apart from the unloading thread, a moment
     // after the unload.)
-    unsigned char resident = 1;
+    // (mincore writes one byte for each page while the mapping is there.)
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> resident((pitch * h + page - 1) / page);
     bool gone = false;
     for (int wait = 0; wait < 200 && !gone; ++wait) {
-        gone = mincore(pages, pitch * h, &resident) != 0;
+        gone = mincore(pages, pitch * h, resident.data()) != 0;
         if (!gone)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
