@@ -30,6 +30,7 @@
 #include "MP_calc.h"
 
 #include "rgb16_file.h"
+#include "series_crop_hook.h"
 
 #include <QDir>
 #include <QAction>
@@ -202,19 +203,6 @@ struct SBoxes {
     ~SBoxes() { TavMessageBox::SetAnswerHook(previous); }
     QStringList texts;
     TavMessageBox::AnswerHook previous;
-};
-
-struct SCropHook {
-    explicit SCropHook(float l, float t, float r, float b) : previous(TavMainWindow::s_RunSeriesCropWindow)
-    {
-        TavMainWindow::s_RunSeriesCropWindow = [=](TavMainWindow *, SCropResult *result) {
-            result->bCancelled = false;
-            result->CropData.RRectCropRel.Set(l, t, r, b);
-            return true;
-        };
-    }
-    ~SCropHook() { TavMainWindow::s_RunSeriesCropWindow = previous; }
-    std::function<bool(TavMainWindow *, SCropResult *)> previous;
 };
 
 // The one stencil over the speck, placed by hand (no search).
