@@ -321,7 +321,7 @@ TEST(TavSliderInput, DoublePressReturnsToCentre)
     } rows[] = {
         // The centre was the value the slider stood for: the reset changes
         // nothing, so nothing but the end of the gesture is reported.
-        {150.0, 50, true, true, "f"}, {200.0, 20, true, true, "vf"},  {250.0, 50, false, true, "f"},
+        {150.0, 50, true, true, "f"},  {200.0, 20, true, true, "vf"},  {250.0, 50, false, true, "f"},
         {250.0, 20, false, true, "f"}, {150.0, 20, false, false, "f"},
     };
     for (const auto &r : rows) {
@@ -358,14 +358,14 @@ TEST(TavSliderInput, AQuickSecondDragReportsOnlyWhereItEndsElsewhere)
         int end;
         const char *log; // of the second drag
     } rows[] = {
-        {30, {}, {30}, false, 30, "f"},            // a press, then a drag back to the start
-        {30, {42}, {42}, false, 42, "f"},          // the second drag ends where the first did
-        {30, {42}, {10, 42}, false, 42, "f"},      // ... after a detour
-        {30, {42}, {60}, false, 60, "vf"},         // a real second change
-        {30, {}, {50}, false, 50, "vf"},           // ends at the centre: the reset's value, a change
-        {50, {}, {50}, false, 50, "f"},            // at the centre already
-        {30, {42}, {42}, true, 42, "uf"},          // smooth: the reset itself is not reported,
-        {30, {42}, {70, 42}, true, 42, "vuvuf"},   // a live detour is
+        {30, {}, {30}, false, 30, "f"},          // a press, then a drag back to the start
+        {30, {42}, {42}, false, 42, "f"},        // the second drag ends where the first did
+        {30, {42}, {10, 42}, false, 42, "f"},    // ... after a detour
+        {30, {42}, {60}, false, 60, "vf"},       // a real second change
+        {30, {}, {50}, false, 50, "vf"},         // ends at the centre: the reset's value, a change
+        {50, {}, {50}, false, 50, "f"},          // at the centre already
+        {30, {42}, {42}, true, 42, "uf"},        // smooth: the reset itself is not reported,
+        {30, {42}, {70, 42}, true, 42, "vuvuf"}, // a live detour is
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(testing::Message() << "set " << r.set << ", second drag ends at " << r.end
