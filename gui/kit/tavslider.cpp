@@ -422,9 +422,15 @@ void TavSlider::sliderClicked()
 {
     if (!m_bDoubleClickReset)
         return;
-    // The change is reported when the handle is released.
-    if (Elapsed(m_dLastPressTime) <= 200.0)
+    // The change is reported when the handle is released, and only when the
+    // handle is released at another value than the slider stood for before
+    // the press: a double press on a slider at its centre, or a quick second
+    // drag that ends where it began, changes nothing and reports nothing.
+    if (Elapsed(m_dLastPressTime) <= 200.0) {
+        const int standsFor = m_iLastEmittedValue;
         SetToCenterValue();
+        m_iLastEmittedValue = standsFor;
+    }
     m_dLastPressTime = Now();
 }
 

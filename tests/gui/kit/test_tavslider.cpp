@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 #include "tavmainwindow_testaccess.h"
 
 using namespace kittest;
@@ -318,8 +319,9 @@ TEST(TavSliderInput, DoublePressReturnsToCentre)
         bool enabled;
         const char *log;
     } rows[] = {
-        // The centre was the last reported value: still reported once more.
-        {150.0, 50, true, true, "vf"}, {200.0, 20, true, true, "vf"},  {250.0, 50, false, true, "f"},
+        // The centre was the value the slider stood for: the reset changes
+        // nothing, so nothing but the end of the gesture is reported.
+        {150.0, 50, true, true, "f"},  {200.0, 20, true, true, "vf"},  {250.0, 50, false, true, "f"},
         {250.0, 20, false, true, "f"}, {150.0, 20, false, false, "f"},
     };
     for (const auto &r : rows) {
@@ -338,6 +340,51 @@ TEST(TavSliderInput, DoublePressReturnsToCentre)
         g_dNow += r.gap;
         fx.PressReleaseHandle();
         fx.ExpectValue(r.reset ? 50 : r.before);
+        EXPECT_EQ(fx.log, r.log);
+    }
+}
+
+// A drag that starts within the double-press time of the press before it
+// passes over the centre first; it is reported as a change only when it ends
+// at another value than the slider stood for (the value reported or set
+// last), with and without smooth update.
+TEST(TavSliderInput, AQuickSecondDragReportsOnlyWhereItEndsElsewhere)
+{
+    struct {
+        int set;              // the value the program sets
+        std::vector<int> one; // the values the first drag passes
+        std::vector<int> two; // those of the second, 100 ms later
+        bool smooth;
+        int end;
+        const char *log; // of the second drag
+    } rows[] = {
+        {30, {}, {30}, false, 30, "f"},          // a press, then a drag back to the start
+        {30, {42}, {42}, false, 42, "f"},        // the second drag ends where the first did
+        {30, {42}, {10, 42}, false, 42, "f"},    // ... after a detour
+        {30, {42}, {60}, false, 60, "vf"},       // a real second change
+        {30, {}, {50}, false, 50, "vf"},         // ends at the centre: the reset's value, a change
+        {50, {}, {50}, false, 50, "f"},          // at the centre already
+        {30, {42}, {42}, true, 42, "uf"},        // smooth: the reset itself is not reported,
+        {30, {42}, {70, 42}, true, 42, "vuvuf"}, // a live detour is
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(testing::Message() << "set " << r.set << ", second drag ends at " << r.end
+                                        << (r.smooth ? ", smooth" : ""));
+        Fixture fx(0, 100, 1, r.smooth);
+        fx.Show();
+        fx.slider->SetCenterValueInt(50);
+        fx.slider->SetValueInt(r.set);
+        const auto drag = [&](const std::vector<int> &values) {
+            fx.inner->setSliderDown(true);
+            for (int v : values)
+                fx.inner->setValue(v);
+            fx.inner->setSliderDown(false);
+        };
+        drag(r.one);
+        fx.log.clear();
+        g_dNow += 100.0;
+        drag(r.two);
+        fx.ExpectValue(r.end);
         EXPECT_EQ(fx.log, r.log);
     }
 }

@@ -253,3 +253,92 @@ TEST_P(TavMainWindowQuestionsByCondition, QuitWithoutTheQuestionWhereNoneIsMeant
 
 INSTANTIATE_TEST_SUITE_P(Shard, TavMainWindowQuestionsByCondition,
                          testing::Values(eOptionOff, eAskModeOff, eExample, eFilterPlugin));
+
+namespace {
+double g_dSliderNow = 1.0e6;
+double SliderClock() { return g_dSliderNow; }
+
+// The slider clock, real-time mode and the answers of the boxes, for one test.
+struct SSliderClockGuard {
+    SSliderClockGuard()
+    {
+        g_dSliderNow = 1.0e6;
+        TavSlider::SetClock(&SliderClock);
+        COptions::getInstance()->m_bRealTimeMode = true;
+        previous = TavMessageBox::SetAnswerHook([this](const TavMessageBox &box) {
+            questions << box.informativeText();
+            return int(TavMessageBox::eAnswerRejected);
+        });
+    }
+    ~SSliderClockGuard()
+    {
+        TavMessageBox::SetAnswerHook(previous);
+        COptions::getInstance()->m_bRealTimeMode = realTime;
+        TavSlider::SetClock(nullptr);
+    }
+    bool realTime = COptions::getInstance()->m_bRealTimeMode;
+    TavMessageBox::AnswerHook previous;
+    QStringList questions;
+};
+} // namespace
+
+// Two drags of a slider in the sharpen panel, the second within the slider's
+// double-press time of the first (a photo opened quickly in between is
+// enough): when the second ends where the slider stood, nothing changed and
+// the document stays unchanged; a quick second drag to another value is a
+// change, and quitting asks about it.
+TEST(TavMainWindowQuestions, AQuickSecondDragAsksOnlyWhenItChangedTheValue)
+{
+    SSliderClockGuard guard;
+    QTemporaryDir dir;
+    TavMainWindow w(-1, QString(), "Linux");
+    w.show();
+    // A photo opened over another, as a sequence of work opens it: the
+    // panel's sliders show the values the new document set.
+    TavMainWindowTestAccess::loadImage(w, WritePicture(dir, 320, 200), true);
+    QCoreApplication::processEvents();
+    TavMainWindowTestAccess::loadImage(w, WritePicture(dir, 300, 200), true);
+    QCoreApplication::processEvents();
+    ASSERT_NE(w.Document().ExposureSeries(), nullptr);
+    ASSERT_FALSE(w.Document().HasUnsavedChanges()) << "a photo just opened";
+    TavSlider *slider = TavPostProcessingDockTestAccess::m_pSharpenGeneralDetailSlider(w.Parts().pPostProcessingDock);
+    ASSERT_NE(slider, nullptr);
+    QSlider *inner = slider->findChild<QSlider *>();
+    ASSERT_NE(inner, nullptr);
+    const auto drag = [&](std::initializer_list<int> values) {
+        inner->setSliderDown(true);
+        for (int v : values)
+            inner->setValue(v);
+        inner->setSliderDown(false);
+        QCoreApplication::processEvents();
+    };
+    const int start = inner->value();
+    const int other = start == inner->maximum() ? inner->minimum() : inner->maximum();
+    // A press, then 100 ms later a drag that ends where it began: straight,
+    // and by way of another value.
+    for (bool detour : {false, true}) {
+        SCOPED_TRACE(detour ? "by way of another value" : "straight");
+        g_dSliderNow += 1000.0;
+        drag({});
+        g_dSliderNow += 100.0;
+        if (detour)
+            drag({other, start});
+        else
+            drag({start});
+        EXPECT_EQ(inner->value(), start);
+        EXPECT_FALSE(w.Document().HasUnsavedChanges()) << "a drag that ended where it began changed the document";
+        EXPECT_FALSE(w.windowTitle().contains('*')) << w.windowTitle().toStdString();
+    }
+
+    g_dSliderNow += 1000.0;
+    drag({});
+    g_dSliderNow += 100.0;
+    drag({other});
+    EXPECT_EQ(slider->GetValueInt(), other);
+    EXPECT_TRUE(w.Document().HasUnsavedChanges()) << "the quick second drag to another value was lost";
+    TavMainWindowTestAccess::exitAct(w)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(guard.questions.size(), 1);
+    EXPECT_TRUE(w.isVisible());
+    w.ReleaseDocument();
+}
