@@ -58,6 +58,11 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests, CImageLoader *deco
     CImageLoader &loader = decoded != nullptr ? *decoded : own;
     const int startCount = m_Exposures.size();
     if (decoded == nullptr) {
+        // A document's picture is converted as soon as it is read; a batch
+        // reads its next series ahead while it calculates the one before,
+        // and keeps no picture in waiting for it.
+        if (m_eRole != eBatchSeries)
+            loader.MakeExposurePages();
         for (const SExposure &r : requests)
             if (!r.sFilePath.isEmpty())
                 loader.Enqueue(r.sFilePath, true);
@@ -391,6 +396,7 @@ bool CExposure::Reload()
     float value = -1.0f;
     {
         CImageLoader loader;
+        loader.MakeExposurePages();
         loader.Enqueue(m_sFilePath, true);
         loader.Load();
         if (!loader.m_Bitmaps.isEmpty()) {

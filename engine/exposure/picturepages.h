@@ -1,0 +1,68 @@
+#pragma once
+// Pages for an exposure's full-size picture, made while its file is still
+// being decoded. A 24-megapixel photo's picture is 144 MB: allocated when
+// the decoded bitmap arrives, its 36,000 fresh pages are faulted in by the
+// conversion's copy, on the open's critical path (some 60 ms, more on a
+// machine that hands its memory out lazily). A RAW development takes most
+// of a second in the decoding process while this process only waits: once
+// the decoder's stated size is known, the block the exposure will ask for is
+// allocated here and its pages are made on a thread of their own, so that
+// the copy finds them ready.
+//
+// A block is a plain heap block of `new unsigned short[]`: the exposure that
+// takes one owns it like any of its pictures (delete[]). It is made only for
+// a load whose pictures become exposures (a CHold, kept by that load's
+// CImageLoader), at most one per hold, and freed with the hold when nothing
+// took it.
+#include <cstddef>
+#include <cstdint>
+
+namespace PicturePages {
+
+// The block made for one load; a block nobody took is freed with it.
+class CHold {
+public:
+    CHold();
+    ~CHold();
+    CHold(const CHold &) = delete;
+    CHold &operator=(const CHold &) = delete;
+
+    std::uint64_t Id() const { return m_uId; }
+
+private:
+    std::uint64_t m_uId;
+};
+
+// While it lives, Prepare on this thread makes its block for the hold with
+// this id (0: for none). A hold that has gone meanwhile takes nothing.
+class CHere {
+public:
+    explicit CHere(std::uint64_t hold);
+    ~CHere();
+    CHere(const CHere &) = delete;
+    CHere &operator=(const CHere &) = delete;
+
+private:
+    std::uint64_t m_uPrevious;
+};
+
+// Makes a block of `values` values ready, its pages made on a thread of
+// their own, for the hold of this thread's CHere, where that hold has no
+// block yet: false where nothing was made (no hold, a block made before, a
+// picture too small to pay for it).
+bool Prepare(std::size_t values);
+
+// A block of exactly `values` values made by Prepare for any hold, the
+// caller's from now on (its pages made as far as the thread got; the rest
+// fault in on first use); null where there is none of that size. Its
+// values are unspecified, as those of `new unsigned short[values]`.
+unsigned short *Take(std::size_t values);
+
+// Blocks made and not taken now.
+std::size_t Waiting();
+
+// Blocks smaller than this are not made ahead: their pages cost less than
+// a thread.
+constexpr std::size_t kSmallestValues = std::size_t(4) << 20;
+
+} // namespace PicturePages
