@@ -702,20 +702,25 @@ SLoadResult Load(int format, const QString &path, int flags)
     }
 
     // A full-size RAW development takes most of a second in its process: for
-    // a load whose pictures become exposures, the exposure's full-size
-    // picture (three 16-bit values a pixel, either way round) is made ready
-    // meanwhile, once the picture passed the checks, where the memory at
-    // hand holds it beside the decode's.
+    // a load whose pictures become exposures, the exposure's pictures (three
+    // 16-bit values a pixel, either way round) and the series' are made
+    // ready meanwhile, once the picture passed the checks, where the memory
+    // at hand holds them beside the decode's.
     const bool development = fif == FIF_RAW && !headerOnly && !previewElseDevelopment &&
                              (flags & (RAW_PREVIEW | RAW_DISPLAY | RAW_HALFSIZE | RAW_UNPROCESSED)) == 0;
     const auto preparePages = [&](const SHeader &stated) {
         if (!development || !stated.known || stated.damaged || !PictureLimits::Fits(stated.width, stated.height))
             return;
         const uint64_t values = stated.width * stated.height * 3;
-        if (values < PicturePages::kSmallestValues ||
-            AvailableMemory() / 2 < DecodeMemory(stated, std::size_t(jpeg.size())) + values * sizeof(unsigned short))
+        if (values < PicturePages::kSmallestValues)
             return;
-        PicturePages::Prepare(std::size_t(values));
+        uint32_t pw = 0, ph = 0;
+        CExposure::PreviewSizeOf(uint32_t(stated.width), uint32_t(stated.height), pw, ph);
+        const uint64_t previewValues = uint64_t(pw) * ph * 3;
+        const uint64_t bytes = (values + 2 * previewValues) * sizeof(unsigned short);
+        if (AvailableMemory() / 2 < DecodeMemory(stated, std::size_t(jpeg.size())) + bytes)
+            return;
+        PicturePages::Prepare(std::size_t(values), std::size_t(previewValues));
     };
     if (!deferred && !headerOnly)
         preparePages(h);

@@ -25,6 +25,7 @@ constexpr std::size_t kPiece = std::size_t(4) << 20;
 
 struct SBlock {
     std::size_t values = 0;
+    bool makePages = true;
     unsigned short *data = nullptr;
     std::thread maker;
     std::atomic<bool> stop{false};
@@ -32,8 +33,8 @@ struct SBlock {
 
 struct SHeld {
     std::uint64_t id = 0;
-    bool prepared = false; // a block was made for it (taken or not)
-    SBlock *block = nullptr;
+    bool prepared = false;        // blocks were made for it (taken or not)
+    std::vector<SBlock *> blocks; // those not taken, in the order made
 };
 
 struct SState {
@@ -104,20 +105,20 @@ CHold::CHold()
 CHold::~CHold()
 {
     SState &s = State();
-    SBlock *left = nullptr;
+    std::vector<SBlock *> left;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         const auto it =
             std::find_if(s.holds.begin(), s.holds.end(), [this](const SHeld &h) { return h.id == m_uId; });
         if (it == s.holds.end())
             return;
-        left = it->block;
+        left.swap(it->blocks);
         s.holds.erase(it);
     }
-    if (left != nullptr) {
-        Finish(left);
-        delete[] left->data;
-        delete left;
+    for (SBlock *block : left) {
+        Finish(block);
+        delete[] block->data;
+        delete block;
     }
 }
 
@@ -125,9 +126,37 @@ CHere::CHere(std::uint64_t hold) : m_uPrevious(t_uHere) { t_uHere = hold; }
 
 CHere::~CHere() { t_uHere = m_uPrevious; }
 
-bool Prepare(std::size_t values)
+namespace {
+
+// A block of `values` whose maker allocates it (the heap's growth for a
+// block this size takes milliseconds of its own) and makes its pages where
+// asked; null where no thread could be had.
+SBlock *StartBlock(std::size_t values, bool makePages)
 {
-    if (t_uHere == 0 || values < kSmallestValues || values > std::size_t(PTRDIFF_MAX) / sizeof(unsigned short))
+    auto *block = new (std::nothrow) SBlock;
+    if (block == nullptr)
+        return nullptr;
+    block->values = values;
+    block->makePages = makePages;
+    try {
+        block->maker = std::thread([block] {
+            block->data = new (std::nothrow) unsigned short[block->values];
+            if (block->data != nullptr && block->makePages)
+                MakePages(block->data, block->values * sizeof(unsigned short), block->stop);
+        });
+    } catch (...) {
+        delete block;
+        return nullptr;
+    }
+    return block;
+}
+
+} // namespace
+
+bool Prepare(std::size_t values, std::size_t previewValues)
+{
+    constexpr std::size_t kMost = std::size_t(PTRDIFF_MAX) / sizeof(unsigned short);
+    if (t_uHere == 0 || values < kSmallestValues || values > kMost || previewValues > values)
         return false;
     SState &s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -135,25 +164,21 @@ bool Prepare(std::size_t values)
     const auto it = std::find_if(s.holds.begin(), s.holds.end(), [id](const SHeld &h) { return h.id == id; });
     if (it == s.holds.end() || it->prepared)
         return false;
-    auto *block = new (std::nothrow) SBlock;
-    if (block == nullptr)
-        return false;
-    block->values = values;
-    try {
-        // Allocated by the maker as well: the heap's growth for a block
-        // this size takes milliseconds of its own.
-        block->maker = std::thread([block] {
-            block->data = new (std::nothrow) unsigned short[block->values];
-            if (block->data != nullptr)
-                MakePages(block->data, block->values * sizeof(unsigned short), block->stop);
-        });
-    } catch (...) {
-        delete block;
-        return false;
-    }
     it->prepared = true;
-    it->block = block;
-    return true;
+    // The exposure's two pictures, then the series'.
+    const struct {
+        std::size_t values;
+        bool makePages;
+    } wanted[] = {{values, true}, {previewValues, true}, {values, false}, {previewValues, true}};
+    for (const auto &w : wanted) {
+        if (w.values == 0)
+            continue;
+        SBlock *block = StartBlock(w.values, w.makePages);
+        if (block == nullptr)
+            break;
+        it->blocks.push_back(block);
+    }
+    return !it->blocks.empty();
 }
 
 unsigned short *Take(std::size_t values)
@@ -163,9 +188,11 @@ unsigned short *Take(std::size_t values)
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         for (SHeld &h : s.holds) {
-            if (h.block != nullptr && h.block->values == values) {
-                block = h.block;
-                h.block = nullptr;
+            const auto it = std::find_if(h.blocks.begin(), h.blocks.end(),
+                                         [values](const SBlock *b) { return b->values == values; });
+            if (it != h.blocks.end()) {
+                block = *it;
+                h.blocks.erase(it);
                 break;
             }
         }
@@ -182,7 +209,10 @@ std::size_t Waiting()
 {
     SState &s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
-    return std::size_t(std::count_if(s.holds.begin(), s.holds.end(), [](const SHeld &h) { return h.block != nullptr; }));
+    std::size_t n = 0;
+    for (const SHeld &h : s.holds)
+        n += h.blocks.size();
+    return n;
 }
 
 } // namespace PicturePages

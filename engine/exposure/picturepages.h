@@ -46,16 +46,21 @@ private:
     std::uint64_t m_uPrevious;
 };
 
-// Makes a block of `values` values ready, its pages made on a thread of
-// their own, for the hold of this thread's CHere, where that hold has no
-// block yet: false where nothing was made (no hold, a block made before, a
-// picture too small to pay for it).
-bool Prepare(std::size_t values);
+// Makes the blocks of an exposure's pictures ready for the hold of this
+// thread's CHere, where that hold has none yet: for its full-size picture
+// of `values` values and its preview of `previewValues`, each with its
+// pages made on a thread of its own, and for the series' working pictures
+// the exposure is merged into (the same two sizes), whose preview's pages
+// are made as well and whose full-size picture is only allocated (it stays
+// given back until a merge at full size writes it). False where nothing was
+// made (no hold, blocks made before, a picture too small to pay for it).
+bool Prepare(std::size_t values, std::size_t previewValues);
 
 // A block of exactly `values` values made by Prepare for any hold, the
 // caller's from now on (its pages made as far as the thread got; the rest
-// fault in on first use); null where there is none of that size. Its
-// values are unspecified, as those of `new unsigned short[values]`.
+// fault in on first use), in the order Prepare gave them (the exposure's
+// pictures first); null where there is none of that size. Its values are
+// unspecified, as those of `new unsigned short[values]`.
 unsigned short *Take(std::size_t values);
 
 // Blocks made and not taken now.

@@ -394,15 +394,15 @@ bool CExposure::Reload()
     }
     FIBITMAP *bitmap = nullptr;
     float value = -1.0f;
-    {
-        CImageLoader loader;
-        loader.MakeExposurePages();
-        loader.Enqueue(m_sFilePath, true);
-        loader.Load();
-        if (!loader.m_Bitmaps.isEmpty()) {
-            bitmap = loader.m_Bitmaps[0];
-            value = loader.m_Values[0];
-        }
+    // Kept until the conversion, which takes the pages made for it.
+    CImageLoader loader;
+    loader.MakeExposurePages();
+    loader.Enqueue(m_sFilePath, true);
+    loader.Load();
+    if (!loader.m_Bitmaps.isEmpty()) {
+        bitmap = loader.m_Bitmaps[0];
+        value = loader.m_Values[0];
+        loader.m_Bitmaps[0] = nullptr;
     }
     if (g_pExposureSeries != nullptr)
         bitmap = g_pExposureSeries->RescaleFreeImage(bitmap, -1.0f, -1, -1);

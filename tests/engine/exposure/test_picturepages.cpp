@@ -1,14 +1,17 @@
-// Pages of an exposure's full-size picture made while its RAW file decodes:
-// a block of exactly the picture's size, made only for a load that asked
-// for it, at most one per load, taken by the exposure's conversion (whose
-// picture stays byte for byte what it is without it) and freed with the
-// load when nothing took it.
+// Pages of an exposure's pictures made while its RAW file decodes: blocks of
+// exactly the pictures' sizes (the exposure's and its series' full-size
+// picture and preview), made only for a load that asked for them, once per
+// load, taken by the exposure's conversion and the series' merge (whose
+// pictures stay byte for byte what they are without them) and freed with
+// the load when nothing took them.
 #include "dng_fixture.h"
 #include "loading_fixture.h"
 
 #include "exposure/exposure.h"
 #include "exposure/picturepages.h"
 #include "exposure/sharedpixels.h"
+#include "exposureseries/exposureseries.h"
+#include "helper/helper_services.h"
 #include "imageloader/imageloader.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,7 @@ using namespace loadtest;
 namespace {
 
 constexpr std::size_t kValues = PicturePages::kSmallestValues + 3 * 1000;
+constexpr std::size_t kPreviewValues = 3 * 1000 * 700;
 
 // A camera DNG of 1536 x 1024 sites (above the smallest size whose pages
 // are made ahead) with some structure in every row.
@@ -85,55 +89,64 @@ SConverted LoadAndConvert(const QString &path, bool pages, std::size_t *waiting,
 } // namespace
 
 // Without a load that asked for them nothing is made; a load's hold makes
-// one block and no second, and only a Take of exactly its size gets it; a
+// its blocks once (the exposure's two pictures, then the series' two), and
+// only a Take of exactly a block's size gets it, the exposure's first; a
 // thread whose hold has gone makes nothing for it.
-TEST(PicturePages, ABlockIsMadeOnlyForALoadThatAskedOnceAndTakenOnlyAtItsSize)
+TEST(PicturePages, BlocksAreMadeOnlyForALoadThatAskedOnceAndTakenOnlyAtTheirSizes)
 {
     ASSERT_EQ(PicturePages::Waiting(), 0u);
-    EXPECT_FALSE(PicturePages::Prepare(kValues)) << "no load asked";
+    EXPECT_FALSE(PicturePages::Prepare(kValues, kPreviewValues)) << "no load asked";
     {
         const PicturePages::CHere none(0);
-        EXPECT_FALSE(PicturePages::Prepare(kValues));
+        EXPECT_FALSE(PicturePages::Prepare(kValues, kPreviewValues));
     }
     std::uint64_t gone = 0;
     {
         PicturePages::CHold hold;
         gone = hold.Id();
         const PicturePages::CHere here(hold.Id());
-        EXPECT_FALSE(PicturePages::Prepare(PicturePages::kSmallestValues - 1)) << "too small to pay";
-        ASSERT_TRUE(PicturePages::Prepare(kValues));
-        EXPECT_FALSE(PicturePages::Prepare(kValues)) << "a second block for the same load";
-        EXPECT_EQ(PicturePages::Waiting(), 1u);
-        EXPECT_EQ(PicturePages::Take(kValues - 1), nullptr);
-        EXPECT_EQ(PicturePages::Take(kValues + 1), nullptr);
-        std::unique_ptr<unsigned short[]> block(PicturePages::Take(kValues));
-        ASSERT_NE(block, nullptr);
+        EXPECT_FALSE(PicturePages::Prepare(PicturePages::kSmallestValues - 1, kPreviewValues)) << "too small to pay";
+        EXPECT_FALSE(PicturePages::Prepare(kValues, kValues + 1)) << "a preview larger than its picture";
+        ASSERT_TRUE(PicturePages::Prepare(kValues, kPreviewValues));
+        EXPECT_FALSE(PicturePages::Prepare(kValues, kPreviewValues)) << "blocks made twice for the same load";
+        EXPECT_EQ(PicturePages::Waiting(), 4u);
+        for (const std::size_t other : {kValues - 1, kValues + 1, kPreviewValues - 3, std::size_t(1)})
+            EXPECT_EQ(PicturePages::Take(other), nullptr) << other;
+        std::unique_ptr<unsigned short[]> blocks[4];
+        for (auto &b : blocks) {
+            b.reset(PicturePages::Take(&b - blocks < 2 ? kValues : kPreviewValues));
+            ASSERT_NE(b, nullptr) << &b - blocks;
+        }
         EXPECT_EQ(PicturePages::Waiting(), 0u);
         EXPECT_EQ(PicturePages::Take(kValues), nullptr) << "taken twice";
-        // The whole block is the caller's.
-        for (std::size_t i = 0; i < kValues; ++i)
-            block[i] = (unsigned short)(i * 7);
-        EXPECT_EQ(block[kValues - 1], (unsigned short)((kValues - 1) * 7));
-        EXPECT_FALSE(PicturePages::Prepare(kValues)) << "one block per load, taken or not";
+        EXPECT_EQ(PicturePages::Take(kPreviewValues), nullptr) << "taken twice";
+        // Each block is the caller's, whole.
+        for (int k = 0; k < 4; ++k) {
+            const std::size_t n = k < 2 ? kValues : kPreviewValues;
+            for (std::size_t i = 0; i < n; ++i)
+                blocks[k][i] = (unsigned short)(i * 7 + std::size_t(k));
+            EXPECT_EQ(blocks[k][n - 1], (unsigned short)((n - 1) * 7 + std::size_t(k)));
+        }
+        EXPECT_FALSE(PicturePages::Prepare(kValues, kPreviewValues)) << "blocks once per load, taken or not";
     }
     const PicturePages::CHere stale(gone);
-    EXPECT_FALSE(PicturePages::Prepare(kValues)) << "a hold that has gone";
+    EXPECT_FALSE(PicturePages::Prepare(kValues, kPreviewValues)) << "a hold that has gone";
     EXPECT_EQ(PicturePages::Waiting(), 0u);
 }
 
-// A block nobody took goes with its hold, whether its pages were still
+// Blocks nobody took go with their hold, whether their pages were still
 // being made or done.
-TEST(PicturePages, ABlockNobodyTookIsFreedWithItsHold)
+TEST(PicturePages, BlocksNobodyTookAreFreedWithTheirHold)
 {
     for (const bool wait : {false, true}) {
         SCOPED_TRACE(wait ? "its pages made" : "while its pages are made");
         {
             PicturePages::CHold hold;
             const PicturePages::CHere here(hold.Id());
-            ASSERT_TRUE(PicturePages::Prepare(std::size_t(64) << 20));
+            ASSERT_TRUE(PicturePages::Prepare(std::size_t(64) << 20, kPreviewValues));
             if (wait)
                 QThread::msleep(200);
-            EXPECT_EQ(PicturePages::Waiting(), 1u);
+            EXPECT_EQ(PicturePages::Waiting(), 4u);
         }
         EXPECT_EQ(PicturePages::Waiting(), 0u);
     }
@@ -159,8 +172,8 @@ TEST(PicturePages, ARawOpenConvertsIntoThePagesMadeWhileItDevelopedAndGivesTheSa
 
     const SConverted made = LoadAndConvert(path, true, &waiting, &left);
     ASSERT_TRUE(made.ok);
-    EXPECT_EQ(waiting, 1u) << "no pages made while the file developed";
-    EXPECT_EQ(left, 0u) << "the conversion did not take them";
+    EXPECT_EQ(waiting, 4u) << "no pages made while the file developed";
+    EXPECT_EQ(left, 2u) << "the conversion did not take the exposure's";
     ASSERT_EQ(made.picture.size(), plain.picture.size());
     EXPECT_EQ(std::memcmp(made.picture.data(), plain.picture.data(), plain.picture.size() * 2), 0);
     EXPECT_EQ(made.luminance, plain.luminance);
@@ -170,10 +183,52 @@ TEST(PicturePages, ARawOpenConvertsIntoThePagesMadeWhileItDevelopedAndGivesTheSa
         loader.MakeExposurePages();
         loader.Enqueue(path, true);
         loader.Load();
-        EXPECT_EQ(PicturePages::Waiting(), 1u);
+        EXPECT_EQ(PicturePages::Waiting(), 4u);
         for (FIBITMAP *b : loader.m_Bitmaps)
             SharedPixels::Unload(b);
         loader.m_Bitmaps.clear();
     }
     EXPECT_EQ(PicturePages::Waiting(), 0u) << "a loader's pages outlived it";
+}
+
+// Through the series as the program opens a photo: the exposure and the
+// series take the blocks (none is left), the exposure's picture is that of
+// the open without them, and the series' full-size working picture, not
+// merged at full size in preview mode, reads as cleared, never as what its
+// block held.
+TEST(PicturePages, ASeriesOpensIntoThePagesMadeForItAndLeavesNone)
+{
+    if (!FreeImage_FIFSupportsReading(FIF_RAW))
+        GTEST_SKIP() << "this FreeImage reads no RAW files";
+    InitLibrary();
+    QTemporaryDir dir;
+    const QString path = WriteLargeDng(dir);
+    ASSERT_FALSE(path.isEmpty());
+    std::size_t waiting = 0, left = 0;
+    const SConverted plain = LoadAndConvert(path, false, &waiting, &left);
+    ASSERT_TRUE(plain.ok);
+
+    CExposureSeries series;
+    QVector<SExposure> requests(1);
+    requests[0].sFilePath = path;
+    series.AddSeries(requests);
+    EXPECT_EQ(PicturePages::Waiting(), 0u);
+    ASSERT_EQ(series.GetExposures().size(), 1);
+    const CExposure *e = series.GetExposures()[0];
+    ASSERT_NE(e->m_pusBuffer, nullptr);
+    ASSERT_EQ(std::size_t(e->m_uiWidth) * e->m_uiHeight * 3, plain.picture.size());
+    EXPECT_EQ(std::memcmp(e->m_pusBuffer, plain.picture.data(), plain.picture.size() * 2), 0);
+    EXPECT_EQ(e->m_fAvgLuminance, plain.luminance);
+    ASSERT_NE(series.m_pusBuffer, nullptr);
+    ASSERT_EQ(series.m_uiWidth, e->m_uiWidth);
+    ASSERT_EQ(series.m_uiHeight, e->m_uiHeight);
+    const std::size_t n = std::size_t(series.m_uiWidth) * series.m_uiHeight * 3;
+    if (Helper::EngineOptions().bPreview) {
+        std::size_t nonZero = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            nonZero += series.m_pusBuffer[i] != 0;
+        EXPECT_EQ(nonZero, 0u);
+    } else {
+        EXPECT_EQ(std::memcmp(series.m_pusBuffer, e->m_pusBuffer, n * 2), 0);
+    }
 }
