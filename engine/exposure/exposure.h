@@ -112,8 +112,6 @@ public:
     // bitmap stays with the caller); Prepare and ConvertToExposure take the
     // bitmap over and release it in every case.
     virtual bool Load(QString const &path, FIBITMAP *bitmap);
-    // The preview size Load gives a picture of w x h.
-    static void PreviewSizeOf(uint32_t w, uint32_t h, uint32_t &pw, uint32_t &ph);
     virtual bool Prepare(FIBITMAP *bitmap, float value);
     virtual bool ConvertToExposure(FIBITMAP *&bitmap, float value);
 

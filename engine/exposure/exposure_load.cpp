@@ -406,16 +406,11 @@ bool CExposure::Load(QString const &path, FIBITMAP *bitmap)
     SetFilePath(path);
     m_uiWidth = FreeImage_GetWidth(bitmap);
     m_uiHeight = FreeImage_GetHeight(bitmap);
-    PreviewSizeOf(m_uiWidth, m_uiHeight, m_uiPreviewWidth, m_uiPreviewHeight);
+    float pw = 0.0f, ph = 0.0f;
+    MP_UI_calcPreviewResolution(float(m_uiWidth), float(m_uiHeight), MP_UI_GetPreviewSize(), &pw, &ph, nullptr);
+    m_uiPreviewWidth = pw >= 1.0f ? unsigned(pw) : 1u;
+    m_uiPreviewHeight = ph >= 1.0f ? unsigned(ph) : 1u;
     return true;
-}
-
-void CExposure::PreviewSizeOf(uint32_t w, uint32_t h, uint32_t &pw, uint32_t &ph)
-{
-    float fw = 0.0f, fh = 0.0f;
-    MP_UI_calcPreviewResolution(float(w), float(h), MP_UI_GetPreviewSize(), &fw, &fh, nullptr);
-    pw = fw >= 1.0f ? unsigned(fw) : 1u;
-    ph = fh >= 1.0f ? unsigned(fh) : 1u;
 }
 
 bool CExposure::Prepare(FIBITMAP *bitmap, float value)

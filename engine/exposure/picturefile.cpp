@@ -714,9 +714,8 @@ SLoadResult Load(int format, const QString &path, int flags)
         const uint64_t values = stated.width * stated.height * 3;
         if (values < PicturePages::kSmallestValues)
             return;
-        uint32_t pw = 0, ph = 0;
-        CExposure::PreviewSizeOf(uint32_t(stated.width), uint32_t(stated.height), pw, ph);
-        const uint64_t previewValues = uint64_t(pw) * ph * 3;
+        const uint64_t previewValues =
+            PicturePages::PreviewValues(uint32_t(stated.width), uint32_t(stated.height), MP_UI_GetPreviewSize());
         const uint64_t bytes = (values + 2 * previewValues) * sizeof(unsigned short);
         if (AvailableMemory() / 2 < DecodeMemory(stated, std::size_t(jpeg.size())) + bytes)
             return;

@@ -14,6 +14,8 @@
 #include "helper/helper_services.h"
 #include "imageloader/imageloader.h"
 
+#include "MP_calc.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -23,6 +25,12 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+// FreeImage's allocation of a bitmap without pixels: exported by the
+// library, not in its public header.
+extern "C" FIBITMAP *DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width,
+                                                            int height, int bpp, unsigned red_mask, unsigned green_mask,
+                                                            unsigned blue_mask);
 
 using namespace loadtest;
 
@@ -132,6 +140,32 @@ TEST(PicturePages, BlocksAreMadeOnlyForALoadThatAskedOnceAndTakenOnlyAtTheirSize
     const PicturePages::CHere stale(gone);
     EXPECT_FALSE(PicturePages::Prepare(kValues, kPreviewValues)) << "a hold that has gone";
     EXPECT_EQ(PicturePages::Waiting(), 0u);
+}
+
+// The preview size reckoned ahead is the one the exposure's load gives the
+// picture, for photos either way round and the preview sizes the options
+// offer.
+TEST(PicturePages, ThePreviewReckonedAheadIsTheOneTheExposureMakes)
+{
+    InitLibrary();
+    const float previewSizeBefore = MP_UI_GetPreviewSize();
+    const struct {
+        unsigned w, h;
+    } sizes[] = {{6000, 4000}, {4000, 6000}, {1536, 1024}, {500, 500}, {16383, 1000}, {7952, 5304}, {640, 480}};
+    for (const float megapixels : {0.5f, 1.0f, 2.0f, 4.0f, 12.0f, previewSizeBefore}) {
+        for (const auto &s : sizes) {
+            SCOPED_TRACE(testing::Message() << s.w << " x " << s.h << " at " << megapixels << " MP");
+            const mptest::SettingGuard<MP_UI_GetPreviewSize, MP_UI_SetPreviewSize> size(megapixels);
+            FIBITMAP *b = FreeImage_AllocateHeaderT(TRUE, FIT_RGB16, int(s.w), int(s.h), 48, 0, 0, 0);
+            ASSERT_NE(b, nullptr);
+            CExposure e;
+            ASSERT_TRUE(e.Load(QStringLiteral("/nowhere/x.dng"), b));
+            FreeImage_Unload(b);
+            EXPECT_EQ(PicturePages::PreviewValues(s.w, s.h, MP_UI_GetPreviewSize()),
+                      std::size_t(e.m_uiPreviewWidth) * e.m_uiPreviewHeight * 3);
+        }
+    }
+    EXPECT_EQ(PicturePages::PreviewValues(0, 4000, 1.0f), 0u);
 }
 
 // Blocks nobody took go with their hold, whether their pages were still
