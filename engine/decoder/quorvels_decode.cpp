@@ -410,7 +410,24 @@ extern "C" BOOL DLL_CALLCONV FreeImage_FlipVertical(FIBITMAP *dib)
     }
     using FFlip = BOOL(DLL_CALLCONV *)(FIBITMAP *);
     static const FFlip library = reinterpret_cast<FFlip>(::dlsym(RTLD_NEXT, "FreeImage_FlipVertical"));
-    return library != nullptr ? library(dib) : FALSE;
+    if (library != nullptr)
+        return library(dib);
+    // (What the library's own does: every row of the pitch swapped.)
+    if (dib == nullptr || !FreeImage_HasPixels(dib))
+        return FALSE;
+    const unsigned height = FreeImage_GetHeight(dib);
+    const std::size_t pitch = FreeImage_GetPitch(dib);
+    std::unique_ptr<BYTE[]> row(new (std::nothrow) BYTE[pitch]);
+    if (row == nullptr)
+        return FALSE;
+    for (unsigned y = 0; y < height / 2; ++y) {
+        BYTE *const top = FreeImage_GetScanLine(dib, int(y));
+        BYTE *const bottom = FreeImage_GetScanLine(dib, int(height - 1 - y));
+        std::memcpy(row.get(), top, pitch);
+        std::memcpy(top, bottom, pitch);
+        std::memcpy(bottom, row.get(), pitch);
+    }
+    return TRUE;
 }
 
 #ifdef MP_DECODER_TEST_READERS

@@ -1,25 +1,26 @@
 #pragma once
-// Pages for an exposure's full-size picture, made while its file is still
-// being decoded. A 24-megapixel photo's picture is 144 MB: allocated when
-// the decoded bitmap arrives, its 36,000 fresh pages are faulted in by the
+// Pages for an exposure's pictures, made while its file is still being
+// decoded. A 24-megapixel photo's picture is 144 MB: allocated when the
+// decoded bitmap arrives, its 36,000 fresh pages are faulted in by the
 // conversion's copy, on the open's critical path (some 60 ms, more on a
-// machine that hands its memory out lazily). A RAW development takes most
-// of a second in the decoding process while this process only waits: once
-// the decoder's stated size is known, the block the exposure will ask for is
-// allocated here and its pages are made on a thread of their own, so that
-// the copy finds them ready.
+// machine that hands its memory out lazily), and its preview's and the
+// series' pictures cost the first open as much again. A RAW development
+// takes most of a second in the decoding process while this process only
+// waits: once the decoder's stated size is known, the blocks the exposure
+// and its series will ask for are allocated here and their pages are made
+// on threads of their own, so that the copy finds them ready.
 //
-// A block is a plain heap block of `new unsigned short[]`: the exposure that
-// takes one owns it like any of its pictures (delete[]). It is made only for
-// a load whose pictures become exposures (a CHold, kept by that load's
-// CImageLoader), at most one per hold, and freed with the hold when nothing
-// took it.
+// A block is a plain heap block of `new unsigned short[]`: the exposure or
+// series that takes one owns it like any of its pictures (delete[]). Blocks
+// are made only for a load whose pictures become exposures (a CHold, kept
+// by that load's CImageLoader), once per hold, and freed with the hold when
+// nothing took them.
 #include <cstddef>
 #include <cstdint>
 
 namespace PicturePages {
 
-// The block made for one load; a block nobody took is freed with it.
+// The blocks made for one load; those nobody took are freed with it.
 class CHold {
 public:
     CHold();
@@ -33,7 +34,7 @@ private:
     std::uint64_t m_uId;
 };
 
-// While it lives, Prepare on this thread makes its block for the hold with
+// While it lives, Prepare on this thread makes its blocks for the hold with
 // this id (0: for none). A hold that has gone meanwhile takes nothing.
 class CHere {
 public:

@@ -93,10 +93,10 @@ public:
     // The user stopped the last Load: every result is null and reported.
     bool WasCancelled() const { return m_bCancelled; }
 
-    // The loaded pictures become exposures: the full-size picture of the
-    // first RAW development is made ready while it decodes
-    // (PicturePages), for the exposure to take; freed with the loader when
-    // none took it. Called before Load.
+    // The loaded pictures become exposures: the pictures of the exposure
+    // and series made of the first full-size RAW development are made
+    // ready while it decodes (PicturePages), for them to take; freed with
+    // the loader where none took them. Called before Load.
     void MakeExposurePages();
 
     int m_iLimit;
