@@ -709,7 +709,8 @@ SLoadResult Load(int format, const QString &path, int flags)
     const bool development = fif == FIF_RAW && !headerOnly && !previewElseDevelopment &&
                              (flags & (RAW_PREVIEW | RAW_DISPLAY | RAW_HALFSIZE | RAW_UNPROCESSED)) == 0;
     const auto preparePages = [&](const SHeader &stated) {
-        if (!development || !stated.known || stated.damaged || !PictureLimits::Fits(stated.width, stated.height))
+        if (!development || !PicturePages::Asked() || !stated.known || stated.damaged ||
+            !PictureLimits::Fits(stated.width, stated.height))
             return;
         const uint64_t values = stated.width * stated.height * 3;
         if (values < PicturePages::kSmallestValues)

@@ -109,8 +109,7 @@ CHold::~CHold()
     std::vector<SBlock *> left;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
-        const auto it =
-            std::find_if(s.holds.begin(), s.holds.end(), [this](const SHeld &h) { return h.id == m_uId; });
+        const auto it = std::find_if(s.holds.begin(), s.holds.end(), [this](const SHeld &h) { return h.id == m_uId; });
         if (it == s.holds.end())
             return;
         left.swap(it->blocks);
@@ -126,6 +125,8 @@ CHold::~CHold()
 CHere::CHere(std::uint64_t hold) : m_uPrevious(t_uHere) { t_uHere = hold; }
 
 CHere::~CHere() { t_uHere = m_uPrevious; }
+
+bool Asked() { return t_uHere != 0; }
 
 namespace {
 

@@ -47,6 +47,9 @@ private:
     std::uint64_t m_uPrevious;
 };
 
+// Whether this thread's load asked for pages (a CHere of a hold lives).
+bool Asked();
+
 // Makes the blocks of an exposure's pictures ready for the hold of this
 // thread's CHere, where that hold has none yet: for its full-size picture
 // of `values` values and its preview of `previewValues`, each with its
