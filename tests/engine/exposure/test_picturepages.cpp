@@ -21,7 +21,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -169,20 +174,41 @@ TEST(PicturePages, ThePreviewReckonedAheadIsTheOneTheExposureMakes)
 }
 
 // Blocks nobody took go with their hold, whether their pages were still
-// being made or done.
+// being made or done: a hold's pages are made (its memory becomes resident
+// without anybody touching it) and given back once it ends.
 TEST(PicturePages, BlocksNobodyTookAreFreedWithTheirHold)
 {
+    const auto resident = [] {
+        std::size_t total = 0, pages = 0;
+        if (std::FILE *f = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(f, "%zu %zu", &total, &pages) != 2)
+                pages = 0;
+            std::fclose(f);
+        }
+        return pages * std::size_t(::sysconf(_SC_PAGESIZE));
+    };
+    constexpr std::size_t kLarge = std::size_t(64) << 20; // 128 MB
     for (const bool wait : {false, true}) {
         SCOPED_TRACE(wait ? "its pages made" : "while its pages are made");
+        ::malloc_trim(0);
+        const std::size_t before = resident();
         {
             PicturePages::CHold hold;
             const PicturePages::CHere here(hold.Id());
-            ASSERT_TRUE(PicturePages::Prepare(std::size_t(64) << 20, kPreviewValues));
-            if (wait)
-                QThread::msleep(200);
+            ASSERT_TRUE(PicturePages::Prepare(kLarge, kPreviewValues));
+            if (wait) {
+                // The pages are made by the hold's threads alone.
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                while (resident() < before + kLarge * 2 - (std::size_t(16) << 20) &&
+                       std::chrono::steady_clock::now() < until)
+                    QThread::msleep(10);
+                EXPECT_GE(resident(), before + kLarge * 2 - (std::size_t(16) << 20));
+            }
             EXPECT_EQ(PicturePages::Waiting(), 4u);
         }
         EXPECT_EQ(PicturePages::Waiting(), 0u);
+        ::malloc_trim(0);
+        EXPECT_LT(resident(), before + (std::size_t(32) << 20)) << "the blocks outlived their hold";
     }
 }
 
