@@ -37,9 +37,11 @@
 #include <algorithm>
 #include <malloc.h>
 #include <atomic>
+#include <memory>
 #include <new>
 #include <string>
 #include <thread>
+#include <vector>
 
 // FreeImage's allocation of a bitmap with or without pixels: exported by the
 // library, not in its public header.
@@ -348,6 +350,84 @@ extern "C" FIBITMAP *DLL_CALLCONV FreeImage_AllocateT(FREE_IMAGE_TYPE type, int 
         return library(type, width, height, bpp, red_mask, green_mask, blue_mask);
     // (What the library's own does.)
     return FreeImage_AllocateHeaderT(FALSE, type, width, height, bpp, red_mask, green_mask, blue_mask);
+}
+
+// FreeImage's turn of a bitmap upside down, which its RAW reader calls
+// through the library's own symbol table once it has copied LibRaw's rows
+// in (top row first) into the bitmap (bottom row first): defined here, it
+// is the one called in this process. The bitmap of a full-size development
+// lies in the answer, and its rows are swapped there by several threads side
+// by side, each letting go of its rows' pages (the answer keeps them) once
+// it has written them, so that the unmapping before the answer is sealed
+// finds little left to take apart; one thread swapped them before, and the
+// unmapping took as long again. Every other bitmap is the library's.
+extern "C" BOOL DLL_CALLCONV FreeImage_FlipVertical(FIBITMAP *dib)
+{
+    if (DecodeWire::InAnswer(dib) && FreeImage_GetHeight(dib) >= 2) {
+        const unsigned height = FreeImage_GetHeight(dib);
+        const std::size_t pitch = FreeImage_GetPitch(dib);
+        BYTE *const bits = FreeImage_GetBits(dib);
+        const unsigned pairs = height / 2;
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        unsigned bands = std::max(1u, std::min({8u, cores, pairs / 64 + 1}));
+        // A row's room for each band, taken before any row is swapped.
+        std::unique_ptr<BYTE[]> rows(new (std::nothrow) BYTE[pitch * bands]);
+        if (rows == nullptr) {
+            bands = 1;
+            rows.reset(new (std::nothrow) BYTE[pitch]);
+        }
+        // A development that cannot be turned is not answered upside down.
+        if (rows == nullptr)
+            _exit(kExitOutOfMemory);
+        const auto swapBand = [=, &rows](unsigned band) {
+            const unsigned first = unsigned(uint64_t(pairs) * band / bands);
+            const unsigned end = unsigned(uint64_t(pairs) * (band + 1) / bands);
+            BYTE *const row = rows.get() + std::size_t(band) * pitch;
+            for (unsigned y = first; y < end; ++y) {
+                BYTE *const top = bits + std::size_t(y) * pitch;
+                BYTE *const bottom = bits + std::size_t(height - 1 - y) * pitch;
+                std::memcpy(row, top, pitch);
+                std::memcpy(top, bottom, pitch);
+                std::memcpy(bottom, row, pitch);
+            }
+            DecodeWire::PixelsWritten(std::size_t(first) * pitch, std::size_t(end) * pitch);
+            DecodeWire::PixelsWritten(std::size_t(height - end) * pitch, std::size_t(height - first) * pitch);
+        };
+        std::vector<std::thread> threads;
+        for (unsigned band = 1; band < bands; ++band) {
+            try {
+                threads.emplace_back(swapBand, band);
+            } catch (...) {
+                break; // the bands without a thread are swapped here below
+            }
+        }
+        swapBand(0);
+        for (unsigned band = unsigned(threads.size()) + 1; band < bands; ++band)
+            swapBand(band);
+        for (std::thread &t : threads)
+            t.join();
+        return TRUE;
+    }
+    using FFlip = BOOL(DLL_CALLCONV *)(FIBITMAP *);
+    static const FFlip library = reinterpret_cast<FFlip>(::dlsym(RTLD_NEXT, "FreeImage_FlipVertical"));
+    if (library != nullptr)
+        return library(dib);
+    // (What the library's own does: every row of the pitch swapped.)
+    if (dib == nullptr || !FreeImage_HasPixels(dib))
+        return FALSE;
+    const unsigned height = FreeImage_GetHeight(dib);
+    const std::size_t pitch = FreeImage_GetPitch(dib);
+    std::unique_ptr<BYTE[]> row(new (std::nothrow) BYTE[pitch]);
+    if (row == nullptr)
+        return FALSE;
+    for (unsigned y = 0; y < height / 2; ++y) {
+        BYTE *const top = FreeImage_GetScanLine(dib, int(y));
+        BYTE *const bottom = FreeImage_GetScanLine(dib, int(height - 1 - y));
+        std::memcpy(row.get(), top, pitch);
+        std::memcpy(top, bottom, pitch);
+        std::memcpy(bottom, row.get(), pitch);
+    }
+    return TRUE;
 }
 
 #ifdef MP_DECODER_TEST_READERS

@@ -485,6 +485,13 @@ void PixelsWritten(std::size_t from, std::size_t to)
         (void)::madvise(g_Answer.mapped + first, last - first, MADV_DONTNEED);
 }
 
+bool InAnswer(FIBITMAP *bitmap)
+{
+    return bitmap != nullptr && g_Answer.mapped != nullptr && FreeImage_HasPixels(bitmap) &&
+           FreeImage_GetBits(bitmap) == g_Answer.mapped + g_Answer.pixelOffset &&
+           std::size_t(FreeImage_GetPitch(bitmap)) * FreeImage_GetHeight(bitmap) == g_Answer.pixelBytes;
+}
+
 void ReleaseAnswer()
 {
     JoinAside();

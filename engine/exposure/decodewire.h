@@ -41,6 +41,10 @@ bool PrepareAside(int fd, std::size_t bytes);
 // in the memory file.
 void PixelsWritten(std::size_t from, std::size_t to);
 
+// Whether the bitmap's pixels are those AllocateInAnswer placed, all of
+// them (the bitmap it gave).
+bool InAnswer(FIBITMAP *bitmap);
+
 // Unmaps the pixels AllocateInAnswer placed (their bitmap has none to read
 // after it), once they are written: the program seals the answer against
 // writes, which it can only while no process maps it for writing.

@@ -1,5 +1,6 @@
 #include "exposure/exposure.h"
 
+#include "exposure/picturepages.h"
 #include "helper/helper_services.h"
 #include "kernelthreads.h"
 
@@ -110,6 +111,9 @@ unsigned short *IExposure::AllocValues(std::size_t count)
 {
     if (count == 0)
         return nullptr;
+    // A picture whose pages were made while its file was decoded.
+    if (unsigned short *made = PicturePages::Take(count))
+        return made;
     return new (std::nothrow) unsigned short[count];
 }
 

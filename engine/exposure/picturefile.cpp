@@ -13,6 +13,7 @@
 #include "exposure/pictureheaders.h"
 #include "exposure/picturelimits.h"
 #include "exposure/picturemagic.h"
+#include "exposure/picturepages.h"
 #include "helper/helper_services.h"
 #include "exposure/sharedpixels.h"
 
@@ -700,6 +701,30 @@ SLoadResult Load(int format, const QString &path, int flags)
         }
     }
 
+    // A full-size RAW development takes most of a second in its process: for
+    // a load whose pictures become exposures, the exposure's pictures (three
+    // 16-bit values a pixel, either way round) and the series' are made
+    // ready meanwhile, once the picture passed the checks, where the memory
+    // at hand holds them beside the decode's.
+    const bool development = fif == FIF_RAW && !headerOnly && !previewElseDevelopment &&
+                             (flags & (RAW_PREVIEW | RAW_DISPLAY | RAW_HALFSIZE | RAW_UNPROCESSED)) == 0;
+    const auto preparePages = [&](const SHeader &stated) {
+        if (!development || !PicturePages::Asked() || !stated.known || stated.damaged ||
+            !PictureLimits::Fits(stated.width, stated.height))
+            return;
+        const uint64_t values = stated.width * stated.height * 3;
+        if (values < PicturePages::kSmallestValues)
+            return;
+        const uint64_t previewValues =
+            PicturePages::PreviewValues(uint32_t(stated.width), uint32_t(stated.height), MP_UI_GetPreviewSize());
+        const uint64_t bytes = (values + 2 * previewValues) * sizeof(unsigned short);
+        if (AvailableMemory() / 2 < DecodeMemory(stated, std::size_t(jpeg.size())) + bytes)
+            return;
+        PicturePages::Prepare(std::size_t(values), std::size_t(previewValues));
+    };
+    if (!deferred && !headerOnly)
+        preparePages(h);
+
     // Where FreeImage's header read is needed, the decode's process reads
     // it before the pixels and decodes them only after the checks here
     // passed it, with the memory cap its size asks for.
@@ -712,6 +737,8 @@ SLoadResult Load(int format, const QString &path, int flags)
             DecodeChild::SVerdict verdict;
             verdict.decode = refusal.isEmpty();
             verdict.memoryLimit = DecodeMemory(h, std::size_t(jpeg.size()));
+            if (verdict.decode)
+                preparePages(h);
             return verdict;
         };
     }

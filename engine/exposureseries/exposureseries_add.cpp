@@ -58,6 +58,11 @@ void CExposureSeries::AddSeries(QVector<SExposure> &requests, CImageLoader *deco
     CImageLoader &loader = decoded != nullptr ? *decoded : own;
     const int startCount = m_Exposures.size();
     if (decoded == nullptr) {
+        // A document's picture is converted as soon as it is read; a batch
+        // reads its next series ahead while it calculates the one before,
+        // and keeps no picture in waiting for it.
+        if (m_eRole != eBatchSeries)
+            loader.MakeExposurePages();
         for (const SExposure &r : requests)
             if (!r.sFilePath.isEmpty())
                 loader.Enqueue(r.sFilePath, true);
@@ -389,14 +394,15 @@ bool CExposure::Reload()
     }
     FIBITMAP *bitmap = nullptr;
     float value = -1.0f;
-    {
-        CImageLoader loader;
-        loader.Enqueue(m_sFilePath, true);
-        loader.Load();
-        if (!loader.m_Bitmaps.isEmpty()) {
-            bitmap = loader.m_Bitmaps[0];
-            value = loader.m_Values[0];
-        }
+    // Kept until the conversion, which takes the pages made for it.
+    CImageLoader loader;
+    loader.MakeExposurePages();
+    loader.Enqueue(m_sFilePath, true);
+    loader.Load();
+    if (!loader.m_Bitmaps.isEmpty()) {
+        bitmap = loader.m_Bitmaps[0];
+        value = loader.m_Values[0];
+        loader.m_Bitmaps[0] = nullptr;
     }
     if (g_pExposureSeries != nullptr)
         bitmap = g_pExposureSeries->RescaleFreeImage(bitmap, -1.0f, -1, -1);

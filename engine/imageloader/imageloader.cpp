@@ -174,6 +174,7 @@ void CLoadThread::run()
         }
     } end{this};
     const DecodeChild::CStopScope stop(&m_Stop);
+    const PicturePages::CHere pages(m_uPagesHold);
     Helper::IMainWindowServices &mw = Helper::MainWindowOrDefault();
     int format = mw.MP_FreeImage_GetFileType(m_sPath, 0);
     if (format == -1)
@@ -238,6 +239,12 @@ CImageLoader::~CImageLoader()
 }
 
 void CImageLoader::Enqueue(const QString &path, bool load) { m_Queue.append(new CLoadThread(path, load)); }
+
+void CImageLoader::MakeExposurePages()
+{
+    if (!m_pPages)
+        m_pPages.reset(new PicturePages::CHold);
+}
 
 bool CImageLoader::HasNext() const
 {
@@ -384,6 +391,7 @@ void CImageLoader::Load()
                                 (t->m_bLoad ? tr("Lade Bild") : tr("Prüfe Datei")) + QStringLiteral(": ") +
                                     CExposure::ExtractFileName(t->m_sPath),
                                 0);
+            t->m_uPagesHold = m_pPages ? m_pPages->Id() : 0;
             t->start(QThread::InheritPriority);
             ++started;
             if (m_iLimit > 0 && started >= m_iLimit)

@@ -14,8 +14,11 @@
 
 #include "exposure/decodechild.h"
 #include "exposure/picturefile.h"
+#include "exposure/picturepages.h"
 
 #include <atomic>
+#include <cstdint>
+#include <memory>
 
 struct FIBITMAP;
 
@@ -48,6 +51,9 @@ public:
     float m_fValue = -1.0f;
     // A null result whose cause the picture reader already told the user.
     bool m_bReported = false;
+    // The hold of the loader's picture pages (0: none), see
+    // CImageLoader::MakeExposurePages.
+    std::uint64_t m_uPagesHold = 0;
 
     // The loader no longer waits for this thread: true when the thread still
     // runs and frees its result itself; false when it had finished, and the
@@ -87,6 +93,12 @@ public:
     // The user stopped the last Load: every result is null and reported.
     bool WasCancelled() const { return m_bCancelled; }
 
+    // The loaded pictures become exposures: the pictures of the exposure
+    // and series made of the first full-size RAW development are made
+    // ready while it decodes (PicturePages), for them to take; freed with
+    // the loader where none took them. Called before Load.
+    void MakeExposurePages();
+
     int m_iLimit;
     QVector<CLoadThread *> m_Queue;
     QVector<FIBITMAP *> m_Bitmaps;
@@ -99,6 +111,7 @@ private:
     // Leaves every thread of the queue behind after a stop.
     void AbandonThreads();
 
+    std::unique_ptr<PicturePages::CHold> m_pPages;
     int m_iCancelOfferMs = 3000;
     bool m_bCancelOffered = false;
     bool m_bCancelled = false;

@@ -380,6 +380,8 @@ bool TavMainWindow::ReadPicturesAside(SPicturesAside &held)
     TavProgressThread::OpenCategory(1, false);
     if (Helper::IProgressSink *sink = Helper::ProgressSink())
         sink->SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Ladevorgang"));
+    // The pictures become the new series' exposures.
+    held.decoded.MakeExposurePages();
     for (const SExposure &request : held.requests)
         held.decoded.Enqueue(request.sFilePath, true);
     held.decoded.Load();

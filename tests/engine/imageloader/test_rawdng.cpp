@@ -310,6 +310,8 @@ TEST_F(RawDng, TheLoadersDevelopmentIsFreeImagesOwnByteForByte)
         {"turned a quarter clockwise", 6, kWidth, kHeight, false},
         {"turned, sides that leave two bytes of padding a row", 8, 98, 67, false},
         {"upright, sides that leave two bytes of padding a row", 1, 67, 98, false},
+        {"tall enough to be turned upright in bands, an odd number of rows", 1, 202, 1001, false},
+        {"turned, rows in bands, two bytes of padding a row", 6, 1001, 203, false},
         {"with an embedded preview", 1, kWidth, kHeight, true},
     };
     for (const auto &c : cases) {
