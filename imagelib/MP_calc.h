@@ -424,8 +424,12 @@ int MP_UI_getPossibleThreadsFromMemorySize(int width, int height, int bytesPerPi
  * side are left alone). */
 void MP_UI_CalcImageSize(int width, int height, unsigned *outWidth, unsigned *outHeight);
 void MP_UI_CalcImageSizeSigned(int width, int height, int *outWidth, int *outHeight);
-/* Fits a picture into the megapixel budget; the factor (also stored as the
- * preview scaling factor) may be returned through outFactor (may be null). */
+/* Fits a picture into the megapixel budget; the factor may be returned
+ * through outFactor (may be null). Sets nothing. */
+void MP_UI_fitPreviewResolution(float width, float height, float megapixels, float *outWidth, float *outHeight,
+                                float *outFactor);
+/* MP_UI_fitPreviewResolution, and its factor stored as the preview scaling
+ * factor. */
 void MP_UI_calcPreviewResolution(float width, float height, float megapixels, float *outWidth, float *outHeight,
                                  float *outFactor);
 /* max(width2, height2) / max(width1, height1); 1 for an empty first size. */

@@ -1,8 +1,9 @@
 #include "exposure/picturepages.h"
 
+#include "MP_calc.h"
+
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -212,24 +213,8 @@ std::size_t PreviewValues(std::uint32_t w, std::uint32_t h, float megapixels)
     // (Beyond any picture's side: nothing to reckon.)
     if (w == 0 || h == 0 || w > (1u << 20) || h > (1u << 20))
         return 0;
-    // The library's steps of 0.0001 of the scale, in its float arithmetic.
-    const float width = float(w), height = float(h);
-    const float limit = megapixels * 1000000.0f;
-    float pw = width, ph = height;
-    if (width * height > limit) {
-        float f = 0.9999f;
-        pw = width * f;
-        ph = height * f;
-        while (pw * ph > limit) {
-            f -= 0.0001f;
-            if (f < 0.0002f)
-                break;
-            pw = width * f;
-            ph = height * f;
-        }
-    }
-    pw = std::trunc(pw);
-    ph = std::trunc(ph);
+    float pw = 0.0f, ph = 0.0f;
+    MP_UI_fitPreviewResolution(float(w), float(h), megapixels, &pw, &ph, nullptr);
     // As the exposure takes them: a side of at least one pixel.
     const std::size_t sw = pw >= 1.0f ? std::size_t(pw) : 1u, sh = ph >= 1.0f ? std::size_t(ph) : 1u;
     return sw * sh * 3;

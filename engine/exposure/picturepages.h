@@ -69,8 +69,8 @@ unsigned short *Take(std::size_t values);
 
 // The values (three a pixel) of the preview an exposure makes of a w x h
 // picture for a preview of `megapixels`: the size MP_UI_calcPreviewResolution
-// gives, reckoned the same way, without that function's setting of the
-// library's preview scale (which belongs to the document shown meanwhile).
+// gives, without its setting of the library's preview scale (which belongs
+// to the document shown meanwhile).
 std::size_t PreviewValues(std::uint32_t w, std::uint32_t h, float megapixels);
 
 // Blocks made and not taken now.

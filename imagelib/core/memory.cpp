@@ -418,8 +418,8 @@ void MP_UI_CalcImageSizeSigned(int width, int height, int *outWidth, int *outHei
 // Shrinks (width, height) in steps of 0.0001 of the scale until it fits the
 // megapixel budget. The loop ends at the latest after about 10000 steps, also
 // for non-finite sizes.
-void MP_UI_calcPreviewResolution(float width, float height, float megapixels, float *outWidth, float *outHeight,
-                                 float *outFactor)
+void MP_UI_fitPreviewResolution(float width, float height, float megapixels, float *outWidth, float *outHeight,
+                                float *outFactor)
 {
     const float limit = megapixels * 1000000.0f;
     float w = width, h = height, factor = 1.0f;
@@ -440,6 +440,15 @@ void MP_UI_calcPreviewResolution(float width, float height, float megapixels, fl
         *outWidth = truncf(w);
     if (outHeight)
         *outHeight = truncf(h);
+    if (outFactor)
+        *outFactor = factor;
+}
+
+void MP_UI_calcPreviewResolution(float width, float height, float megapixels, float *outWidth, float *outHeight,
+                                 float *outFactor)
+{
+    float factor = 1.0f;
+    MP_UI_fitPreviewResolution(width, height, megapixels, outWidth, outHeight, &factor);
     if (outFactor)
         *outFactor = factor;
     MP_UI_SetPreviewScalingFactor(factor);
