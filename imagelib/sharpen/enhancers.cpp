@@ -385,24 +385,32 @@ MP_TARGET_AVX2 MP_ROW_LOOP void twinSumsAvx2(const EnhanceVars &v, int x, int y,
     _mm256_storeu_ps(T + kGroup, t8b);
 }
 
-/* twinSumsAvx2 with the computed lanes sixteen wide: the window sums of
- * three groups x.. of row y (inside the picture), the first reading its
- * pairs as in twinSumsAvx2, the second and third computing their table
- * values in one AVX-512 register. Its division and square root cost the
- * processor about what the eight-lane ones do, so the divider that paced
- * one computed group now serves two beside the read one. The same
- * operations in each lane, so the same bits. */
-MP_TARGET_AVX512 MP_ROW_LOOP void tripleSumsAvx512(const EnhanceVars &v, int x, int y, float *S, float *T)
+/* twinSumsAvx2 with the computed lanes in AVX-512 registers: the window
+ * sums of 1 + 2 kWideRegs groups x.. of row y (inside the picture), the
+ * first reading its pairs as in twinSumsAvx2, the others computing their
+ * table values sixteen to a register. On a processor whose table reads wait
+ * on the second-level cache (the window's luminances far apart, the pairs
+ * spread over the table) the computed lanes cost less than the read ones;
+ * two registers beside one read group measured best on the batch's photos.
+ * The same operations in each lane, so the same bits. */
+constexpr int kWideRegs = 2;
+constexpr int kWideGroups = 1 + 2 * kWideRegs;
+
+MP_TARGET_AVX512 MP_ROW_LOOP void wideSumsAvx512(const EnhanceVars &v, int x, int y, float *S, float *T)
 {
     const uint16_t *centre = v.plane + (size_t)y * v.W + x;
     const TablePair *P[kGroup];
     for (int k = 0; k < kGroup; ++k)
         P[k] = gPairs + 65536 - centre[k];
-    const __m512i l0 = _mm512_cvtepu16_epi32(_mm256_loadu_si256((const __m256i *)(centre + kGroup)));
+    __m512i l0[kWideRegs];
+    for (int z = 0; z < kWideRegs; ++z)
+        l0[z] = _mm512_cvtepu16_epi32(_mm256_loadu_si256((const __m256i *)(centre + kGroup + 16 * z)));
     const __m512 inv = _mm512_set1_ps(kInv65535), eps = _mm512_set1_ps(0.001f), one = _mm512_set1_ps(1.0f);
     const __m512i ones = _mm512_set1_epi32(-1), signBit = _mm512_set1_epi32(INT32_MIN);
     __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps();
-    __m512 s16 = _mm512_setzero_ps(), t16 = _mm512_setzero_ps();
+    __m512 s16[kWideRegs], t16[kWideRegs];
+    for (int z = 0; z < kWideRegs; ++z)
+        s16[z] = t16[z] = _mm512_setzero_ps();
     const int R = v.R, s = v.s;
     const int last = std::min(R, v.H - 1 - y);
     for (int dy = v.panorama ? std::max(-R, -y) : MP_FirstInside(R, s, y); dy <= last; dy += s) {
@@ -418,21 +426,26 @@ MP_TARGET_AVX512 MP_ROW_LOOP void tripleSumsAvx512(const EnhanceVars &v, int x, 
             s8 = _mm256_add_ps(s8, a);
             t8 = _mm256_add_ps(t8, _mm256_mul_ps(a, q));
             /* as in twinSumsAvx2 */
-            const __m512i n =
-                _mm512_sub_epi32(_mm512_cvtepu16_epi32(_mm256_loadu_si256((const __m256i *)(t + kGroup))), l0);
-            const __m512 f = _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_max_epi32(n, _mm512_xor_si512(n, ones))), inv);
-            const __m512i sign = _mm512_andnot_si512(n, signBit);
             const __m512 sp16 = _mm512_set1_ps(sprow[dx]);
-            const __m512 b = _mm512_mul_ps(sp16, _mm512_div_ps(one, _mm512_add_ps(f, eps)));
-            s16 = _mm512_add_ps(s16, b);
-            const __m512 root = _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(_mm512_sqrt_ps(f)), sign));
-            t16 = _mm512_add_ps(t16, _mm512_mul_ps(b, root));
+#pragma GCC unroll 2
+            for (int z = 0; z < kWideRegs; ++z) {
+                const __m512i L1 = _mm512_cvtepu16_epi32(_mm256_loadu_si256((const __m256i *)(t + kGroup + 16 * z)));
+                const __m512i n = _mm512_sub_epi32(L1, l0[z]);
+                const __m512 f = _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_max_epi32(n, _mm512_xor_si512(n, ones))), inv);
+                const __m512i sign = _mm512_andnot_si512(n, signBit);
+                const __m512 b = _mm512_mul_ps(sp16, _mm512_div_ps(one, _mm512_add_ps(f, eps)));
+                s16[z] = _mm512_add_ps(s16[z], b);
+                const __m512 root = _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(_mm512_sqrt_ps(f)), sign));
+                t16[z] = _mm512_add_ps(t16[z], _mm512_mul_ps(b, root));
+            }
         }
     }
     _mm256_storeu_ps(S, s8);
     _mm256_storeu_ps(T, t8);
-    _mm512_storeu_ps(S + kGroup, s16);
-    _mm512_storeu_ps(T + kGroup, t16);
+    for (int z = 0; z < kWideRegs; ++z) {
+        _mm512_storeu_ps(S + kGroup + 16 * z, s16[z]);
+        _mm512_storeu_ps(T + kGroup + 16 * z, t16[z]);
+    }
 }
 
 /* enhanceGain and mp_put01 for the eight pixels of a group (source colours
@@ -583,14 +596,14 @@ void enhancePairAvx2(const EnhanceVars &v, int x, int y, const uint16_t *srow, u
         enhanceGainsAvx2(v, L0p + g, S + g, T + g, srow + 3 * (x + g), drow + 3 * (x + g));
 }
 
-/* The edge enhancer for three groups x.. of row y, two of them computing
- * their table values on the AVX-512 lanes (see tripleSumsAvx512). */
-void enhanceTripleAvx512(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
+/* The edge enhancer for kWideGroups groups x.. of row y, all but the first
+ * computing their table values on the AVX-512 lanes (see wideSumsAvx512). */
+void enhanceWideAvx512(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
 {
     const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
-    float S[3 * kGroup], T[3 * kGroup];
-    tripleSumsAvx512(v, x, y, S, T);
-    for (int g = 0; g < 3 * kGroup; g += kGroup)
+    float S[kWideGroups * kGroup], T[kWideGroups * kGroup];
+    wideSumsAvx512(v, x, y, S, T);
+    for (int g = 0; g < kWideGroups * kGroup; g += kGroup)
         enhanceGainsAvx2(v, L0p + g, S + g, T + g, srow + 3 * (x + g), drow + 3 * (x + g));
 }
 
@@ -646,8 +659,8 @@ void enhanceReducedSplit(TaskFuncParams tp)
         int x = n;
 #if MP_HAVE_AVX2_BUILD
         if (K == Kind::Enhance && v.avx512 && gEnhancePairs)
-            for (; x + 3 * kGroup <= m; x += 3 * kGroup)
-                enhanceTripleAvx512(v, x, y, srow, drow);
+            for (; x + kWideGroups * kGroup <= m; x += kWideGroups * kGroup)
+                enhanceWideAvx512(v, x, y, srow, drow);
         if (K == Kind::Enhance && v.avx2 && gEnhancePairs)
             for (; x + 2 * kGroup <= m; x += 2 * kGroup)
                 enhancePairAvx2(v, x, y, srow, drow);

@@ -724,10 +724,10 @@ constexpr int kAccCols = kStripCols + 8;
  * every offset in the search order from those weights, its four sums held
  * in registers. */
 constexpr int kSymMaxL = 2;
-constexpr int kSymHalf = kSymMaxL * (kSymMaxL + 1);   /* offsets in one half of the window */
-constexpr int kSymRows = kStripRows + kSymMaxL;       /* rows of the strip and the strip moved */
-constexpr int kSymCols = kStripCols + kSymMaxL + 6;   /* their columns, padded */
-constexpr int kSymDiffCols = kSymCols + 2 * 2;        /* and the patch margins (K <= 2) */
+constexpr int kSymHalf = kSymMaxL * (kSymMaxL + 1); /* offsets in one half of the window */
+constexpr int kSymRows = kStripRows + kSymMaxL;     /* rows of the strip and the strip moved */
+constexpr int kSymCols = kStripCols + kSymMaxL + 6; /* their columns, padded */
+constexpr int kSymDiffCols = kSymCols + 2 * 2;      /* and the patch margins (K <= 2) */
 
 struct SymBuffers {
     float wt[kSymHalf][kSymRows][kSymCols];

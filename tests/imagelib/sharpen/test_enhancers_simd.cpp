@@ -183,7 +183,7 @@ TEST_F(EnhancerPaths, BytesArePinnedOnBothVectorPathsAndEveryThreadCount)
 
 // The AVX2 path against the plain one, byte for byte, on noise and on the
 // photo-like picture: widths that leave every remainder of the interior
-// groups, group pairs and the edge enhancer's triples (AVX-512, where the
+// groups, group pairs and the edge enhancer's groups of five (AVX-512, where the
 // processor has it), radii from one step to many, loop steps 1 and 2,
 // with and without panorama; the edge enhancer also with single groups only.
 // The side zones of all three run in lane groups too, their lanes outside
@@ -200,7 +200,7 @@ TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
     const Case cases[] = {{1, 1, 9}, {3, 1, 11}, {5, 2, 13}, {16, 1, 37}, {40, 1, 17}, {12, 1, 40}, {20, 2, 48}};
     Threads t(3);
     for (const Case &c : cases)
-        for (int W = 2 * c.R + 60; W < 2 * c.R + 84; ++W)
+        for (int W = 2 * c.R + 60; W < 2 * c.R + 100; ++W)
             for (int panorama : {0, 1}) {
                 Panorama pano(panorama);
                 const Pic noise = randomPic(W, c.H, (unsigned)(W * 7 + c.R));
@@ -225,8 +225,8 @@ TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
                         if (MP_CpuHasAvx512()) { // the edge enhancer's computed lanes sixteen wide
                             VectorLevel vl(MP_VECTOR_AVX512);
                             ASSERT_EQ(run(kKernels[kernel], W, c.H, *src, *p), plain)
-                                << "AVX-512 " << kNames[kernel] << " W " << W << " R " << c.R << " step "
-                                << c.loopstep << " panorama " << panorama << (src == &noise ? " noise" : " photo");
+                                << "AVX-512 " << kNames[kernel] << " W " << W << " R " << c.R << " step " << c.loopstep
+                                << " panorama " << panorama << (src == &noise ? " noise" : " photo");
                         }
                         if (kernel == 0) { // the edge enhancer's single groups as well
                             const bool was = MP_SetEnhancePairGroups(false);
