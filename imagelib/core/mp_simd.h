@@ -10,6 +10,8 @@
 
 #define MP_VECTOR_BASELINE 0 /* SSE2 */
 #define MP_VECTOR_AVX2 1
+/* AVX2 and, for the few row loops that have it, AVX-512 (F, BW, DQ, VL) */
+#define MP_VECTOR_AVX512 2
 
 #ifdef __cplusplus
 extern "C" {
@@ -17,23 +19,31 @@ extern "C" {
 
 /* The path in use: the highest one asked for that the processor has. */
 int MP_GetVectorLevel(void);
-/* Asks for a path (MP_VECTOR_BASELINE or MP_VECTOR_AVX2); returns the path
- * now in use, which is lower when the processor lacks the one asked for. */
+/* Asks for a path (MP_VECTOR_BASELINE, MP_VECTOR_AVX2 or MP_VECTOR_AVX512);
+ * returns the path now in use, which is lower when the processor lacks the
+ * one asked for. */
 int MP_SetVectorLevel(int level);
 /* Whether the processor could run the AVX2 path. */
 int MP_CpuHasAvx2(void);
+/* Whether the processor (and the system, which must save the wide
+ * registers) could run the AVX-512 path. */
+int MP_CpuHasAvx512(void);
 
 #ifdef __cplusplus
 }
 
 /* True when the AVX2 builds of the row loops are to be used. */
 inline bool mp_use_avx2() { return MP_GetVectorLevel() >= MP_VECTOR_AVX2; }
+/* True when the AVX-512 builds of the row loops that have one are to be used. */
+inline bool mp_use_avx512() { return MP_GetVectorLevel() >= MP_VECTOR_AVX512; }
 
 #if defined(__x86_64__) || defined(__i386__)
 #define MP_TARGET_AVX2 __attribute__((target("avx2")))
+#define MP_TARGET_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512dq,avx512vl")))
 #define MP_HAVE_AVX2_BUILD 1
 #else
 #define MP_TARGET_AVX2
+#define MP_TARGET_AVX512
 #define MP_HAVE_AVX2_BUILD 0
 #endif
 #define MP_ALWAYS_INLINE inline __attribute__((always_inline))

@@ -12,7 +12,14 @@ int cpuBest()
 {
 #if MP_HAVE_AVX2_BUILD
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? MP_VECTOR_AVX2 : MP_VECTOR_BASELINE;
+    if (!__builtin_cpu_supports("avx2"))
+        return MP_VECTOR_BASELINE;
+    /* the compiler's check also asks the system whether it saves the
+     * AVX-512 registers */
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                   __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl")
+               ? MP_VECTOR_AVX512
+               : MP_VECTOR_AVX2;
 #else
     return MP_VECTOR_BASELINE;
 #endif
@@ -31,6 +38,12 @@ extern "C" {
 int MP_CpuHasAvx2(void)
 {
     static const int has = cpuBest() >= MP_VECTOR_AVX2;
+    return has;
+}
+
+int MP_CpuHasAvx512(void)
+{
+    static const int has = cpuBest() >= MP_VECTOR_AVX512;
     return has;
 }
 

@@ -9,6 +9,16 @@
  * neighbouring source colours and writes a result picture in the scratch
  * buffer that the driver copies at the end.
  */
+#if defined(__x86_64__) || defined(__i386__)
+/* GCC 12's AVX-512 intrinsics pass an undefined register as the unused
+ * source of their unmasked forms, which its warnings take for a read of an
+ * uninitialised value; the header is included first, with them off. */
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <immintrin.h>
+#pragma GCC diagnostic pop
+#endif
 #include "MP_calc.h"
 #include "core/mp_splines.h"
 #include "core/mp_core.h"
@@ -52,6 +62,7 @@ struct EnhanceVars {
     unsigned wr, wg, wb;
     int hw[2 * MP_MAX_KERNEL_HEIGHT + 1]; /* row half-widths, limited */
     bool avx2;                            /* interior groups on the AVX2 lanes (gPairs filled) */
+    bool avx512;                          /* and the edge enhancer's computed lanes on AVX-512 */
 };
 
 
@@ -374,6 +385,69 @@ MP_TARGET_AVX2 MP_ROW_LOOP void twinSumsAvx2(const EnhanceVars &v, int x, int y,
     _mm256_storeu_ps(T + kGroup, t8b);
 }
 
+/* twinSumsAvx2 with the computed lanes in AVX-512 registers: the window
+ * sums of 1 + 2 kWideRegs groups x.. of row y (inside the picture), the
+ * first reading its pairs as in twinSumsAvx2, the others computing their
+ * table values sixteen to a register. On a processor whose table reads wait
+ * on the second-level cache (the window's luminances far apart, the pairs
+ * spread over the table) the computed lanes cost less than the read ones;
+ * two registers beside one read group measured best on the batch's photos.
+ * The same operations in each lane, so the same bits. */
+constexpr int kWideRegs = 2;
+constexpr int kWideGroups = 1 + 2 * kWideRegs;
+
+MP_TARGET_AVX512 MP_ROW_LOOP void wideSumsAvx512(const EnhanceVars &v, int x, int y, float *S, float *T)
+{
+    const uint16_t *centre = v.plane + (size_t)y * v.W + x;
+    const TablePair *P[kGroup];
+    for (int k = 0; k < kGroup; ++k)
+        P[k] = gPairs + 65536 - centre[k];
+    __m512i l0[kWideRegs];
+    for (int z = 0; z < kWideRegs; ++z)
+        l0[z] = _mm512_cvtepu16_epi32(_mm256_loadu_si256((const __m256i *)(centre + kGroup + 16 * z)));
+    const __m512 inv = _mm512_set1_ps(kInv65535), eps = _mm512_set1_ps(0.001f), one = _mm512_set1_ps(1.0f);
+    const __m512i ones = _mm512_set1_epi32(-1), signBit = _mm512_set1_epi32(INT32_MIN);
+    __m256 s8 = _mm256_setzero_ps(), t8 = _mm256_setzero_ps();
+    __m512 s16[kWideRegs], t16[kWideRegs];
+    for (int z = 0; z < kWideRegs; ++z)
+        s16[z] = t16[z] = _mm512_setzero_ps();
+    const int R = v.R, s = v.s;
+    const int last = std::min(R, v.H - 1 - y);
+    for (int dy = v.panorama ? std::max(-R, -y) : MP_FirstInside(R, s, y); dy <= last; dy += s) {
+        const int w = v.hw[dy + MP_MAX_KERNEL_HEIGHT];
+        const uint16_t *row = v.plane + (size_t)(y + dy) * (size_t)v.W + x;
+        const float *sprow = MP_SpatialRow(dy);
+        for (int dx = -w; dx <= w; dx += s) {
+            const uint16_t *t = row + dx;
+            const __m256 sp = _mm256_set1_ps(sprow[dx]);
+            __m256 wt, q;
+            tapPairsBesideDivider(P, t, wt, q);
+            const __m256 a = _mm256_mul_ps(sp, wt);
+            s8 = _mm256_add_ps(s8, a);
+            t8 = _mm256_add_ps(t8, _mm256_mul_ps(a, q));
+            /* as in twinSumsAvx2 */
+            const __m512 sp16 = _mm512_set1_ps(sprow[dx]);
+#pragma GCC unroll 2
+            for (int z = 0; z < kWideRegs; ++z) {
+                const __m512i L1 = _mm512_cvtepu16_epi32(_mm256_loadu_si256((const __m256i *)(t + kGroup + 16 * z)));
+                const __m512i n = _mm512_sub_epi32(L1, l0[z]);
+                const __m512 f = _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_max_epi32(n, _mm512_xor_si512(n, ones))), inv);
+                const __m512i sign = _mm512_andnot_si512(n, signBit);
+                const __m512 b = _mm512_mul_ps(sp16, _mm512_div_ps(one, _mm512_add_ps(f, eps)));
+                s16[z] = _mm512_add_ps(s16[z], b);
+                const __m512 root = _mm512_castsi512_ps(_mm512_xor_si512(_mm512_castps_si512(_mm512_sqrt_ps(f)), sign));
+                t16[z] = _mm512_add_ps(t16[z], _mm512_mul_ps(b, root));
+            }
+        }
+    }
+    _mm256_storeu_ps(S, s8);
+    _mm256_storeu_ps(T, t8);
+    for (int z = 0; z < kWideRegs; ++z) {
+        _mm512_storeu_ps(S + kGroup + 16 * z, s16[z]);
+        _mm512_storeu_ps(T + kGroup + 16 * z, t16[z]);
+    }
+}
+
 /* enhanceGain and mp_put01 for the eight pixels of a group (source colours
  * src, luminances L0p, window sums S and T) in eight lanes: the same
  * operations in the same order, and square root and division are exact in
@@ -522,6 +596,17 @@ void enhancePairAvx2(const EnhanceVars &v, int x, int y, const uint16_t *srow, u
         enhanceGainsAvx2(v, L0p + g, S + g, T + g, srow + 3 * (x + g), drow + 3 * (x + g));
 }
 
+/* The edge enhancer for kWideGroups groups x.. of row y, all but the first
+ * computing their table values on the AVX-512 lanes (see wideSumsAvx512). */
+void enhanceWideAvx512(const EnhanceVars &v, int x, int y, const uint16_t *srow, uint16_t *drow)
+{
+    const uint16_t *L0p = v.plane + (size_t)y * v.W + x;
+    float S[kWideGroups * kGroup], T[kWideGroups * kGroup];
+    wideSumsAvx512(v, x, y, S, T);
+    for (int g = 0; g < kWideGroups * kGroup; g += kGroup)
+        enhanceGainsAvx2(v, L0p + g, S + g, T + g, srow + 3 * (x + g), drow + 3 * (x + g));
+}
+
 /* Whether the clipped groups of row y may run on the lanes: no panorama
  * wrap, a reach within the width, and window rows off the picture's first
  * and last row, so a lane outside the picture still reads inside the
@@ -573,6 +658,9 @@ void enhanceReducedSplit(TaskFuncParams tp)
         side(0, n);
         int x = n;
 #if MP_HAVE_AVX2_BUILD
+        if (K == Kind::Enhance && v.avx512 && gEnhancePairs)
+            for (; x + kWideGroups * kGroup <= m; x += kWideGroups * kGroup)
+                enhanceWideAvx512(v, x, y, srow, drow);
         if (K == Kind::Enhance && v.avx2 && gEnhancePairs)
             for (; x + 2 * kGroup <= m; x += 2 * kGroup)
                 enhancePairAvx2(v, x, y, srow, drow);
@@ -789,6 +877,7 @@ int enhanceKernel(int sizex, int sizey, uint16_t *src, uint16_t *dst, MP_Params 
     MP_SetLayer(V, params, blendRow);
     const bool full = MP_UseFullTask(params, blendRow);
     V.avx2 = !full && MP_HAVE_AVX2_BUILD && mp_use_avx2();
+    V.avx512 = V.avx2 && mp_use_avx512();
     if (V.avx2)
         MP_RunTableBands(pairRows<K>, TaskParams);
     MP_TaskFunc task;

@@ -714,6 +714,42 @@ constexpr int kBlockRows = 8;
 constexpr int kPairRows = 4;
 constexpr int kAccCols = kStripCols + 8;
 
+/* The symmetric form of the strips (LumStrip::runSym), for search radii up
+ * to kSymMaxL: the patch distance of pixel p at search offset s is that of
+ * pixel p + s at offset -s (the same squared differences, negated before
+ * squaring, summed in the same patch order, so the same bits), and so is its
+ * similarity weight. The weights are computed once for the offsets of one
+ * half of the search window, over the strip and the strip moved by the
+ * offset, which halves the distances and table reads; each pixel then sums
+ * every offset in the search order from those weights, its four sums held
+ * in registers. */
+constexpr int kSymMaxL = 2;
+constexpr int kSymHalf = kSymMaxL * (kSymMaxL + 1); /* offsets in one half of the window */
+constexpr int kSymRows = kStripRows + kSymMaxL;     /* rows of the strip and the strip moved */
+constexpr int kSymCols = kStripCols + kSymMaxL + 6; /* their columns, padded */
+constexpr int kSymDiffCols = kSymCols + 2 * 2;      /* and the patch margins (K <= 2) */
+
+struct SymBuffers {
+    float wt[kSymHalf][kSymRows][kSymCols];
+    float diff[kSymRows + 2 * 2][kSymDiffCols];
+};
+
+/* Offsets of the diamond patch of radius K into the rows of SymBuffers::diff,
+ * in the order of Patch::build. */
+template <int K>
+struct SymDiffOffsets {
+    int v[diamondSize(K)] = {};
+    constexpr SymDiffOffsets()
+    {
+        int n = 0;
+        for (int ky = -K; ky <= K; ++ky) {
+            const int m = K - (ky < 0 ? -ky : ky);
+            for (int kx = -m; kx <= m; ++kx)
+                v[n++] = (ky + K) * kSymDiffCols + (kx + K);
+        }
+    }
+};
+
 template <int K, int VW>
 struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
     using Indexer = StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW>;
@@ -1009,6 +1045,15 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
                     block<1>(pl, q + (size_t)r * W, (size_t)W, r, n);
             }
         }
+        finishRows<Full>(v, pl, x0, y0, rows, n, geometry, params);
+    }
+
+    /* The results of the strip's pixels from their sums. */
+    template <bool Full>
+    MP_ALWAYS_INLINE void finishRows(const MP_HDSharpenVars &v, const LumPlanes &pl, int x0, int y0, int rows, int n,
+                                     bool geometry, const MP_Params *params)
+    {
+        const int W = v.W;
         for (int r = 0; r < rows; ++r) {
             const int y = y0 + r;
             int i = 0;
@@ -1031,6 +1076,173 @@ struct LumStrip : StripIndexer<diamondSize(K), DiffOffsets<K>, kStripCols, VW> {
                     lumFinish<Full>(d, c0, pl.Y[p], s0[r][i], s1[r][i], s2[r][i], ws[r][i], o, v);
             }
         }
+    }
+
+    /* The similarity weights of the VW samples from i of a box row whose
+     * squared differences start at base, into w. */
+    MP_ALWAYS_INLINE void symWeights(const float *base, float *w, int i) const
+    {
+        static constexpr SymDiffOffsets<K> so{};
+        F a = mp_lanes_splat<F>(0.0f);
+#pragma GCC unroll 16
+        for (int k = 0; k < N; ++k)
+            a += this->wn[k] * loadV<F>(base + i + so.v[k]);
+        F t;
+        tableGather<VW>(t, a);
+        storeV(w + i, t);
+    }
+
+    /* The sums of G groups of VW pixels from sample i of strip row r over
+     * the offsets of search radius LL, from their weights (wAt, the centre's
+     * constant) and source offsets src; the groups side by side keep the
+     * adders busy while each sum waits on its last addition. */
+    template <int LL, int G>
+    MP_ALWAYS_INLINE void symGroups(const LumPlanes &pl, const float *wt, const int *wAt, const ptrdiff_t *src,
+                                    float centre, size_t prow, int r, int i)
+    {
+        constexpr int cnt = diamondSize(LL), mid = cnt / 2; /* the centre comes halfway */
+        const float *wr = wt + r * kSymCols + i;
+        F w[G], a0[G], a1[G], a2[G];
+        for (int g = 0; g < G; ++g)
+            w[g] = a0[g] = a1[g] = a2[g] = mp_lanes_splat<F>(0.0f);
+#pragma GCC unroll 16
+        for (int c = 0; c < cnt; ++c)
+#pragma GCC unroll 4
+            for (int g = 0; g < G; ++g) {
+                const F t = c == mid ? mp_lanes_splat<F>(centre) : loadV<F>(wr + wAt[c] + g * VW);
+                const size_t q = prow + i + g * VW + src[c];
+                w[g] += t;
+                a0[g] += t * loadV<F>(pl.R + q);
+                a1[g] += t * loadV<F>(pl.G + q);
+                a2[g] += t * loadV<F>(pl.B + q);
+            }
+        for (int g = 0; g < G; ++g) {
+            storeV(ws[r] + i + g * VW, w[g]);
+            storeV(s0[r] + i + g * VW, a0[g]);
+            storeV(s1[r] + i + g * VW, a1[g]);
+            storeV(s2[r] + i + g * VW, a2[g]);
+        }
+    }
+
+    /* The sums of the strip's pixels in the symmetric form. */
+    template <int LL>
+    MP_ALWAYS_INLINE void symSums(const LumPlanes &pl, const float *wt, const int *wAt, const ptrdiff_t *src,
+                                  float centre, int x0, int y0, int rows, int n, int W)
+    {
+        constexpr int cnt = diamondSize(LL);
+        for (int r = 0; r < rows; ++r) {
+            const size_t prow = (size_t)(y0 + r) * W + x0;
+            int i = 0;
+            for (; i + 2 * VW <= n; i += 2 * VW)
+                symGroups<LL, 2>(pl, wt, wAt, src, centre, prow, r, i);
+            for (; i + VW <= n; i += VW)
+                symGroups<LL, 1>(pl, wt, wAt, src, centre, prow, r, i);
+            if (i < n && n >= VW) {
+                /* the last lanes again: the same sums */
+                symGroups<LL, 1>(pl, wt, wAt, src, centre, prow, r, n - VW);
+                i = n;
+            }
+            for (; i < n; ++i) {
+                float w = 0.0f, a0 = 0.0f, a1 = 0.0f, a2 = 0.0f;
+                for (int c = 0; c < cnt; ++c) {
+                    const float t = wAt[c] < 0 ? centre : wt[wAt[c] + r * kSymCols + i];
+                    const size_t q = prow + i + src[c];
+                    w += t;
+                    a0 += t * pl.R[q];
+                    a1 += t * pl.G[q];
+                    a2 += t * pl.B[q];
+                }
+                ws[r][i] = w;
+                s0[r][i] = a0;
+                s1[r][i] = a1;
+                s2[r][i] = a2;
+            }
+        }
+    }
+
+    /* run in the symmetric form (see SymBuffers) for a search radius L of 1 ..
+     * kSymMaxL: the same sums, so the same results. */
+    template <bool Full>
+    MP_ALWAYS_INLINE void runSym(const MP_HDSharpenVars &v, const LumPlanes &pl, int L, int x0, int x1, int y0, int y1,
+                                 bool geometry, const MP_Params *params, SymBuffers &b)
+    {
+        static constexpr SymDiffOffsets<K> so{};
+        const int W = v.W;
+        const int n = x1 - x0, rows = y1 - y0;
+        /* the weights of the offsets (sx, sy) of the half sy > 0 or sy = 0 <
+         * sx, offset j in b.wt[j], over the box of the strip and the strip
+         * moved by -(sx, sy): box row u, column c is pixel
+         * (x0 - max(sx, 0) + c, y0 - sy + u) */
+        int j = 0;
+        for (int sy = 0; sy <= L; ++sy) {
+            const int m = L - sy;
+            for (int sx = sy == 0 ? 1 : -m; sx <= m; ++sx, ++j) {
+                const int bx0 = x0 - (sx > 0 ? sx : 0), by0 = y0 - sy;
+                const int bn = n + (sx < 0 ? -sx : sx), brows = rows + sy;
+                const ptrdiff_t s = (ptrdiff_t)sy * W + sx;
+                for (int u = 0; u < brows + 2 * K; ++u) {
+                    const float *yp = pl.Y + (size_t)(by0 - K + u) * W + (bx0 - K);
+                    const float *yq = yp + s;
+                    float *dr = b.diff[u];
+                    for (int i = 0; i < bn + 2 * K; ++i) {
+                        const float t = yq[i] - yp[i];
+                        dr[i] = t * t;
+                    }
+                }
+                for (int u = 0; u < brows; ++u) {
+                    const float *base = b.diff[u];
+                    float *wr = b.wt[j][u];
+                    int i = 0;
+                    for (; i + VW <= bn; i += VW)
+                        symWeights(base, wr, i);
+                    if (i < bn && bn >= VW) {
+                        /* the last lanes again: the same values */
+                        symWeights(base, wr, bn - VW);
+                        i = bn;
+                    }
+                    for (; i < bn; ++i) {
+                        float a = 0.0f;
+                        for (int k = 0; k < N; ++k)
+                            a += this->wn1[k] * base[i + so.v[k]];
+                        wr[i] = MP_temp_table[distIndex(a)];
+                    }
+                }
+            }
+        }
+        /* every offset of the window in the search order: where its weight
+         * lies for the strip's pixel (0, 0) (-1 for the centre, whose
+         * distance is 0) and where its source pixel lies */
+        int wAt[diamondSize(kSymMaxL)];
+        ptrdiff_t src[diamondSize(kSymMaxL)];
+        int cnt = 0;
+        for (int sy = -L; sy <= L; ++sy) {
+            const int m = L - (sy < 0 ? -sy : sy);
+            for (int sx = -m; sx <= m; ++sx, ++cnt) {
+                src[cnt] = (ptrdiff_t)sy * W + sx;
+                if (sy == 0 && sx == 0) {
+                    wAt[cnt] = -1;
+                    continue;
+                }
+                const bool upper = sy > 0 || (sy == 0 && sx > 0);
+                const int py = upper ? sy : -sy, px = upper ? sx : -sx; /* the offset of the half */
+                int jj = 0;
+                for (int ty = 0; ty < py; ++ty)
+                    jj += ty == 0 ? L : 2 * (L - ty) + 1;
+                jj += py == 0 ? px - 1 : px + (L - py);
+                /* the weight of pixel p at (sx, sy) is that of p + (sx, sy)
+                 * at -(sx, sy) */
+                const int row = upper ? py : 0;
+                const int col = upper ? (px > 0 ? px : 0) : (px > 0 ? px : 0) - px;
+                wAt[cnt] = (jj * kSymRows + row) * kSymCols + col;
+            }
+        }
+        const float *wt = &b.wt[0][0][0];
+        const float centre = MP_temp_table[distIndex(0.0f)];
+        if (L == 1)
+            symSums<1>(pl, wt, wAt, src, centre, x0, y0, rows, n, W);
+        else
+            symSums<2>(pl, wt, wAt, src, centre, x0, y0, rows, n, W);
+        finishRows<Full>(v, pl, x0, y0, rows, n, geometry, params);
     }
 
     /* lumOpacity and lumFinish for the VW pixels from p (sample i of strip row
@@ -1116,12 +1328,19 @@ MP_ALWAYS_INLINE void lumStripsBody(const MP_HDSharpenVars &v, const LumPlanes &
      * narrower than the lanes */
     const int n = x1 - x0;
     const int strips = (n + kStripCols - 1) / kStripCols;
+    /* the eight-lane build takes the symmetric form where it applies */
+    const bool sym = VW == 8 && L >= 1 && L <= kSymMaxL;
+    SymBuffers b;
     for (int y = y0; y < y1; y += kStripRows) {
         const int end = y + kStripRows < y1 ? y + kStripRows : y1;
         const int next = end + kStripRows < y1 ? end + kStripRows : y1;
-        for (int j = 0; j < strips; ++j)
-            strip.template run<Full>(v, pl, L, x0 + (int)((int64_t)n * j / strips),
-                                     x0 + (int)((int64_t)n * (j + 1) / strips), y, end, next, geometry, params);
+        for (int j = 0; j < strips; ++j) {
+            const int xa = x0 + (int)((int64_t)n * j / strips), xb = x0 + (int)((int64_t)n * (j + 1) / strips);
+            if (sym)
+                strip.template runSym<Full>(v, pl, L, xa, xb, y, end, geometry, params, b);
+            else
+                strip.template run<Full>(v, pl, L, xa, xb, y, end, next, geometry, params);
+        }
     }
 }
 

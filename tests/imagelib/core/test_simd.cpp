@@ -67,10 +67,15 @@ TEST(VectorPath, SwitchKeepsToWhatTheProcessorHas)
     EXPECT_EQ(MP_SetVectorLevel(MP_VECTOR_BASELINE), MP_VECTOR_BASELINE);
     EXPECT_EQ(MP_GetVectorLevel(), MP_VECTOR_BASELINE);
     EXPECT_EQ(MP_SetVectorLevel(-5), MP_VECTOR_BASELINE);
-    const int best = MP_CpuHasAvx2() ? MP_VECTOR_AVX2 : MP_VECTOR_BASELINE;
-    EXPECT_EQ(MP_SetVectorLevel(MP_VECTOR_AVX2), best);
+    const int avx2 = MP_CpuHasAvx2() ? MP_VECTOR_AVX2 : MP_VECTOR_BASELINE;
+    EXPECT_EQ(MP_SetVectorLevel(MP_VECTOR_AVX2), avx2);
+    // AVX-512 only with AVX2 beside it
+    EXPECT_TRUE(!MP_CpuHasAvx512() || MP_CpuHasAvx2());
+    const int best = MP_CpuHasAvx512() ? MP_VECTOR_AVX512 : avx2;
+    EXPECT_EQ(MP_SetVectorLevel(MP_VECTOR_AVX512), best);
     EXPECT_EQ(MP_SetVectorLevel(99), best);
     EXPECT_EQ(MP_GetVectorLevel(), best);
+    EXPECT_EQ(MP_SetVectorLevel(MP_VECTOR_AVX2), avx2);
 }
 
 TEST(VectorPath, BoxBlursGiveTheSameBytesOnBothPaths)

@@ -150,7 +150,7 @@ struct EnhancerPaths : Library {};
 TEST_F(EnhancerPaths, BytesArePinnedOnBothVectorPathsAndEveryThreadCount)
 {
     const bool print = std::getenv("MP_PRINT_ENHANCE_HASHES") != nullptr;
-    const int levels[] = {MP_VECTOR_AVX2, MP_VECTOR_BASELINE};
+    const int levels[] = {MP_VECTOR_AVX512, MP_VECTOR_AVX2, MP_VECTOR_BASELINE};
     for (const WindowSetup &s : kSetups) {
         const Pic src = photoPic(s.W, s.H, 17);
         Panorama pano(s.panorama);
@@ -183,7 +183,8 @@ TEST_F(EnhancerPaths, BytesArePinnedOnBothVectorPathsAndEveryThreadCount)
 
 // The AVX2 path against the plain one, byte for byte, on noise and on the
 // photo-like picture: widths that leave every remainder of the interior
-// groups and group pairs, radii from one step to many, loop steps 1 and 2,
+// groups, group pairs and the edge enhancer's groups of five (AVX-512, where the
+// processor has it), radii from one step to many, loop steps 1 and 2,
 // with and without panorama; the edge enhancer also with single groups only.
 // The side zones of all three run in lane groups too, their lanes outside
 // the picture weighed 0.
@@ -199,7 +200,7 @@ TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
     const Case cases[] = {{1, 1, 9}, {3, 1, 11}, {5, 2, 13}, {16, 1, 37}, {40, 1, 17}, {12, 1, 40}, {20, 2, 48}};
     Threads t(3);
     for (const Case &c : cases)
-        for (int W = 2 * c.R + 60; W < 2 * c.R + 76; ++W)
+        for (int W = 2 * c.R + 60; W < 2 * c.R + 100; ++W)
             for (int panorama : {0, 1}) {
                 Panorama pano(panorama);
                 const Pic noise = randomPic(W, c.H, (unsigned)(W * 7 + c.R));
@@ -220,6 +221,12 @@ TEST_F(EnhancerPaths, Avx2PathGivesThePlainBytes)
                         {
                             VectorLevel vl(MP_VECTOR_AVX2);
                             avx = run(kKernels[kernel], W, c.H, *src, *p);
+                        }
+                        if (MP_CpuHasAvx512()) { // the edge enhancer's computed lanes sixteen wide
+                            VectorLevel vl(MP_VECTOR_AVX512);
+                            ASSERT_EQ(run(kKernels[kernel], W, c.H, *src, *p), plain)
+                                << "AVX-512 " << kNames[kernel] << " W " << W << " R " << c.R << " step " << c.loopstep
+                                << " panorama " << panorama << (src == &noise ? " noise" : " photo");
                         }
                         if (kernel == 0) { // the edge enhancer's single groups as well
                             const bool was = MP_SetEnhancePairGroups(false);
@@ -265,13 +272,15 @@ TEST_F(EnhancerPaths, Avx2EdgeEnhancerAtTheLargestDifferences)
         plain = run(kKernels[0], W, H, src, *p);
     }
     EXPECT_NE(plain, src);
-    for (bool pairs : {true, false}) {
-        const bool was = MP_SetEnhancePairGroups(pairs);
-        VectorLevel vl(MP_VECTOR_AVX2);
-        const Pic avx = run(kKernels[0], W, H, src, *p);
-        MP_SetEnhancePairGroups(was);
-        EXPECT_EQ(avx, plain) << (pairs ? "group pairs" : "single groups");
-    }
+    for (int level : {MP_VECTOR_AVX2, MP_VECTOR_AVX512})
+        for (bool pairs : {true, false}) {
+            const bool was = MP_SetEnhancePairGroups(pairs);
+            VectorLevel vl(level);
+            const Pic avx = run(kKernels[0], W, H, src, *p);
+            MP_SetEnhancePairGroups(was);
+            EXPECT_EQ(avx, plain) << (pairs ? "group pairs" : "single groups") << " vector level "
+                                  << MP_GetVectorLevel();
+        }
 }
 
 } // namespace
