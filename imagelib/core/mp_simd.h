@@ -17,7 +17,8 @@
 extern "C" {
 #endif
 
-/* The path in use: the highest one asked for that the processor has. */
+/* The path in use: the highest one asked for that the processor has; at
+ * start the best the processor has, AVX-512 only on AMD's processors. */
 int MP_GetVectorLevel(void);
 /* Asks for a path (MP_VECTOR_BASELINE, MP_VECTOR_AVX2 or MP_VECTOR_AVX512);
  * returns the path now in use, which is lower when the processor lacks the

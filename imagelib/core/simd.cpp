@@ -25,9 +25,22 @@ int cpuBest()
 #endif
 }
 
+// The path taken by itself. The AVX-512 rows are taken by themselves only on
+// AMD's processors, where they were measured faster than the AVX2 rows;
+// elsewhere they run when asked for (tests and benchmarks compare them).
+int startLevel()
+{
+    const int best = cpuBest();
+#if MP_HAVE_AVX2_BUILD
+    if (best >= MP_VECTOR_AVX512 && !__builtin_cpu_is("amd"))
+        return MP_VECTOR_AVX2;
+#endif
+    return best;
+}
+
 std::atomic<int> &level()
 {
-    static std::atomic<int> l{cpuBest()};
+    static std::atomic<int> l{startLevel()};
     return l;
 }
 
