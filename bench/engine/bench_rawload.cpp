@@ -104,6 +104,8 @@ double DcrawEmuSeconds(const QString &path)
     return ok ? seconds : -1.0;
 }
 
+double LoadAverage();
+
 // Times one way of opening the fixture (open: false when it failed) against
 // a whole dcraw_emu process run after each open (the means compared), with
 // the number of RAW reads with pixels per open as the development count.
@@ -120,20 +122,27 @@ void TimeOpens(benchmark::State &state, const char *what, const std::function<bo
     const int starts = DecodeChild::DecoderStarts();
     double total = 0.0, dcrawTotal = 0.0;
     int dcrawRuns = 0;
+    // Each open's ratio to the peer run right after it: this machine's speed
+    // moves by a third within minutes, which the means of a few runs carry.
+    std::vector<double> pairs;
+    double load = 0.0;
     for (auto _ : state) {
+        load += LoadAverage();
         QElapsedTimer t;
         t.start();
         if (!open(path)) {
             state.SkipWithError("the open failed");
             return;
         }
-        total += double(t.nsecsElapsed()) * 1e-9;
+        const double ours = double(t.nsecsElapsed()) * 1e-9;
+        total += ours;
         // The peer in turn with ours (A B A B), untimed here.
         state.PauseTiming();
         const double peer = DcrawEmuSeconds(path);
         if (peer > 0.0) {
             dcrawTotal += peer;
             ++dcrawRuns;
+            pairs.push_back(ours / peer);
         }
         state.ResumeTiming();
     }
@@ -143,9 +152,14 @@ void TimeOpens(benchmark::State &state, const char *what, const std::function<bo
     state.SetItemsProcessed(state.iterations() * 24000000);
     state.counters["developments_per_open"] = double(PictureFile::RawPixelReads() - reads) / n;
     state.counters["decoder_starts_per_open"] = double(DecodeChild::DecoderStarts() - starts) / n;
+    state.counters["load"] = load / n;
     if (dcraw > 0.0) {
         state.counters["dcraw_emu_s"] = dcraw;
         state.counters["ratio"] = seconds / dcraw;
+        std::sort(pairs.begin(), pairs.end());
+        const std::size_t m = pairs.size();
+        state.counters["ratio_median_of_pairs"] = m % 2 == 1 ? pairs[m / 2] : (pairs[m / 2 - 1] + pairs[m / 2]) / 2.0;
+        state.counters["ratio_max_of_pairs"] = pairs.back();
         std::printf("RAW DNG 24 MP: %s %.3f s, dcraw_emu process %.3f s, ratio %.2f\n", what, seconds, dcraw,
                     seconds / dcraw);
     } else {
@@ -302,5 +316,5 @@ void BM_DevelopRawDngInProcessAndInTheDecoder24MP(benchmark::State &state)
 BENCHMARK(BM_LoadRawDngWithoutPreview24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenRawDngWithoutPreviewWithMetadata24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenRawDngWithPreviewWithMetadata24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_OpenRawDngWithoutPreviewThroughTheSeries24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OpenRawDngWithoutPreviewThroughTheSeries24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 BENCHMARK(BM_DevelopRawDngInProcessAndInTheDecoder24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
