@@ -361,6 +361,23 @@ extern "C" FIBITMAP *DLL_CALLCONV FreeImage_AllocateT(FREE_IMAGE_TYPE type, int 
 // it has written them, so that the unmapping before the answer is sealed
 // finds little left to take apart; one thread swapped them before, and the
 // unmapping took as long again. Every other bitmap is the library's.
+namespace {
+
+// Swaps the rows y and height - 1 - y of the bitmap for y in [first, end),
+// through row, a row's room.
+void SwapRows(BYTE *bits, std::size_t pitch, unsigned height, unsigned first, unsigned end, BYTE *row)
+{
+    for (unsigned y = first; y < end; ++y) {
+        BYTE *const top = bits + std::size_t(y) * pitch;
+        BYTE *const bottom = bits + std::size_t(height - 1 - y) * pitch;
+        std::memcpy(row, top, pitch);
+        std::memcpy(top, bottom, pitch);
+        std::memcpy(bottom, row, pitch);
+    }
+}
+
+} // namespace
+
 extern "C" BOOL DLL_CALLCONV FreeImage_FlipVertical(FIBITMAP *dib)
 {
     if (DecodeWire::InAnswer(dib) && FreeImage_GetHeight(dib) >= 2) {
@@ -382,14 +399,7 @@ extern "C" BOOL DLL_CALLCONV FreeImage_FlipVertical(FIBITMAP *dib)
         const auto swapBand = [=, &rows](unsigned band) {
             const unsigned first = unsigned(uint64_t(pairs) * band / bands);
             const unsigned end = unsigned(uint64_t(pairs) * (band + 1) / bands);
-            BYTE *const row = rows.get() + std::size_t(band) * pitch;
-            for (unsigned y = first; y < end; ++y) {
-                BYTE *const top = bits + std::size_t(y) * pitch;
-                BYTE *const bottom = bits + std::size_t(height - 1 - y) * pitch;
-                std::memcpy(row, top, pitch);
-                std::memcpy(top, bottom, pitch);
-                std::memcpy(bottom, row, pitch);
-            }
+            SwapRows(bits, pitch, height, first, end, rows.get() + std::size_t(band) * pitch);
             DecodeWire::PixelsWritten(std::size_t(first) * pitch, std::size_t(end) * pitch);
             DecodeWire::PixelsWritten(std::size_t(height - end) * pitch, std::size_t(height - first) * pitch);
         };
@@ -415,18 +425,11 @@ extern "C" BOOL DLL_CALLCONV FreeImage_FlipVertical(FIBITMAP *dib)
     // (What the library's own does: every row of the pitch swapped.)
     if (dib == nullptr || !FreeImage_HasPixels(dib))
         return FALSE;
-    const unsigned height = FreeImage_GetHeight(dib);
     const std::size_t pitch = FreeImage_GetPitch(dib);
     std::unique_ptr<BYTE[]> row(new (std::nothrow) BYTE[pitch]);
     if (row == nullptr)
         return FALSE;
-    for (unsigned y = 0; y < height / 2; ++y) {
-        BYTE *const top = FreeImage_GetScanLine(dib, int(y));
-        BYTE *const bottom = FreeImage_GetScanLine(dib, int(height - 1 - y));
-        std::memcpy(row.get(), top, pitch);
-        std::memcpy(top, bottom, pitch);
-        std::memcpy(bottom, row.get(), pitch);
-    }
+    SwapRows(FreeImage_GetBits(dib), pitch, FreeImage_GetHeight(dib), 0, FreeImage_GetHeight(dib) / 2, row.get());
     return TRUE;
 }
 
